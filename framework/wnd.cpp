@@ -1,0 +1,18 @@
+#include "wnd.h"
+
+#include "list_box.h"
+
+std::string CWnd::GetWindowText() const {
+  std::string text(size_t(::GetWindowTextLengthA(m_hWnd)) + 1, '\0');
+  text.resize(size_t(::GetWindowTextA(m_hWnd, text.data(), int(text.size()))));
+  return text;
+}
+
+std::string CListBox::GetText(int index) const {
+  int length = GetTextLen(index);
+  if (length == LB_ERR) return {};
+  std::string text(size_t(length) + 1, '\0');
+  int copied = int(SendMessage(LB_GETTEXT, WPARAM(index), LPARAM(text.data())));
+  text.resize(copied == LB_ERR ? 0 : size_t(copied));
+  return text;
+}

@@ -1,0 +1,74 @@
+#include "file_io.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "framework/unique_handle.h"
+
+namespace orvelle {
+namespace {
+
+// Reading a larger file would take all the memory a 32-bit program has.
+constexpr LONGLONG kLargestReadable = 512LL * 1024 * 1024;
+
+Outcome WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1u << 24));
+    DWORD written = 0;
+    if (!::WriteFile(file, bytes.data(), chunk, &written, nullptr)) return Outcome::FromLastError();
+    if (written == 0) return Outcome::FromError(ERROR_DISK_FULL);
+    bytes.remove_prefix(written);
+  }
+  return Outcome::Success();
+}
+
+}  // namespace
+
+Outcome ReadWholeFile(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  afx::UniqueFile file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                     OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (!file) return Outcome::FromLastError();
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(file.Get(), &size)) return Outcome::FromLastError();
+  if (size.QuadPart > kLargestReadable) return Outcome::FromError(ERROR_FILE_TOO_LARGE);
+  bytes.resize(static_cast<size_t>(size.QuadPart));
+  size_t filled = 0;
+  while (filled < bytes.size()) {
+    DWORD read = 0;
+    DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - filled, 1u << 24));
+    if (!::ReadFile(file.Get(), &bytes[filled], chunk, &read, nullptr)) {
+      Outcome failure = Outcome::FromLastError();
+      bytes.clear();
+      return failure;
+    }
+    if (read == 0) break;  // the file shrank while we read it
+    filled += read;
+  }
+  bytes.resize(filled);
+  return Outcome::Success();
+}
+
+std::string TemporaryFileFor(const std::string& path) { return path + ".orvelle-tmp"; }
+
+Outcome ReplaceFileContents(const std::string& path, std::string_view bytes) {
+  const std::string temporary = TemporaryFileFor(path);
+  Outcome outcome;
+  {
+    afx::UniqueFile file(::CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return Outcome::FromLastError();
+    outcome = WriteAll(file.Get(), bytes);
+    if (outcome && !::FlushFileBuffers(file.Get())) outcome = Outcome::FromLastError();
+    if (outcome && !::CloseHandle(file.Release())) outcome = Outcome::FromLastError();
+  }
+  if (outcome && !::MoveFileExA(temporary.c_str(), path.c_str(),
+                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    outcome = Outcome::FromLastError();
+  }
+  if (!outcome) ::DeleteFileA(temporary.c_str());
+  return outcome;
+}
+
+}  // namespace orvelle

@@ -1,0 +1,22 @@
+// Whole-file reading and writing for the playlist files.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "system_error.h"
+
+namespace orvelle {
+
+// Reads the whole file into bytes. On failure bytes is empty.
+Outcome ReadWholeFile(const std::string& path, std::string& bytes);
+
+// Makes the file hold exactly bytes. The new content goes to a temporary file in the same
+// folder, which replaces the file in one step only once it is written and closed, so the
+// file holds either its old or its new content, whatever happens on the way.
+Outcome ReplaceFileContents(const std::string& path, std::string_view bytes);
+
+// The temporary file ReplaceFileContents writes first, beside the file it replaces.
+std::string TemporaryFileFor(const std::string& path);
+
+}  // namespace orvelle

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs what building and testing Orvelle needs on Debian 12, and only what is missing.
+# Safe to run again and again.
+set -euo pipefail
+
+packages=(
+  cmake make git
+  g++-mingw-w64-i686 mingw-w64-i686-dev binutils-mingw-w64-i686  # the Windows build
+  googletest                                                    # GoogleTest sources, built by both builds
+  clang libclang-rt-14-dev                                      # native build: sanitizers and libFuzzer
+  wine wine32:i386                                              # running the Windows build
+  xvfb xauth x11-utils imagemagick                              # a private display and screenshots
+  python3                                                       # the script that draws the pictures
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed'; then
+    missing+=("$p")
+  fi
+done
+i386_missing=0
+dpkg --print-foreign-architectures | grep -qx i386 || i386_missing=1
+
+if [ ${#missing[@]} -eq 0 ] && [ $i386_missing -eq 0 ]; then
+  exit 0
+fi
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Orvelle needs these Debian packages, which are not installed:" >&2
+  printf '  %s\n' "${missing[@]}" >&2
+  echo "Install them as root, then run this command again:" >&2
+  [ $i386_missing -eq 1 ] && echo "  dpkg --add-architecture i386" >&2
+  echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+  exit 1
+fi
+
+echo "Installing: ${missing[*]}"
+[ $i386_missing -eq 1 ] && dpkg --add-architecture i386
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -q
+apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Starts or stops the private Wine session of a build folder: an Xvfb display of its own,
+# a Wine prefix inside the build folder (made once, then reused) and one wineserver kept
+# alive for the whole run, so that each Windows program starts in a fraction of a second.
+#   session.sh start BUILD_DIR     writes BUILD_DIR/wine-session.env
+#   session.sh stop BUILD_DIR      ends the wineserver and the display again
+set -euo pipefail
+action=${1:?start or stop}
+build=$(cd "${2:?build folder}" && pwd)
+envfile=$build/wine-session.env
+
+wine_env() {
+  export WINEPREFIX=$build/wineprefix WINEARCH=win32 WINEDEBUG=-all
+  # No Mono or Gecko installer prompts while the prefix is made.
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+}
+
+stop() {
+  [ -f "$envfile" ] || return 0
+  # shellcheck disable=SC1090
+  source "$envfile"
+  wine_env
+  wineserver -k >/dev/null 2>&1 || true
+  if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  rm -f "$envfile"
+}
+
+start() {
+  stop
+  wine_env
+  # Xvfb picks a free display itself and tells us which one.
+  local fifo
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$build/xvfb.log" 2>&1 &
+  local xvfb_pid=$!
+  local display
+  read -r -t 20 display <"$fifo" || { echo "Xvfb did not start; see $build/xvfb.log" >&2; rm -f "$fifo"; exit 1; }
+  rm -f "$fifo"
+  export DISPLAY=:$display
+  printf 'XVFB_PID=%s\nexport DISPLAY=:%s\n' "$xvfb_pid" "$display" >"$envfile"
+  # The persistent server comes first: one left over from wineboot would refuse it.
+  mkdir -p "$WINEPREFIX"
+  wineserver -p </dev/null >/dev/null 2>&1
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "Making the Wine prefix $WINEPREFIX (once per build folder)..."
+  fi
+  wineboot -i </dev/null >"$build/wineboot.log" 2>&1
+  echo "Wine session up: display :$display, prefix $WINEPREFIX"
+}
+
+case $action in
+  start) start ;;
+  stop) stop ;;
+  *) echo "usage: $0 start|stop BUILD_DIR" >&2; exit 2 ;;
+esac

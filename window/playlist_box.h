@@ -1,0 +1,40 @@
+// The playlist as the main window's sorted list box holds it, and the files it is
+// saved to and read from.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/list_box.h"
+#include "playlist/system_error.h"
+
+namespace orvelle {
+
+class PlaylistBox {
+ public:
+  explicit PlaylistBox(const CListBox& list) : list_(list) {}
+
+  // Each entry lands at its sorted place; the selected entry stays selected.
+  void Add(const std::string& entry) const;
+  void AddAll(const std::vector<std::string>& entries) const;
+  // Every entry, in the list's order.
+  std::vector<std::string> Entries() const;
+  // The selected entry's index, or -1 (LB_ERR) when none is selected.
+  int Selected() const { return list_.GetCurSel(); }
+  std::string Text(int index) const { return list_.GetText(index); }
+  void RemoveSelected() const;
+  void Clear() const { list_.ResetContent(); }
+  void SelectLast() const;
+
+ private:
+  const CListBox& list_;
+};
+
+// Adds the entries of a text playlist file. A file that cannot be read adds nothing.
+Outcome OpenTextPlaylist(const PlaylistBox& playlist, const std::string& path);
+
+// Writes the playlist as a text playlist file and selects its last entry. On failure the
+// file is as it was before.
+Outcome SaveTextPlaylist(const PlaylistBox& playlist, const std::string& path);
+
+}  // namespace orvelle
