@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "menu.h"
+
 class CWnd {
  public:
   CWnd() = default;
@@ -20,6 +22,8 @@ class CWnd {
   BOOL IsIconic() const { return ::IsIconic(m_hWnd); }
   void GetClientRect(RECT* rect) const { ::GetClientRect(m_hWnd, rect); }
   std::string GetWindowText() const;
+  // The window's system menu; an empty CMenu when it has none.
+  CMenu GetSystemMenu(BOOL revert = FALSE) const { return CMenu(::GetSystemMenu(m_hWnd, revert)); }
 
   // From inside a message handler: hand the message on to the default processing,
   // which runs once the handler returns.

@@ -46,4 +46,16 @@ Outcome SaveTextPlaylist(const PlaylistBox& playlist, const std::string& path) {
   return outcome;
 }
 
+Outcome ImportM3u(const PlaylistBox& playlist, const std::string& path) {
+#ifdef HAVE_M3U
+  std::vector<std::string> entries;
+  Outcome outcome = ImportM3uFile(path, entries);
+  if (outcome) playlist.AddAll(entries);
+  return outcome;
+#else
+  (void)playlist; (void)path;
+  return Outcome::Success();
+#endif
+}
+
 }  // namespace orvelle

@@ -37,4 +37,7 @@ Outcome OpenTextPlaylist(const PlaylistBox& playlist, const std::string& path);
 // file is as it was before.
 Outcome SaveTextPlaylist(const PlaylistBox& playlist, const std::string& path);
 
+// Adds the paths of an M3U playlist. A file that cannot be read adds nothing.
+Outcome ImportM3u(const PlaylistBox& playlist, const std::string& path);
+
 }  // namespace orvelle

@@ -1,0 +1,23 @@
+// COrvelleDlgAutoProxy: the object automation clients create. It has no methods; while it
+// lives it keeps the program running and turns a confirmed quit into hiding the window.
+#pragma once
+
+#include "framework/ole.h"
+
+class COrvelleDlg;
+
+class COrvelleDlgAutoProxy : public CCmdTarget {
+ public:
+  COrvelleDlgAutoProxy();
+  ~COrvelleDlgAutoProxy() override;
+
+  static const CRuntimeClass runtimeClass;
+  static COleObjectFactory factory;
+
+  // The main window this object stands for, or null once that window is gone.
+  COrvelleDlg* m_pWindow = nullptr;
+
+ protected:
+  void OnFinalRelease() override;
+  const IID* DispatchInterfaceId() const override;
+};

@@ -1,0 +1,46 @@
+#include "orvelle_app.h"
+
+#include "auto_proxy.h"
+#include "framework/message_box.h"
+#include "framework/ole.h"
+#include "res/resource.h"
+#include "window/orvelle_dlg.h"
+
+// Built in this order, before the entry point runs: the factory, then the application.
+// {6E0B3B8A-4F1D-4C84-9C3E-2B7A51D0C9E1}
+COleObjectFactory COrvelleDlgAutoProxy::factory(
+    {0x6e0b3b8a, 0x4f1d, 0x4c84, {0x9c, 0x3e, 0x2b, 0x7a, 0x51, 0xd0, 0xc9, 0xe1}},
+    &COrvelleDlgAutoProxy::runtimeClass, TRUE, "Orvelle.Application");
+
+COrvelleApp theApp;
+
+using Map = MessageMap<COrvelleApp>;
+
+const Map COrvelleApp::messageMap{
+    Map::Command(ID_HELP, &CWinApp::OnHelp),
+};
+
+bool COrvelleApp::OnCmdMsg(UINT commandId) {
+  LRESULT unused = 0;
+  return messageMap.Dispatch(*this, WM_COMMAND, MAKEWPARAM(commandId, 0), 0, unused);
+}
+
+BOOL COrvelleApp::InitInstance() {
+  if (!AfxOleInit()) {
+    AfxMessageBox(IDP_OLE_FAILED, MB_OK);
+    return FALSE;
+  }
+
+  Enable3dControls();
+
+  if (RunEmbedded() || RunAutomated()) COleObjectFactory::RegisterAll();
+  else COleObjectFactory::UpdateRegistryAll(TRUE);
+
+  {
+    COrvelleDlg dialog;
+    m_pMainWnd = &dialog;
+    dialog.DoModal();
+    m_pMainWnd = nullptr;
+  }
+  return FALSE;
+}

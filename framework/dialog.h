@@ -1,0 +1,44 @@
+// CDialog: a dialog from a template, run modally, whose messages reach the derived class's
+// message map and virtual operations.
+#pragma once
+
+#include "wnd.h"
+
+class CDialog;
+
+// What DoDataExchange is given: the dialog whose controls are bound.
+class CDataExchange {
+ public:
+  explicit CDataExchange(CDialog* dialog) : m_pDlgWnd(dialog) {}
+  CDialog* m_pDlgWnd;
+};
+
+// Binds a wrapper member to the dialog's control with this id.
+void DDX_Control(CDataExchange* pDX, int controlId, CWnd& control);
+
+class CDialog : public CWnd {
+ public:
+  // With no parent, the application's main window owns the dialog.
+  explicit CDialog(UINT templateId, CWnd* parent = nullptr)
+      : templateId_(templateId), parent_(parent) {}
+
+  // Runs the dialog until EndDialog; IDOK or IDCANCEL as its base OnOK or OnCancel ended it.
+  virtual INT_PTR DoModal();
+  // Ends the modal loop with this result, without any question.
+  void EndDialog(INT_PTR result) { ::EndDialog(m_hWnd, result); }
+
+ protected:
+  virtual BOOL OnInitDialog();
+  virtual void OnOK() { EndDialog(IDOK); }
+  virtual void OnCancel() { EndDialog(IDCANCEL); }
+  virtual void DoDataExchange(CDataExchange*) {}
+  // The derived class's message map; true when it handled the message.
+  virtual bool OnWndMsg(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+
+ private:
+  static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+  UINT templateId_;
+  CWnd* parent_;
+};

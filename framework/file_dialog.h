@@ -1,0 +1,28 @@
+// CFileDialog: the platform's open or save dialog for one file.
+#pragma once
+
+#include <string>
+
+#include "wnd.h"
+
+class CFileDialog {
+ public:
+  // The filter holds pairs of a display text and a pattern, each followed by '|'.
+  explicit CFileDialog(BOOL openFileDialog, const char* defaultExtension = nullptr,
+                       const char* fileName = nullptr, DWORD flags = 0, const char* filter = nullptr,
+                       CWnd* parent = nullptr);
+
+  // IDOK when the user chose a file, IDCANCEL otherwise.
+  INT_PTR DoModal();
+  // The chosen file's full path.
+  std::string GetPathName() const { return pathName_; }
+
+ private:
+  BOOL open_;
+  std::string defaultExtension_;
+  std::string initialName_;
+  DWORD flags_;
+  std::string filter_;  // with '\0' for every '|', as the platform takes it
+  CWnd* parent_;
+  std::string pathName_;
+};

@@ -1,0 +1,13 @@
+// CMenu: a menu the program adds entries to. It never owns the menu.
+#pragma once
+
+#include <windows.h>
+
+class CMenu {
+ public:
+  explicit CMenu(HMENU menu = nullptr) : m_hMenu(menu) {}
+  BOOL AppendMenu(UINT flags, UINT_PTR idOrSubmenu = 0, const char* text = nullptr) const {
+    return ::AppendMenuA(m_hMenu, flags, idOrSubmenu, text);
+  }
+  HMENU m_hMenu;
+};

@@ -1,0 +1,18 @@
+#include "message_box.h"
+
+#include "win_app.h"
+
+int AfxMessageBox(const char* text, UINT type, UINT) {
+  CWinApp* app = AfxGetApp();
+  CWnd* main = AfxGetMainWnd();
+  HWND owner = main && ::IsWindow(main->m_hWnd) ? main->m_hWnd : nullptr;
+  return ::MessageBoxA(owner, text, app ? app->m_pszAppName : "", type);
+}
+
+int AfxMessageBox(const std::string& text, UINT type, UINT helpId) {
+  return AfxMessageBox(text.c_str(), type, helpId);
+}
+
+int AfxMessageBox(UINT stringId, UINT type, UINT helpId) {
+  return AfxMessageBox(AfxLoadString(stringId), type, helpId);
+}

@@ -1,0 +1,12 @@
+// AfxMessageBox: a message box captioned with the application's title, owned by the main
+// window while there is one.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);
+int AfxMessageBox(const std::string& text, UINT type = MB_OK, UINT helpId = 0);
+// The text of this string resource.
+int AfxMessageBox(UINT stringId, UINT type = MB_OK, UINT helpId = 0);

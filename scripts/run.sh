@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds Orvelle.exe and starts it under Wine, in the build folder's own Wine prefix.
+# Without an X display it runs on a private virtual display instead and writes a
+# screenshot of the window to build/orvelle-window.png.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${ORVELLE_BUILD:-$root/build}
+
+bash "$root/scripts/bootstrap.sh"
+cmake -S "$root" -B "$build/win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
+cmake --build "$build/win" -j "$(nproc)" --target Orvelle
+exe=$build/win/app/Orvelle.exe
+
+export WINEPREFIX=$build/win/wineprefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  echo "Starting $exe on display $DISPLAY"
+  exec wine "$exe"
+fi
+
+echo "No X display: starting Orvelle on a private virtual display (Xvfb)."
+trap 'bash "$root/tests/wine/session.sh" stop "$build/win"' EXIT
+bash "$root/tests/wine/session.sh" start "$build/win"
+# shellcheck disable=SC1090
+source "$build/win/wine-session.env"
+# Wine's own desktop window draws the title bars that no window manager draws here.
+wine explorer /desktop=Orvelle,640x480 "$exe" &
+shot=$build/orvelle-window.png
+for _ in $(seq 1 40); do
+  if xwininfo -name Orvelle >/dev/null 2>&1; then break; fi
+  sleep 0.25
+done
+sleep 1  # let it paint
+geometry=$(xwininfo -name Orvelle | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+  /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}')
+import -window root -crop "$geometry" +repage "$shot"
+echo "Orvelle is running on the virtual display $DISPLAY; a screenshot of its window is in $shot"
+echo "Press Enter to quit it."
+read -r _ || true

@@ -1,0 +1,101 @@
+#include "orvelle_dlg.h"
+
+#include <algorithm>
+
+#include "about_box.h"
+#include "framework/paint_dc.h"
+#include "framework/win_app.h"
+#include "res/resource.h"
+
+using Map = MessageMap<COrvelleDlg>;
+
+const Map COrvelleDlg::messageMap{
+    Map::SysCommand(&COrvelleDlg::OnSysCommand),
+    Map::Paint(&COrvelleDlg::OnPaint),
+    Map::QueryDragIcon(&COrvelleDlg::OnQueryDragIcon),
+    Map::Close(&COrvelleDlg::OnClose),
+    Map::Clicked(IDC_BROWSE_MP3, &COrvelleDlg::OnBrowseMp3),
+    Map::Clicked(IDC_DELETE_SELECTED, &COrvelleDlg::OnDeleteSelected),
+    Map::Command(ID_FILE_QUIT, &COrvelleDlg::OnOK),
+    Map::Command(ID_FILE_SAVE_LIST, &COrvelleDlg::OnSaveList),
+    Map::Command(ID_FILE_IMPORT_M3U, &COrvelleDlg::OnImportM3u),
+    Map::Command(ID_HELP_ABOUT, &COrvelleDlg::OnAbout),
+    Map::Clicked(IDC_CLEAR_LIST, &COrvelleDlg::OnClearList),
+    Map::Command(ID_FILE_OPEN_LIST, &COrvelleDlg::OnOpenList),
+    Map::Clicked(IDC_PLAY_SELECTED, &COrvelleDlg::OnPlaySelected),
+};
+
+COrvelleDlg::COrvelleDlg(CWnd* parent)
+    : CDialog(IDD_PLAYLIST_DIALOG, parent),
+      m_hAppIcon(::LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDI_APPICON))) {}
+
+COrvelleDlg::~COrvelleDlg() {
+  for (const AttachedProxy& attached : attachedProxies_) *attached.windowPointer = nullptr;
+}
+
+void COrvelleDlg::AttachProxy(COrvelleDlgAutoProxy* proxy, COrvelleDlg** windowPointer) {
+  attachedProxies_.push_back({proxy, windowPointer});
+  m_pProxy = proxy;
+}
+
+void COrvelleDlg::DetachProxy(COrvelleDlgAutoProxy* proxy) {
+  attachedProxies_.erase(std::remove_if(attachedProxies_.begin(), attachedProxies_.end(),
+                                        [proxy](const AttachedProxy& a) { return a.proxy == proxy; }),
+                         attachedProxies_.end());
+  // While any client still holds an object, the window stays attached to one.
+  m_pProxy = attachedProxies_.empty() ? nullptr : attachedProxies_.back().proxy;
+}
+
+bool COrvelleDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  return messageMap.Dispatch(*this, message, wParam, lParam, result);
+}
+
+void COrvelleDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_PLAYLIST, m_playlist);
+}
+
+BOOL COrvelleDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+
+  CMenu systemMenu = GetSystemMenu();
+  if (systemMenu.m_hMenu) {
+    std::string aboutEntry = AfxLoadString(IDS_ABOUT_ENTRY);
+    if (!aboutEntry.empty()) {
+      systemMenu.AppendMenu(MF_SEPARATOR);
+      systemMenu.AppendMenu(MF_STRING, IDM_ABOUT, aboutEntry.c_str());
+    }
+  }
+
+  SendMessage(WM_SETICON, ICON_BIG, LPARAM(m_hAppIcon));
+  SendMessage(WM_SETICON, ICON_SMALL, LPARAM(m_hAppIcon));
+  return TRUE;  // the dialog manager focuses the first control that takes it: "&Close"
+}
+
+void COrvelleDlg::OnSysCommand(UINT command, LPARAM) {
+  if ((command & 0xFFF0) == IDM_ABOUT) OnAbout();
+  else Default();
+}
+
+void COrvelleDlg::OnPaint() {
+  if (!IsIconic()) {
+    Default();
+    return;
+  }
+  CPaintDC dc(this);
+  SendMessage(WM_ICONERASEBKGND, WPARAM(dc.GetSafeHdc()), 0);
+  const int iconWidth = ::GetSystemMetrics(SM_CXICON);
+  const int iconHeight = ::GetSystemMetrics(SM_CYICON);
+  RECT client;
+  GetClientRect(&client);
+  const int x = (client.right - client.left - iconWidth + 1) / 2;
+  const int y = (client.bottom - client.top - iconHeight + 1) / 2;
+  dc.DrawIcon(x, y, m_hAppIcon);
+}
+
+HCURSOR COrvelleDlg::OnQueryDragIcon() { return m_hAppIcon; }
+
+void COrvelleDlg::OnAbout() {
+  CAboutBox about;
+  about.DoModal();
+}

@@ -1,0 +1,72 @@
+// The handlers of the list buttons and of the File menu's playlist commands.
+#include "orvelle_dlg.h"
+
+#include "framework/file_dialog.h"
+#include "framework/message_box.h"
+#if __has_include("playlist/player_launch.h")  // TEMPORARY until the player lands
+#include "playlist/player_launch.h"
+#define HAVE_PLAYER 1
+#endif
+#include "playlist_box.h"
+
+namespace {
+
+using orvelle::Outcome;
+using orvelle::PlaylistBox;
+
+// Runs a file dialog of the main window; the chosen path, or empty when cancelled.
+std::string AskForFile(CWnd* parent, BOOL open, const char* extension, const char* initialName,
+                       const char* filter) {
+  CFileDialog dialog(open, extension, initialName, 0, filter, parent);
+  if (dialog.DoModal() != IDOK) return {};
+  return dialog.GetPathName();
+}
+
+void ReportFailure(const std::string& what, const Outcome& outcome) {
+  AfxMessageBox(what + "\n\n" + outcome.reason, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void ReportUnreadable(const std::string& path, const Outcome& outcome) {
+  if (!outcome) ReportFailure("The file \"" + path + "\" could not be opened.", outcome);
+}
+
+}  // namespace
+
+void COrvelleDlg::OnBrowseMp3() {
+  std::string path = AskForFile(this, TRUE, "mp3", nullptr, "MP3 Music(*.mp3)|*.mp3|");
+  if (!path.empty()) PlaylistBox(m_playlist).Add(path);
+}
+
+void COrvelleDlg::OnDeleteSelected() { PlaylistBox(m_playlist).RemoveSelected(); }
+
+void COrvelleDlg::OnClearList() {
+  if (AfxMessageBox("Are you sure you want to clear the MP3 list?", MB_YESNO | MB_ICONQUESTION) ==
+      IDYES)
+    PlaylistBox(m_playlist).Clear();
+}
+
+void COrvelleDlg::OnPlaySelected() {
+  PlaylistBox playlist(m_playlist);
+  if (playlist.Selected() == LB_ERR) return;
+#ifdef HAVE_PLAYER
+  Outcome outcome = orvelle::StartPlayer(playlist.Text(playlist.Selected()));
+  if (!outcome) ReportFailure("The player could not be started.", outcome);
+#endif
+}
+
+void COrvelleDlg::OnOpenList() {
+  std::string path = AskForFile(this, TRUE, "txt", nullptr, "Text Document(*.txt)|*.txt|");
+  if (!path.empty()) ReportUnreadable(path, OpenTextPlaylist(PlaylistBox(m_playlist), path));
+}
+
+void COrvelleDlg::OnSaveList() {
+  std::string path = AskForFile(this, FALSE, "txt", "mp3.txt", "Text Documents(*.txt)|*.txt|");
+  if (path.empty()) return;
+  Outcome outcome = SaveTextPlaylist(PlaylistBox(m_playlist), path);
+  if (!outcome) ReportFailure("The playlist was not saved to \"" + path + "\".", outcome);
+}
+
+void COrvelleDlg::OnImportM3u() {
+  std::string path = AskForFile(this, TRUE, "m3u", nullptr, "WinAmp Playlist File(*.m3u)|*.m3u|");
+  if (!path.empty()) ReportUnreadable(path, ImportM3u(PlaylistBox(m_playlist), path));
+}

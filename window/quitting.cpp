@@ -1,0 +1,37 @@
+// Every way of ending the main window asks first; while a client holds an automation
+// object, a confirmed quit hides the window instead.
+#include "orvelle_dlg.h"
+
+#include "framework/message_box.h"
+
+namespace {
+
+bool UserConfirmsQuit() {
+  return AfxMessageBox("Are you sure you want to quit?", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+}  // namespace
+
+void COrvelleDlg::OnOK() {
+  if (!UserConfirmsQuit() || !QuitAllowed()) return;
+  CDialog::OnOK();
+}
+
+void COrvelleDlg::OnCancel() {
+  if (!UserConfirmsQuit() || !QuitAllowed()) return;
+  CDialog::OnCancel();
+}
+
+// The default processing turns the close request into the Cancel command, which asks again.
+void COrvelleDlg::OnClose() {
+  if (!UserConfirmsQuit() || !QuitAllowed()) return;
+  Default();
+}
+
+bool COrvelleDlg::QuitAllowed() {
+  if (m_pProxy) {
+    ShowWindow(SW_HIDE);
+    return false;
+  }
+  return true;
+}
