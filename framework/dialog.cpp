@@ -1,5 +1,7 @@
 #include "dialog.h"
 
+#include <utility>
+
 #include "win_app.h"
 
 void DDX_Control(CDataExchange* pDX, int controlId, CWnd& control) {
@@ -38,7 +40,9 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
 }
 
 INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  m_passToDefault = false;
+  // A handler may run a nested message loop (a message box) whose messages ask for the
+  // default processing too; each message keeps its own answer.
+  const bool outerPassToDefault = std::exchange(m_passToDefault, false);
   LRESULT result = 0;
   bool handled = OnWndMsg(message, wParam, lParam, result);
   if (!handled && message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
@@ -48,7 +52,8 @@ INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       default: handled = AfxGetApp() && AfxGetApp()->OnCmdMsg(LOWORD(wParam)); break;
     }
   }
-  if (!handled || m_passToDefault) return FALSE;
+  const bool passToDefault = std::exchange(m_passToDefault, outerPassToDefault);
+  if (!handled || passToDefault) return FALSE;
   // WM_QUERYDRAGICON gives its result as the procedure's own; the rest through DWLP_MSGRESULT.
   if (message == WM_QUERYDRAGICON) return INT_PTR(result);
   if (m_hWnd) ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, LONG_PTR(result));
