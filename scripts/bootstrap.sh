@@ -11,6 +11,7 @@ packages=(
   wine wine32:i386                                              # running the Windows build
   xvfb xauth x11-utils imagemagick                              # a private display and screenshots
   python3                                                       # the script that draws the pictures
+  nsis zip unzip                                                # the release: installer and portable zip
 )
 
 missing=()

@@ -1,0 +1,112 @@
+; The Orvelle installer: for the current user, with no administrator rights, into the user's
+; programs folder, with a Start menu shortcut, an entry in "Apps & features" and an
+; uninstaller. /S installs silently. Built by scripts/release.sh:
+;   makensis -DVERSION=1.0.0.0 -DPUBLISHER=... -DCOPYRIGHT=... -DSTAGE=<folder holding
+;            Orvelle.exe, README.txt and LICENSE.txt> -DOUTFILE=<setup.exe> orvelle.nsi
+
+!ifndef VERSION | PUBLISHER | COPYRIGHT | STAGE | OUTFILE
+  !error "Build the installer with scripts/release.sh"
+!endif
+
+; The version the installer announces is the one the program carries.
+!getdllversion "${STAGE}/Orvelle.exe" exe_version_
+!if "${exe_version_1}.${exe_version_2}.${exe_version_3}.${exe_version_4}" != "${VERSION}"
+  !error "Orvelle.exe carries version ${exe_version_1}.${exe_version_2}.${exe_version_3}.${exe_version_4}, the release is ${VERSION}"
+!endif
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvelle"
+; The automation class the program registers at every start and never removes.
+!define PROGID "Orvelle.Application"
+!define CLSID "{6E0B3B8A-4F1D-4C84-9C3E-2B7A51D0C9E1}"
+
+Unicode true
+SetCompressor /SOLID lzma
+; The manifest NSIS writes names its maker; setup.manifest, which names only Orvelle, takes
+; its place. It asks for no administrator rights (level asInvoker, what
+; "RequestExecutionLevel user" writes) and for the common controls 6 ("XPStyle on").
+; With these three settings NSIS writes no manifest of its own (XPStyle: after the pages).
+RequestExecutionLevel none
+ManifestSupportedOS none
+PEAddResource /OVERWRITE "setup.manifest" "#24" "#1"
+
+Name "Orvelle"
+OutFile "${OUTFILE}"
+InstallDir "$LOCALAPPDATA\Programs\Orvelle"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "Orvelle ${VERSION}"
+
+!include MUI2.nsh
+!include FileFunc.nsh
+
+!define MUI_ICON "..\res\orvelle.ico"
+!define MUI_UNICON "..\res\orvelle.ico"
+!define MUI_ABORTWARNING
+!define MUI_WELCOMEPAGE_TEXT "Setup will install Orvelle ${VERSION} for you alone, into your own programs folder. It needs no administrator rights.$\r$\n$\r$\nClick Next to continue."
+!define MUI_FINISHPAGE_RUN "$INSTDIR\Orvelle.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Start Orvelle"
+
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+!insertmacro MUI_LANGUAGE "English"
+XPStyle off
+
+VIProductVersion "${VERSION}"
+VIFileVersion "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "Orvelle"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "Orvelle ${VERSION} setup"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${COPYRIGHT}"
+
+Section "Orvelle"
+  SetOutPath "$INSTDIR"
+  File "${STAGE}/Orvelle.exe"
+  File "${STAGE}/README.txt"
+  File "${STAGE}/LICENSE.txt"
+  WriteUninstaller "$INSTDIR\Uninstall.exe"
+
+  ; Started from the Start menu, the program's file dialogs open in the user's documents,
+  ; so that playlists are saved there and not among the program's files.
+  SetOutPath "$DOCUMENTS"
+  CreateShortcut "$SMPROGRAMS\Orvelle.lnk" "$INSTDIR\Orvelle.exe"
+
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Orvelle"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\Orvelle.exe,0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+Section "Uninstall"
+  ; Only the files the installer put here: playlists the user saved in this folder stay,
+  ; and so does the folder then.
+  Delete "$INSTDIR\Orvelle.exe"
+  Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\Uninstall.exe"
+  RMDir "$INSTDIR"
+
+  Delete "$SMPROGRAMS\Orvelle.lnk"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+
+  DeleteRegKey HKCU "Software\Classes\${PROGID}"
+  DeleteRegKey HKCU "Software\Classes\CLSID\${CLSID}"
+  ; Where HKEY_CLASSES_ROOT does not show the per-user classes (Wine), the program wrote
+  ; a copy there too. On Windows these keys are gone with the per-user ones already.
+  DeleteRegKey HKCR "${PROGID}"
+  DeleteRegKey HKCR "CLSID\${CLSID}"
+SectionEnd
