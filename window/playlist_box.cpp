@@ -1,6 +1,7 @@
 #include "playlist_box.h"
 
 #include "playlist/file_io.h"
+#include "playlist/m3u_import.h"
 #include "playlist/text_playlist.h"
 
 namespace orvelle {
@@ -47,15 +48,10 @@ Outcome SaveTextPlaylist(const PlaylistBox& playlist, const std::string& path) {
 }
 
 Outcome ImportM3u(const PlaylistBox& playlist, const std::string& path) {
-#ifdef HAVE_M3U
   std::vector<std::string> entries;
   Outcome outcome = ImportM3uFile(path, entries);
   if (outcome) playlist.AddAll(entries);
   return outcome;
-#else
-  (void)playlist; (void)path;
-  return Outcome::Success();
-#endif
 }
 
 }  // namespace orvelle

@@ -3,10 +3,7 @@
 
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
-#if __has_include("playlist/player_launch.h")  // TEMPORARY until the player lands
 #include "playlist/player_launch.h"
-#define HAVE_PLAYER 1
-#endif
 #include "playlist_box.h"
 
 namespace {
@@ -48,10 +45,8 @@ void COrvelleDlg::OnClearList() {
 void COrvelleDlg::OnPlaySelected() {
   PlaylistBox playlist(m_playlist);
   if (playlist.Selected() == LB_ERR) return;
-#ifdef HAVE_PLAYER
   Outcome outcome = orvelle::StartPlayer(playlist.Text(playlist.Selected()));
   if (!outcome) ReportFailure("The player could not be started.", outcome);
-#endif
 }
 
 void COrvelleDlg::OnOpenList() {

@@ -1,0 +1,43 @@
+#include "player_launch.h"
+
+#include <windows.h>
+
+#include "framework/unique_handle.h"
+#include "player_command.h"
+
+namespace orvelle {
+
+Outcome StartPlayer(const std::string& entry) {
+  return StartPlayerProgram(std::string(kPlayerPath), entry);
+}
+
+Outcome StartPlayerProgram(const std::string& programPath, const std::string& entry) {
+  CommandLine commandLine = PlayerCommandLine(programPath, entry);
+  switch (commandLine.fault) {
+    case CommandLineFault::kNone:
+      break;
+    case CommandLineFault::kTooLong:
+      return Outcome::Failed(
+          "The entry is too long to play: Windows starts a program with at most " +
+          std::to_string(kLongestCommandLine + 1) + " characters on its command line.");
+    case CommandLineFault::kHoldsNul:
+      return Outcome::Failed("The entry holds a NUL character and names no file.");
+  }
+
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_SHOWNORMAL;
+  PROCESS_INFORMATION started{};
+  // Naming the program as well keeps Windows from trying "C:\Program.exe" and the like.
+  if (!::CreateProcessA(programPath.c_str(), &commandLine.text[0], nullptr, nullptr, FALSE, 0,
+                        nullptr, nullptr, &startup, &started)) {
+    return Outcome::Failed("The player " + programPath +
+                           " could not be started: " + SystemErrorText(::GetLastError()));
+  }
+  afx::UniqueKernelHandle process(started.hProcess);
+  afx::UniqueKernelHandle thread(started.hThread);
+  return Outcome::Success();
+}
+
+}  // namespace orvelle
