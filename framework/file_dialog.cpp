@@ -38,5 +38,10 @@ INT_PTR CFileDialog::DoModal() {
   BOOL chosen = open_ ? ::GetOpenFileNameA(&dialog) : ::GetSaveFileNameA(&dialog);
   if (!chosen) return IDCANCEL;
   pathName_ = buffer.c_str();
+  // Windows adds the default extension to a typed name without one; Wine's open dialog
+  // does not, so it is added here where the dialog left it out.
+  const size_t name = pathName_.find_last_of("\\/:") + 1;  // npos + 1 is 0
+  if (!defaultExtension_.empty() && pathName_.find('.', name) == std::string::npos)
+    pathName_ += "." + defaultExtension_;
   return IDOK;
 }

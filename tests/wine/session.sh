@@ -46,6 +46,9 @@ start() {
     echo "Making the Wine prefix $WINEPREFIX (once per build folder)..."
   fi
   wineboot -i </dev/null >"$build/wineboot.log" 2>&1
+  # Without a window manager, Wine waits 2 s for one at every hide or destroy of a managed
+  # top-level window; unmanaged windows draw their own captions and go at once.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
   echo "Wine session up: display :$display, prefix $WINEPREFIX"
 }
 

@@ -1,0 +1,24 @@
+// What the test process and the window probe inside the program under test agree on.
+//
+// Some of a window's state can only be read inside its own process: its menus and its icons.
+// The test hooks the window's thread with the probe's ProbeGetMessage (WH_GETMESSAGE) and
+// posts kProbeRequestMessage to the window: WPARAM = MAKEWPARAM(question, argument), LPARAM =
+// the test's reply window. In the window's own thread the probe answers with WM_COPYDATA,
+// dwData = the question, the answer as text:
+// - kAskSystemMenu, kAskMenuBar: one line per item, in order, a submenu's items right after
+//   it: "<depth>\tS" for a separator, "<depth>\tT\t<id>\t<state>\t<text>" for a command,
+//   "<depth>\tP\t0\t<state>\t<text>" for a submenu (state: the MFS_ flags; depth 0 at the top).
+// - kAskIcons (argument: an icon resource id of the program): "<big> <small> <drag> <icon>",
+//   the window's WM_GETICON ICON_BIG and ICON_SMALL, its WM_QUERYDRAGICON and what LoadIcon
+//   gives for the resource, as numbers.
+#pragma once
+
+namespace orvelle::e2e {
+
+inline constexpr char kProbeRequestMessage[] = "Orvelle.E2E.ProbeRequest";
+inline constexpr char kProbeHookProcedure[] = "ProbeGetMessage";
+inline constexpr unsigned kAskSystemMenu = 1;
+inline constexpr unsigned kAskIcons = 2;
+inline constexpr unsigned kAskMenuBar = 3;
+
+}  // namespace orvelle::e2e
