@@ -1,0 +1,122 @@
+// "Save mp3.txt" onto a disk that fills up on the way: a small disk that full_disk.sh mounts
+// and shows to Wine as drive R:. The program says the playlist was not saved, and the file
+// that was there before, the list and the disk are as they were.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/running_orvelle.h"
+
+namespace orvelle::e2e {
+namespace {
+
+using testing::FileExists;
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+const std::string kMarker = "R:\\orvelle-small-disk";  // left there by full_disk.sh
+
+ULONGLONG FreeBytes(const std::string& folder) {
+  ULARGE_INTEGER free{};
+  if (!::GetDiskFreeSpaceExA(folder.c_str(), &free, nullptr, nullptr))
+    Fail("cannot read the free space of " + folder);
+  return free.QuadPart;
+}
+
+// A folder of this test on the small disk and a file that takes up its space, both removed
+// again afterwards.
+class SmallDiskFolder {
+ public:
+  SmallDiskFolder() : path_("R:\\orvelle-test-" + std::to_string(::GetCurrentProcessId())) {
+    if (!::CreateDirectoryA(path_.c_str(), nullptr)) Fail("cannot make " + path_);
+  }
+  ~SmallDiskFolder() {
+    filler_.Reset();
+    for (const char* name : {"filler", "mp3.txt", "mp3.txt.orvelle-tmp"})
+      ::DeleteFileA(File(name).c_str());
+    ::RemoveDirectoryA(path_.c_str());
+  }
+  SmallDiskFolder(const SmallDiskFolder&) = delete;
+  SmallDiskFolder& operator=(const SmallDiskFolder&) = delete;
+
+  std::string File(const std::string& name) const { return path_ + "\\" + name; }
+
+  // Fills the disk up to its last bytes, then gives `left` of them back.
+  void FillLeaving(LONG left) {
+    filler_.Reset(::CreateFileA(File("filler").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!filler_) Fail("cannot make the filler file");
+    const std::string block(4096, 'f');
+    DWORD written = 0;
+    while (::WriteFile(filler_.Get(), block.data(), DWORD(block.size()), &written, nullptr) &&
+           written == block.size()) {
+    }
+    if (left > 0 &&
+        (::SetFilePointer(filler_.Get(), -left, nullptr, FILE_END) == INVALID_SET_FILE_POINTER ||
+         !::SetEndOfFile(filler_.Get())))
+      Fail("cannot give space back from the filler file");
+    ::FlushFileBuffers(filler_.Get());
+  }
+
+ private:
+  std::string path_;
+  afx::UniqueFile filler_;
+};
+
+struct FullDiskCase {
+  const char* name;
+  LONG left;        // bytes left free before the save
+  const char* old;  // what the file held before, or null when there was none
+};
+std::ostream& operator<<(std::ostream& out, const FullDiskCase& row) { return out << row.name; }
+
+class SaveOntoAFullDisk : public ::testing::TestWithParam<FullDiskCase> {
+ protected:
+  void SetUp() override {
+    if (!FileExists(kMarker))
+      GTEST_SKIP() << "no small disk at R: (tests/e2e/full_disk.sh mounts it, which needs root)";
+  }
+};
+
+TEST_P(SaveOntoAFullDisk, IsReportedAndLeavesTheOldFileTheListAndTheDiskAsTheyWere) {
+  const FullDiskCase& row = GetParam();
+  SmallDiskFolder disk;
+  const std::string path = disk.File("mp3.txt");
+  if (row.old) WriteBytes(path, row.old);
+  RunningOrvelle app;
+  Entries entries;
+  for (int i = 0; i < 300; ++i)
+    entries.push_back("C:\\Music\\A rather long folder name for the test\\Track number " +
+                      std::to_string(1000 + i) + ".mp3");
+  app.Load(entries);
+  app.Select(5);
+  const ListState before = app.Shown();
+  disk.FillLeaving(row.left);
+  const ULONGLONG free = FreeBytes("R:\\");
+  ASSERT_LT(free, TextPlaylistBytes(entries).size()) << "the playlist would fit";
+
+  app.ChooseFile(kSave, path);
+  const MessageBoxWindow box = app.WaitForMessageBox();
+
+  EXPECT_EQ(LookOf(box), Warning("The playlist was not saved to \"" + path + "\".\n\n" +
+                                     PlatformReason(ERROR_DISK_FULL),
+                                 app.Window()));
+  box.Press(IDOK);
+  app.Process().ExpectNoOtherDialog();
+  EXPECT_EQ(app.Shown(), before);
+  EXPECT_EQ(FileExists(path), row.old != nullptr);
+  if (row.old) {
+    EXPECT_EQ(ReadBytes(path), row.old);
+  }
+  EXPECT_FALSE(FileExists(path + ".orvelle-tmp"));
+  EXPECT_EQ(FreeBytes("R:\\"), free) << "the save left something on the disk";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disks, SaveOntoAFullDisk,
+    ::testing::Values(FullDiskCase{"RoomForAFewLinesOverAnOldFile", 8192,
+                                   "C:\\old\\kept.mp3\r\n\r\n"},
+                      FullDiskCase{"RoomForAFewLinesAndNoOldFile", 8192, nullptr},
+                      FullDiskCase{"NoRoomAtAllOverAnOldFile", 0, "C:\\old\\kept.mp3\r\n\r\n"}),
+    NamedAfterParameter());
+
+}  // namespace
+}  // namespace orvelle::e2e

@@ -1,0 +1,224 @@
+#include "tests/e2e/running_orvelle.h"
+
+#include <chrono>
+
+namespace orvelle::e2e {
+namespace {
+
+struct MemoryDcTraits {
+  using Handle = HDC;
+  static Handle Invalid() { return nullptr; }
+  static void Release(Handle dc) { ::DeleteDC(dc); }
+};
+struct GdiObjectTraits {
+  using Handle = HGDIOBJ;
+  static Handle Invalid() { return nullptr; }
+  static void Release(Handle object) { ::DeleteObject(object); }
+};
+using UniqueMemoryDc = afx::UniqueHandle<MemoryDcTraits>;
+using UniqueGdiObject = afx::UniqueHandle<GdiObjectTraits>;
+
+// The system icon as a message box draws it over `background`, in a picture of that size.
+Image SystemIconOver(LPCSTR icon_name, uint32_t background, int width, int height) {
+  HDC screen = ::GetDC(nullptr);
+  UniqueMemoryDc dc(::CreateCompatibleDC(screen));
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  format.bmiHeader.biWidth = width;
+  format.bmiHeader.biHeight = -height;  // rows from the top
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  UniqueGdiObject bitmap(::CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+  ::ReleaseDC(nullptr, screen);
+  if (!dc || !bitmap) Fail("cannot make a bitmap to draw an icon into");
+
+  HGDIOBJ previous = ::SelectObject(dc.Get(), bitmap.Get());
+  UniqueGdiObject brush(::CreateSolidBrush(
+      RGB((background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF)));
+  const RECT all{0, 0, width, height};
+  ::FillRect(dc.Get(), &all, static_cast<HBRUSH>(brush.Get()));
+  ::DrawIconEx(dc.Get(), 0, 0, ::LoadIconA(nullptr, icon_name), 0, 0, 0, nullptr,
+               DI_NORMAL | DI_DEFAULTSIZE);
+  ::GdiFlush();
+  ::SelectObject(dc.Get(), previous);
+
+  Image image;
+  image.width = width;
+  image.height = height;
+  const auto* pixels = static_cast<const uint32_t*>(bits);
+  image.pixels.assign(pixels, pixels + size_t(width) * height);
+  for (auto& pixel : image.pixels) pixel &= 0xFFFFFF;
+  return image;
+}
+
+HWND IconControl(HWND box) {
+  for (HWND child : Children(box))
+    if (ClassName(child) == "Static" && (Style(child) & SS_TYPEMASK) == SS_ICON) return child;
+  return nullptr;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const Command& command) {
+  return out << "\"" << command.name << "\"";
+}
+
+std::string TestName(const std::string& text) {
+  std::string name;
+  bool wordStarts = true;
+  for (const char c : text) {
+    const bool letterOrDigit =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (letterOrDigit) name += wordStarts && c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    wordStarts = !letterOrDigit;
+  }
+  return name;
+}
+
+std::string PlatformReason(DWORD code) {
+  char* text = nullptr;
+  const DWORD length = ::FormatMessageA(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+  afx::UniqueLocalMemory owner(text);
+  std::string reason(text ? text : "", length);
+  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) reason.pop_back();
+  return reason;
+}
+
+std::string TextPlaylistBytes(const Entries& entries) {
+  std::string bytes;
+  for (const std::string& entry : entries) bytes += entry + "\r\n";
+  return bytes + "\r\n";
+}
+
+std::string IconOf(const MessageBoxWindow& box) {
+  HWND control = IconControl(box.Handle());
+  if (!control || !IsShown(control)) return "none";
+  static const struct {
+    LPCSTR resource;
+    const char* name;
+  } kIcons[] = {{IDI_QUESTION, "question"},
+                {IDI_EXCLAMATION, "exclamation"},
+                {IDI_HAND, "error"},
+                {IDI_ASTERISK, "information"}};
+  // The box may not have painted its icon yet when it first shows.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  do {
+    RECT rect{};
+    ::GetWindowRect(control, &rect);
+    const Image shown = CaptureScreen(rect);
+    // The corner of every one of these icons is transparent: it shows the box's background.
+    for (const auto& icon : kIcons)
+      if (SystemIconOver(icon.resource, shown.pixels.front(), shown.width, shown.height).pixels ==
+          shown.pixels)
+        return icon.name;
+    ::Sleep(50);
+  } while (std::chrono::steady_clock::now() < deadline);
+  return "none";
+}
+
+bool MessageBoxLook::operator==(const MessageBoxLook& other) const {
+  return caption == other.caption && text == other.text && icon == other.icon &&
+         buttons == other.buttons && defaultButton == other.defaultButton && owner == other.owner;
+}
+
+std::ostream& operator<<(std::ostream& out, const MessageBoxLook& look) {
+  out << "caption \"" << look.caption << "\", text \"" << look.text << "\", icon " << look.icon
+      << ", buttons {";
+  for (size_t i = 0; i < look.buttons.size(); ++i) out << (i ? ", " : "") << look.buttons[i];
+  return out << "}, default " << look.defaultButton << ", owner " << look.owner;
+}
+
+MessageBoxLook LookOf(const MessageBoxWindow& box) {
+  MessageBoxLook look;
+  look.caption = box.Caption();
+  look.text = box.Text();
+  look.icon = IconOf(box);
+  look.buttons = box.Buttons();
+  for (int id : look.buttons)
+    if ((Style(Control(box.Handle(), id)) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+      look.defaultButton = id;
+  look.owner = Owner(box.Handle());
+  return look;
+}
+
+MessageBoxLook Question(const std::string& text, HWND owner) {
+  return {"Orvelle", text, "question", {IDYES, IDNO}, IDYES, owner};
+}
+
+MessageBoxLook Warning(const std::string& text, HWND owner) {
+  return {"Orvelle", text, "exclamation", {IDOK}, IDOK, owner};
+}
+
+bool ListState::operator==(const ListState& other) const {
+  return entries == other.entries && selection == other.selection;
+}
+
+std::ostream& operator<<(std::ostream& out, const ListState& state) {
+  out << "selection " << state.selection << " of {";
+  for (size_t i = 0; i < state.entries.size(); ++i)
+    out << (i ? ", " : "") << "\"" << state.entries[i] << "\"";
+  return out << "}";
+}
+
+RunningOrvelle::RunningOrvelle()
+    : program_(OrvelleExePath(), "", folder_.Path()),
+      window_(program_.WaitForMainWindow()),
+      list_(Control(window_, IDC_PLAYLIST)) {}
+
+Entries RunningOrvelle::ListOnceItShows(const Entries& expected) const {
+  const auto deadline = std::chrono::steady_clock::now() + kWait;
+  for (;;) {
+    try {
+      Entries shown = ListEntries();
+      if (shown == expected || std::chrono::steady_clock::now() > deadline) return shown;
+    } catch (const DriverFailure&) {
+      // An entry went while the list was read: read it again.
+      if (std::chrono::steady_clock::now() > deadline) throw;
+    }
+    ::Sleep(15);
+  }
+}
+
+void RunningOrvelle::Select(int index) const {
+  ClickEntry(list_, index);
+  WaitFor("entry " + std::to_string(index) + " to be selected",
+          [&] { return Selection() == index; });
+}
+
+void RunningOrvelle::Give(const Command& command) const {
+  if (command.isButton)
+    Click(window_, command.id);
+  else
+    ChooseCommand(window_, command.id);
+}
+
+FileDialogWindow RunningOrvelle::DialogOf(const Command& command) const {
+  Give(command);
+  return WaitForFileDialog(program_);
+}
+
+void RunningOrvelle::ChooseFile(const Command& command, const std::string& name) const {
+  const FileDialogWindow dialog = DialogOf(command);
+  dialog.TypeFileName(name);
+  dialog.Ok();
+}
+
+MessageBoxWindow RunningOrvelle::AskedBy(const Command& command) const {
+  Give(command);
+  return WaitForMessageBox();
+}
+
+void RunningOrvelle::Load(const Entries& entries) const {
+  const std::string file = File("loaded.txt");
+  testing::WriteBytes(file, TextPlaylistBytes(entries));
+  const int before = ListCount(list_);
+  ChooseFile(kOpen, file);
+  WaitFor("the opened entries in the list",
+          [&] { return ListCount(list_) == before + int(entries.size()); });
+}
+
+}  // namespace orvelle::e2e
