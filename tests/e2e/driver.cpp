@@ -9,42 +9,17 @@
 namespace orvelle::e2e {
 namespace {
 
-struct WindowTraits {
-  using Handle = HWND;
-  static Handle Invalid() { return nullptr; }
-  static void Release(Handle window) { ::DestroyWindow(window); }
-};
 struct HookTraits {
   using Handle = HHOOK;
   static Handle Invalid() { return nullptr; }
   static void Release(Handle hook) { ::UnhookWindowsHookEx(hook); }
 };
-struct ModuleTraits {
-  using Handle = HMODULE;
-  static Handle Invalid() { return nullptr; }
-  static void Release(Handle module) { ::FreeLibrary(module); }
-};
-struct MenuTraits {
-  using Handle = HMENU;
-  static Handle Invalid() { return nullptr; }
-  static void Release(Handle menu) { ::DestroyMenu(menu); }
-};
-struct MemoryDcTraits {
-  using Handle = HDC;
-  static Handle Invalid() { return nullptr; }
-  static void Release(Handle dc) { ::DeleteDC(dc); }
-};
-struct GdiObjectTraits {
-  using Handle = HGDIOBJ;
-  static Handle Invalid() { return nullptr; }
-  static void Release(Handle object) { ::DeleteObject(object); }
-};
-using UniqueWindow = afx::UniqueHandle<WindowTraits>;
 using UniqueHook = afx::UniqueHandle<HookTraits>;
-using UniqueModule = afx::UniqueHandle<ModuleTraits>;
-using UniqueMenu = afx::UniqueHandle<MenuTraits>;
-using UniqueMemoryDc = afx::UniqueHandle<MemoryDcTraits>;
-using UniqueGdiObject = afx::UniqueHandle<GdiObjectTraits>;
+using afx::UniqueGdiObject;
+using afx::UniqueMemoryDc;
+using afx::UniqueMenu;
+using afx::UniqueModule;
+using afx::UniqueWindow;
 
 // The screen's device context, given back when done.
 class ScreenDc {

@@ -2,9 +2,10 @@
 // put at the player's fixed path: it writes down the arguments it was started with.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <memory>
 
 #include "tests/e2e/running_orvelle.h"
+#include "tests/win/test_player_records.h"
 
 namespace orvelle::e2e {
 namespace {
@@ -13,67 +14,28 @@ using testing::FileExists;
 
 const std::string kPlayer = "C:\\Program Files\\Windows Media Player\\wmplayer.exe";
 const std::string kPlayerFolder = kPlayer.substr(0, kPlayer.find_last_of('\\'));
-const std::string kKept = kPlayer + ".orvelle-backup";  // what the prefix had there
 const std::string kAside = kPlayer + ".aside";
-
-std::vector<std::string> Records() {
-  std::vector<std::string> files;
-  WIN32_FIND_DATAA found;
-  HANDLE search = ::FindFirstFileA((kPlayerFolder + "\\received-*.txt").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return files;
-  do files.push_back(kPlayerFolder + "\\" + found.cFileName);
-  while (::FindNextFileA(search, &found));
-  ::FindClose(search);
-  return files;
-}
-
-// The arguments the C runtime gave the test player's main(), from its record: the fields
-// "<name> <length>\n<bytes>\n" named "crt".
-std::vector<std::string> ArgumentsIn(const std::string& record) {
-  std::vector<std::string> arguments;
-  size_t at = 0;
-  while (at < record.size()) {
-    const size_t blank = record.find(' ', at), newline = record.find('\n', blank);
-    if (blank == std::string::npos || newline == std::string::npos) break;
-    const size_t length = std::stoul(record.substr(blank + 1, newline - blank - 1));
-    if (record.compare(at, blank - at, "crt") == 0)
-      arguments.push_back(record.substr(newline + 1, length));
-    at = newline + 1 + length + 1;
-  }
-  return arguments;
-}
 
 // The arguments of each start of the test player within `wait`, its records taken away.
 std::vector<std::vector<std::string>> Starts(size_t expected, Duration wait = kWait) {
   std::vector<std::vector<std::string>> starts;
-  const auto deadline = std::chrono::steady_clock::now() + wait;
-  do {
-    for (const std::string& file : Records()) {
-      starts.push_back(ArgumentsIn(testing::ReadBytes(file)));
-      ::DeleteFileA(file.c_str());
-    }
-    if (starts.size() >= expected) break;
-    ::Sleep(20);
-  } while (std::chrono::steady_clock::now() < deadline);
+  for (const testing::PlayerStart& start :
+       testing::TakePlayerStarts(expected, kPlayerFolder, DWORD(wait.count())))
+    starts.push_back(start.crt);
   return starts;
 }
 
 class PlaySelected : public ::testing::Test {
  protected:
-  // The test player goes where the player is looked for; what was there is kept beside it.
+  // The test player goes where the player is looked for, for the whole suite.
   static void SetUpTestSuite() {
-    ::CreateDirectoryA(kPlayerFolder.c_str(), nullptr);
-    if (FileExists(kPlayer) && !FileExists(kKept)) ::MoveFileA(kPlayer.c_str(), kKept.c_str());
-    ASSERT_TRUE(
-        ::CopyFileA(WinePathOfUnixPath(TEST_PLAYER_UNIX_PATH).c_str(), kPlayer.c_str(), FALSE))
+    player_ = std::make_unique<testing::InstalledTestPlayer>(WinePathOfUnixPath(TEST_PLAYER_UNIX_PATH));
+    ASSERT_TRUE(player_->Installed())
         << "cannot put the test player at " << kPlayer << ": error " << ::GetLastError();
   }
-  static void TearDownTestSuite() {
-    ::DeleteFileA(kPlayer.c_str());
-    if (FileExists(kKept)) ::MoveFileA(kKept.c_str(), kPlayer.c_str());
-  }
+  static void TearDownTestSuite() { player_.reset(); }
   void SetUp() override {
-    for (const std::string& file : Records()) ::DeleteFileA(file.c_str());
+    Starts(0, Duration(0));
     app_.Load(kEntries);
   }
   void TearDown() override {
@@ -85,7 +47,10 @@ class PlaySelected : public ::testing::Test {
   const Entries kEntries{"C:\\Music\\plain.mp3", "C:\\Music\\rock & roll (live).mp3",
                          "C:\\My Music\\with  two blanks.mp3"};
   RunningOrvelle app_;
+  static std::unique_ptr<testing::InstalledTestPlayer> player_;
 };
+
+std::unique_ptr<testing::InstalledTestPlayer> PlaySelected::player_;
 
 TEST_F(PlaySelected, StartsThePlayerWithTheSelectedEntryAsItsOneArgument) {
   for (int index : {2, 0, 1}) {

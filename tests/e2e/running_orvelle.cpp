@@ -5,18 +5,8 @@
 namespace orvelle::e2e {
 namespace {
 
-struct MemoryDcTraits {
-  using Handle = HDC;
-  static Handle Invalid() { return nullptr; }
-  static void Release(Handle dc) { ::DeleteDC(dc); }
-};
-struct GdiObjectTraits {
-  using Handle = HGDIOBJ;
-  static Handle Invalid() { return nullptr; }
-  static void Release(Handle object) { ::DeleteObject(object); }
-};
-using UniqueMemoryDc = afx::UniqueHandle<MemoryDcTraits>;
-using UniqueGdiObject = afx::UniqueHandle<GdiObjectTraits>;
+using afx::UniqueGdiObject;
+using afx::UniqueMemoryDc;
 
 // The system icon as a message box draws it over `background`, in a picture of that size.
 Image SystemIconOver(LPCSTR icon_name, uint32_t background, int width, int height) {

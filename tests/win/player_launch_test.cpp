@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "framework/unique_handle.h"
 #include "playlist/player_command.h"
 #include "test_files.h"
+#include "test_player_records.h"
 #include "tests/native/hard_entries.h"
 
 namespace orvelle {
@@ -19,60 +21,13 @@ using testing::FileExists;
 
 const std::string kPlayer(kPlayerPath);
 const std::string kPlayerFolder = kPlayer.substr(0, kPlayer.find_last_of('\\'));
-const std::string kBackup = kPlayer + ".orvelle-backup";
 const std::string kHold = kPlayerFolder + "\\hold";
 
-// How one start of the test player went (see test_player.cpp).
-struct Received {
-  DWORD pid = 0;
-  std::string line;
-  std::string show;
-  Arguments crt;    // as the C runtime split the line for main()
-  Arguments shell;  // as CommandLineToArgvW split it
-};
+using Received = testing::PlayerStart;
 
-Received ParseRecord(const std::string& bytes) {
-  Received received;
-  size_t at = 0;
-  while (at < bytes.size()) {
-    const size_t blank = bytes.find(' ', at);
-    const size_t newline = bytes.find('\n', blank);
-    if (blank == std::string::npos || newline == std::string::npos) break;
-    const std::string name = bytes.substr(at, blank - at);
-    const size_t length = std::stoul(bytes.substr(blank + 1, newline - blank - 1));
-    const std::string value = bytes.substr(newline + 1, length);
-    at = newline + 1 + length + 1;
-    if (name == "pid") received.pid = std::stoul(value);
-    if (name == "line") received.line = value;
-    if (name == "show") received.show = value;
-    if (name == "crt") received.crt.push_back(value);
-    if (name == "shell") received.shell.push_back(value);
-  }
-  return received;
-}
-
-std::vector<std::string> RecordFiles(const std::string& folder) {
-  std::vector<std::string> files;
-  WIN32_FIND_DATAA found;
-  HANDLE search = ::FindFirstFileA((folder + "\\received-*.txt").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return files;
-  do files.push_back(folder + "\\" + found.cFileName);
-  while (::FindNextFileA(search, &found));
-  ::FindClose(search);
-  return files;
-}
-
-// The next start's record, taken out of the folder; none if no player wrote one in time.
+// The next starts' records, taken out of the folder; fewer if no player wrote one in time.
 std::vector<Received> TakeRecords(size_t count, const std::string& folder = kPlayerFolder) {
-  std::vector<Received> records;
-  for (int waited = 0; records.size() < count && waited < 20000; waited += 20) {
-    for (const std::string& file : RecordFiles(folder)) {
-      records.push_back(ParseRecord(testing::ReadBytes(file)));
-      ::DeleteFileA(file.c_str());
-    }
-    if (records.size() < count) ::Sleep(20);
-  }
-  return records;
+  return testing::TakePlayerStarts(count, folder);
 }
 
 bool IsRunning(DWORD pid) {
@@ -91,26 +46,21 @@ std::string TestPlayerProgram() {
   return path.substr(0, path.find_last_of('\\')) + "\\test_player.exe";
 }
 
-// Puts the test player at the player's fixed path in this Wine prefix, keeping what was there
-// (Wine has its own wmplayer.exe there) beside it and putting it back afterwards.
+// The test player at the player's fixed path for the whole suite.
 class PlayerLaunch : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ::CreateDirectoryA(kPlayerFolder.c_str(), nullptr);
-    // A backup left from a run that ended early is the original; the player there is ours.
-    if (FileExists(kPlayer) && !FileExists(kBackup)) ::MoveFileA(kPlayer.c_str(), kBackup.c_str());
-    ASSERT_TRUE(::CopyFileA(TestPlayerProgram().c_str(), kPlayer.c_str(), FALSE))
-        << "cannot install the test player: " << ::GetLastError();
+    player_ = std::make_unique<testing::InstalledTestPlayer>(TestPlayerProgram());
+    ASSERT_TRUE(player_->Installed()) << "cannot install the test player: " << ::GetLastError();
   }
   static void TearDownTestSuite() {
     ::DeleteFileA(kHold.c_str());
-    ::DeleteFileA(kPlayer.c_str());
-    if (FileExists(kBackup)) ::MoveFileA(kBackup.c_str(), kPlayer.c_str());
+    player_.reset();
   }
   void SetUp() override { TearDown(); }
   void TearDown() override {
     ::DeleteFileA(kHold.c_str());
-    for (const std::string& file : RecordFiles(kPlayerFolder)) ::DeleteFileA(file.c_str());
+    TakeRecords(0);
   }
 
   // Starts the player with the entry and gives back what it received.
@@ -121,7 +71,11 @@ class PlayerLaunch : public ::testing::Test {
     EXPECT_EQ(records.size(), 1u) << "the player did not write down how it was started";
     return records.empty() ? Received{} : records.front();
   }
+
+  static std::unique_ptr<testing::InstalledTestPlayer> player_;
 };
+
+std::unique_ptr<testing::InstalledTestPlayer> PlayerLaunch::player_;
 
 TEST_F(PlayerLaunch, OrdinaryPathGetsExactlyThisCommandLineShownNormally) {
   const Received received = Play("C:\\My Music\\a b.mp3");

@@ -1,0 +1,73 @@
+#include "test_player_records.h"
+
+#include "playlist/player_command.h"
+#include "test_files.h"
+
+namespace orvelle::testing {
+namespace {
+
+const std::string kPlayer(kPlayerPath);
+const std::string kBackup = kPlayer + ".orvelle-backup";
+
+// A record holds fields "<name> <length>\n<bytes>\n".
+PlayerStart ParseRecord(const std::string& bytes) {
+  PlayerStart start;
+  size_t at = 0;
+  while (at < bytes.size()) {
+    const size_t blank = bytes.find(' ', at);
+    const size_t newline = bytes.find('\n', blank);
+    if (blank == std::string::npos || newline == std::string::npos) break;
+    const std::string name = bytes.substr(at, blank - at);
+    const size_t length = std::stoul(bytes.substr(blank + 1, newline - blank - 1));
+    const std::string value = bytes.substr(newline + 1, length);
+    at = newline + 1 + length + 1;
+    if (name == "pid") start.pid = std::stoul(value);
+    if (name == "line") start.line = value;
+    if (name == "show") start.show = value;
+    if (name == "crt") start.crt.push_back(value);
+    if (name == "shell") start.shell.push_back(value);
+  }
+  return start;
+}
+
+std::vector<std::string> RecordFiles(const std::string& folder) {
+  std::vector<std::string> files;
+  WIN32_FIND_DATAA found;
+  HANDLE search = ::FindFirstFileA((folder + "\\received-*.txt").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return files;
+  do files.push_back(folder + "\\" + found.cFileName);
+  while (::FindNextFileA(search, &found));
+  ::FindClose(search);
+  return files;
+}
+
+}  // namespace
+
+std::vector<PlayerStart> TakePlayerStarts(size_t count, const std::string& folder, DWORD waitMs) {
+  std::vector<PlayerStart> starts;
+  for (DWORD waited = 0;; waited += 20) {
+    for (const std::string& file : RecordFiles(folder)) {
+      starts.push_back(ParseRecord(ReadBytes(file)));
+      ::DeleteFileA(file.c_str());
+    }
+    if (starts.size() >= count || waited >= waitMs) return starts;
+    ::Sleep(20);
+  }
+}
+
+InstalledTestPlayer::InstalledTestPlayer(const std::string& testPlayerProgram)
+    : folder_(kPlayer.substr(0, kPlayer.find_last_of('\\'))) {
+  ::CreateDirectoryA(folder_.c_str(), nullptr);
+  // A backup left from a run that ended early is the original; the player there is ours.
+  if (FileExists(kPlayer) && !FileExists(kBackup)) ::MoveFileA(kPlayer.c_str(), kBackup.c_str());
+  installed_ = ::CopyFileA(testPlayerProgram.c_str(), kPlayer.c_str(), FALSE);
+  TakePlayerStarts(0, folder_, 0);  // records of an earlier run
+}
+
+InstalledTestPlayer::~InstalledTestPlayer() {
+  TakePlayerStarts(0, folder_, 0);
+  ::DeleteFileA(kPlayer.c_str());
+  if (FileExists(kBackup)) ::MoveFileA(kBackup.c_str(), kPlayer.c_str());
+}
+
+}  // namespace orvelle::testing

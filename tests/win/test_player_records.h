@@ -1,0 +1,44 @@
+// The test player (test_player.cpp) put at the player's fixed path, and what it wrote down
+// about each start.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace orvelle::testing {
+
+// How one start of the test player went.
+struct PlayerStart {
+  DWORD pid = 0;
+  std::string line;
+  std::string show;
+  std::vector<std::string> crt;    // as the C runtime split the line for main()
+  std::vector<std::string> shell;  // as CommandLineToArgvW split it
+};
+
+// The starts recorded in `folder` within `waitMs`, at most until `count` are there; their
+// records are taken away.
+std::vector<PlayerStart> TakePlayerStarts(size_t count, const std::string& folder,
+                                          DWORD waitMs = 20000);
+
+// Puts the test player program at the player's fixed path in this Wine prefix for the
+// object's life, keeping what was there (Wine has a wmplayer.exe of its own) beside it.
+class InstalledTestPlayer {
+ public:
+  explicit InstalledTestPlayer(const std::string& testPlayerProgram);
+  ~InstalledTestPlayer();
+  InstalledTestPlayer(const InstalledTestPlayer&) = delete;
+  InstalledTestPlayer& operator=(const InstalledTestPlayer&) = delete;
+
+  bool Installed() const { return installed_; }
+  // The folder its records land in.
+  const std::string& Folder() const { return folder_; }
+
+ private:
+  std::string folder_;
+  bool installed_ = false;
+};
+
+}  // namespace orvelle::testing
