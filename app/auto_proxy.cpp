@@ -27,6 +27,11 @@ COrvelleDlgAutoProxy::~COrvelleDlgAutoProxy() {
   AfxOleUnlockApp();
 }
 
+void COrvelleDlgAutoProxy::OnClientEnded() {
+  if (m_pWindow) m_pWindow->DetachProxy(this);
+  m_pWindow = nullptr;
+}
+
 void COrvelleDlgAutoProxy::OnFinalRelease() { CCmdTarget::OnFinalRelease(); }
 
 const IID* COrvelleDlgAutoProxy::DispatchInterfaceId() const { return &kOrvelleDispatch; }

@@ -14,8 +14,11 @@ class COrvelleDlgAutoProxy : public CCmdTarget {
   static const CRuntimeClass runtimeClass;
   static COleObjectFactory factory;
 
-  // The main window this object stands for, or null once that window is gone.
+  // The main window this object stands for, or null once that window or the client is gone.
   COrvelleDlg* m_pWindow = nullptr;
+
+  // The client is gone: a confirmed quit may end the window, whatever COM still holds.
+  void OnClientEnded() override;
 
  protected:
   void OnFinalRelease() override;

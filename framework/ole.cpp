@@ -1,15 +1,112 @@
 #include "ole.h"
 
 #include <objbase.h>
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "unique_handle.h"
 #include "win_app.h"
 
 namespace {
 
+struct WaitTraits {  // a wait on the thread pool; unregistering waits for a running callback
+  using Handle = HANDLE;
+  static Handle Invalid() { return nullptr; }
+  static void Release(Handle wait) { ::UnregisterWaitEx(wait, INVALID_HANDLE_VALUE); }
+};
+struct WindowClassTraits {
+  using Handle = ATOM;
+  static Handle Invalid() { return 0; }
+  static void Release(Handle atom) { ::UnregisterClassA(MAKEINTATOM(atom), ::GetModuleHandleA(nullptr)); }
+};
+
+// Watches the process that started this copy and tells the program's thread, through a
+// message-only window, once it has ended.
+class ClientWatch {
+ public:
+  ClientWatch() = default;
+  ClientWatch(const ClientWatch&) = delete;
+  ClientWatch& operator=(const ClientWatch&) = delete;
+
+  // False when the process cannot be watched: the copy then goes on as if it were not there.
+  bool Start();
+
+ private:
+  static constexpr UINT kClientEnded = WM_APP;
+
+  static void CALLBACK OnProcessEnded(void* window, BOOLEAN timedOut);
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  // Released in reverse order: the wait first, so that no callback posts to a window that is gone.
+  afx::UniqueKernelHandle client_;
+  afx::UniqueHandle<WindowClassTraits> windowClass_;
+  afx::UniqueWindow window_;
+  afx::UniqueHandle<WaitTraits> wait_;
+};
+
 bool oleReady = false;
 LONG liveObjects = 0;
 COleObjectFactory* firstFactory = nullptr;
+std::vector<CCmdTarget*> automationObjects;
+std::unique_ptr<ClientWatch> clientWatch;
+
+DWORD ParentProcessId() {
+  afx::UniqueFile snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  if (!snapshot) return 0;
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof(entry);
+  for (BOOL more = ::Process32First(snapshot.Get(), &entry); more;
+       more = ::Process32Next(snapshot.Get(), &entry)) {
+    if (entry.th32ProcessID == ::GetCurrentProcessId()) return entry.th32ParentProcessID;
+  }
+  return 0;
+}
+
+bool ClientWatch::Start() {
+  const DWORD parent = ParentProcessId();
+  client_.Reset(parent ? ::OpenProcess(SYNCHRONIZE, FALSE, parent) : nullptr);
+  if (!client_) return false;
+
+  const HINSTANCE instance = ::GetModuleHandleA(nullptr);
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = &ClientWatch::WindowProc;
+  windowClass.hInstance = instance;
+  windowClass.lpszClassName = "AfxOleClientWatch";
+  windowClass_.Reset(::RegisterClassExA(&windowClass));
+  if (!windowClass_) return false;
+  window_.Reset(::CreateWindowExA(0, MAKEINTATOM(windowClass_.Get()), "", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                  nullptr, instance, nullptr));
+  if (!window_) return false;
+
+  HANDLE wait = nullptr;
+  if (!::RegisterWaitForSingleObject(&wait, client_.Get(), &ClientWatch::OnProcessEnded, window_.Get(),
+                                     INFINITE, WT_EXECUTEONLYONCE))
+    return false;
+  wait_.Reset(wait);
+  return true;
+}
+
+// On a thread of the pool: only posts, everything else happens on the program's thread.
+void CALLBACK ClientWatch::OnProcessEnded(void* window, BOOLEAN) {
+  ::PostMessageA(static_cast<HWND>(window), kClientEnded, 0, 0);
+}
+
+LRESULT CALLBACK ClientWatch::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != kClientEnded) return ::DefWindowProcA(window, message, wParam, lParam);
+  // Should a handler let other objects go, those are not called any more.
+  const std::vector<CCmdTarget*> alive = automationObjects;
+  for (CCmdTarget* object : alive)
+    if (std::find(automationObjects.begin(), automationObjects.end(), object) != automationObjects.end())
+      object->OnClientEnded();
+  // Hidden after a confirmed quit, the copy has no one left to serve.
+  CWnd* main = AfxGetMainWnd();
+  if (main && main->m_hWnd && !::IsWindowVisible(main->m_hWnd)) ::EndDialog(main->m_hWnd, IDCANCEL);
+  return 0;
+}
 
 bool SetDefaultValue(HKEY root, const std::string& subKey, const std::string& value) {
   HKEY opened = nullptr;
@@ -127,6 +224,10 @@ BOOL COleObjectFactory::UpdateRegistryAll(BOOL registerClasses) {
 }
 
 BOOL COleObjectFactory::RegisterAll() {
+  if (!clientWatch) {
+    clientWatch = std::make_unique<ClientWatch>();
+    if (!clientWatch->Start()) clientWatch.reset();
+  }
   BOOL ok = TRUE;
   for (COleObjectFactory* factory = firstFactory; factory; factory = factory->next_) {
     // With multiple instances every object starts a copy of its own: one creation a copy.
@@ -138,6 +239,7 @@ BOOL COleObjectFactory::RegisterAll() {
 }
 
 void COleObjectFactory::RevokeAll() {
+  clientWatch.reset();
   for (COleObjectFactory* factory = firstFactory; factory; factory = factory->next_) {
     if (factory->registration_) ::CoRevokeClassObject(factory->registration_);
     factory->registration_ = 0;
@@ -172,6 +274,16 @@ HRESULT STDMETHODCALLTYPE COleObjectFactory::ClassFactory::LockServer(BOOL lock)
   if (lock) AfxOleLockApp();
   else AfxOleUnlockApp();
   return S_OK;
+}
+
+void CCmdTarget::EnableAutomation() {
+  if (!automation_) automationObjects.push_back(this);
+  automation_ = true;
+}
+
+CCmdTarget::~CCmdTarget() {
+  automationObjects.erase(std::remove(automationObjects.begin(), automationObjects.end(), this),
+                          automationObjects.end());
 }
 
 ULONG CCmdTarget::ExternalAddRef() { return ULONG(::InterlockedIncrement(&references_)); }

@@ -24,14 +24,19 @@ class CCmdTarget {
   CCmdTarget() : dispatch_(*this) {}
   CCmdTarget(const CCmdTarget&) = delete;
   CCmdTarget& operator=(const CCmdTarget&) = delete;
-  virtual ~CCmdTarget() = default;
+  virtual ~CCmdTarget();
 
-  void EnableAutomation() { automation_ = true; }
+  // From now on the object answers IDispatch, and hears OnClientEnded.
+  void EnableAutomation();
 
   ULONG ExternalAddRef();
   ULONG ExternalRelease();
   // IUnknown, and with automation IDispatch and the class's own dispatch interface.
   HRESULT ExternalQueryInterface(REFIID iid, void** object);
+
+  // The client that started this copy has ended while the object was alive (see RegisterAll).
+  // The object stays alive for COM, which may never release it; it stops acting for anyone.
+  virtual void OnClientEnded() {}
 
  protected:
   // The last reference went: the object deletes itself.
@@ -80,8 +85,14 @@ class COleObjectFactory {
 
   // Writes the registry entries of every factory, for the current user.
   static BOOL UpdateRegistryAll(BOOL registerClasses = TRUE);
-  // Makes every factory's class object reachable by clients of this copy.
+  // Makes every factory's class object reachable by clients of this copy, and watches the
+  // process that started the copy. Windows releases the objects of a client that died once it
+  // has missed its pings for a few minutes; Wine never does. Under Wine that process is the
+  // client itself (on Windows, the service that starts servers, which does not end): once it
+  // has ended, every live automation object hears OnClientEnded, and a copy whose main window
+  // is hidden ends.
   static BOOL RegisterAll();
+  // Withdraws the class objects and ends the watch; AfxOleTerm does it at exit.
   static void RevokeAll();
 
   BOOL UpdateRegistry() const;

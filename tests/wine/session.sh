@@ -44,8 +44,14 @@ start() {
   wineserver -p </dev/null >/dev/null 2>&1
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Making the Wine prefix $WINEPREFIX (once per build folder)..."
+    wineboot -i </dev/null >"$build/wineboot.log" 2>&1
+    # On a new prefix's first boot the RPC service that COM between processes needs does
+    # not start; a second boot on a new server brings it up.
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+    wineserver -p </dev/null >/dev/null 2>&1
   fi
-  wineboot -i </dev/null >"$build/wineboot.log" 2>&1
+  wineboot -i </dev/null >>"$build/wineboot.log" 2>&1
   # Without a window manager, Wine waits 2 s for one at every hide or destroy of a managed
   # top-level window; unmanaged windows draw their own captions and go at once.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1

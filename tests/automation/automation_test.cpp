@@ -1,0 +1,429 @@
+// Orvelle.exe as an automation server, used by a real COM client: this test program asks COM
+// for "Orvelle.Application" as any automation client does, and watches the copies that OLE
+// starts for it, their windows and how they end.
+#include <windows.h>
+#include <ocidl.h>
+#include <oleauto.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "com_ref.h"
+#include "copies.h"
+
+namespace orvelle::automation_test {
+namespace {
+
+// The class as clients know it.
+constexpr CLSID kOrvelleClass = {0x6e0b3b8a, 0x4f1d, 0x4c84, {0x9c, 0x3e, 0x2b, 0x7a, 0x51, 0xd0, 0xc9, 0xe1}};
+constexpr char kQuitQuestion[] = "Are you sure you want to quit?";
+// How long a copy that is meant to go on running is watched for not ending.
+constexpr Milliseconds kSettle{1000};
+
+std::string GuidText(REFGUID guid) {
+  wchar_t text[40] = {};  // a GUID in braces is 38 characters
+  ::StringFromGUID2(guid, text, 40);
+  return std::string(text, text + wcslen(text));
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return text;
+}
+
+std::string ClassKey() { return "CLSID\\" + GuidText(kOrvelleClass); }
+
+// Whether the registry leads COM to this build's Orvelle.exe.
+bool RegisteredForThisBuild() {
+  const std::string server = DefaultValue(HKEY_CLASSES_ROOT, ClassKey() + "\\LocalServer32");
+  return DefaultValue(HKEY_CLASSES_ROOT, "Orvelle.Application\\CLSID") == GuidText(kOrvelleClass) &&
+         Lower(server).find(Lower(OrvelleExePath())) != std::string::npos;
+}
+
+class AutomationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_HRESULT_SUCCEEDED(apartment_.Result());
+    // Every ordinary start writes the entries; a fresh prefix has none yet.
+    if (!RegisteredForThisBuild()) {
+      Process user = Process::Start(OrvelleExePath());
+      ShownMainWindow(user);
+      QuitAnsweringYes(user, QuitWay::QuitCommand);
+      ASSERT_TRUE(user.EndsWithin()) << "an ordinary start did not end on quit";
+      ASSERT_TRUE(RegisteredForThisBuild()) << "an ordinary start did not register the class";
+    }
+  }
+
+  static CLSID OrvelleClass() {
+    CLSID clsid{};
+    HRESULT result = ::CLSIDFromProgID(L"Orvelle.Application", &clsid);
+    if (FAILED(result)) throw std::runtime_error("no class for the ProgID: " + std::to_string(result));
+    return clsid;
+  }
+
+  static ComRef<IDispatch> CreateObject() {
+    ComRef<IDispatch> object;
+    HRESULT result = ::CoCreateInstance(OrvelleClass(), nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch, object.Out());
+    if (FAILED(result)) throw std::runtime_error("CoCreateInstance failed: " + std::to_string(result));
+    return object;
+  }
+
+  // Runs `request` and gives the one copy of Orvelle.exe that started meanwhile.
+  template <class Request>
+  static Process CopyStartedBy(Request request) {
+    const std::set<DWORD> before = OrvelleProcessIds();
+    request();
+    std::set<DWORD> started;
+    WaitUntil([&] {
+      started.clear();
+      for (DWORD id : OrvelleProcessIds())
+        if (!before.count(id)) started.insert(id);
+      return started.size() == 1;
+    });
+    if (started.size() != 1)
+      throw std::runtime_error(std::to_string(started.size()) + " copies started instead of one");
+    return Process::Open(*started.begin());
+  }
+
+  static HWND ShownMainWindow(const Process& copy) {
+    HWND window = nullptr;
+    WaitUntil([&] { return (window = MainWindowOf(copy.Id())) && ::IsWindowVisible(window); });
+    if (!window || !::IsWindowVisible(window))
+      throw std::runtime_error("no main window shows for process " + std::to_string(copy.Id()));
+    return window;
+  }
+
+  // Asks to quit in `way` and answers the question with Yes.
+  static void QuitAnsweringYes(const Process& copy, QuitWay way) {
+    StartQuit(MainWindowOf(copy.Id()), way);
+    HWND box = nullptr;
+    if (!WaitUntil([&] { return (box = MessageBoxOf(copy.Id())) != nullptr; }))
+      throw std::runtime_error(std::string("no question after ") + NameOf(way));
+    EXPECT_EQ(MessageBoxText(box), kQuitQuestion);
+    AnswerYes(box);
+    if (!WaitUntil([&] { return !::IsWindow(box); })) throw std::runtime_error("the question stayed");
+  }
+
+  static void ExpectHiddenAndRunning(const Process& copy) {
+    HWND window = MainWindowOf(copy.Id());
+    ASSERT_NE(window, nullptr) << "the main window is gone";
+    EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(window); })) << "the window still shows";
+    EXPECT_FALSE(WaitUntil([&] { return MessageBoxOf(copy.Id()) != nullptr; }, kSettle))
+        << "the question came a second time";
+    EXPECT_TRUE(copy.IsRunning()) << "the copy ended although a client holds its object";
+  }
+
+  static void ExpectEndsCleanly(const Process& copy) {
+    ASSERT_TRUE(copy.EndsWithin()) << "the copy goes on running";
+    EXPECT_EQ(copy.ExitCode(), 0u);
+  }
+
+  ComApartment apartment_;
+  CopyReaper reaper_;  // after the apartment: copies go before COM does
+};
+
+TEST_F(AutomationTest, EachObjectStartsACopyOfItsOwnThatEndsWithIt) {
+  Process user = Process::Start(OrvelleExePath());
+  ShownMainWindow(user);
+
+  ComRef<IDispatch> first, second;
+  Process firstCopy = CopyStartedBy([&] { first = CreateObject(); });
+  Process secondCopy = CopyStartedBy([&] { second = CreateObject(); });
+  ShownMainWindow(firstCopy);
+  ShownMainWindow(secondCopy);
+
+  // Neither object went to the user's copy: with nothing attached, a confirmed quit ends it.
+  QuitAnsweringYes(user, QuitWay::QuitCommand);
+  ExpectEndsCleanly(user);
+
+  // Released while its window shows and nobody asked to quit, an object ends its own copy only.
+  first.Reset();
+  ExpectEndsCleanly(firstCopy);
+  EXPECT_TRUE(secondCopy.IsRunning());
+  second.Reset();
+  ExpectEndsCleanly(secondCopy);
+}
+
+TEST_F(AutomationTest, DispatchInterfaceHasNoMembersAndNoTypeInformation) {
+  ComRef<IDispatch> object;
+  Process copy = CopyStartedBy([&] { object = CreateObject(); });
+
+  UINT typeInfoCount = 99;
+  EXPECT_EQ(object->GetTypeInfoCount(&typeInfoCount), S_OK);
+  EXPECT_EQ(typeInfoCount, 0u);
+  ComRef<ITypeInfo> typeInfo;
+  EXPECT_TRUE(FAILED(object->GetTypeInfo(0, LOCALE_USER_DEFAULT, reinterpret_cast<ITypeInfo**>(typeInfo.Out()))));
+  EXPECT_FALSE(typeInfo);
+
+  // Names an automation client would try, one at a time and several together.
+  const std::vector<std::vector<std::wstring>> nameLists = {
+      {L"Quit"}, {L"Visible"}, {L"Application"}, {L"_NewEnum"}, {L"Add", L"Path"}};
+  for (const std::vector<std::wstring>& names : nameLists) {
+    std::vector<LPOLESTR> pointers;
+    for (const std::wstring& name : names) pointers.push_back(const_cast<LPOLESTR>(name.c_str()));
+    std::vector<DISPID> ids(names.size(), 1234);
+    EXPECT_EQ(object->GetIDsOfNames(IID_NULL, pointers.data(), UINT(pointers.size()), LOCALE_USER_DEFAULT,
+                                    ids.data()),
+              DISP_E_UNKNOWNNAME)
+        << std::string(names[0].begin(), names[0].end());
+    for (DISPID id : ids) EXPECT_EQ(id, DISPID_UNKNOWN);
+  }
+
+  struct Call {
+    DISPID member;
+    WORD kind;
+    bool withArgument;
+  };
+  const Call calls[] = {{DISPID_VALUE, DISPATCH_PROPERTYGET, false},
+                        {1, DISPATCH_METHOD, false},
+                        {2, DISPATCH_METHOD | DISPATCH_PROPERTYGET, true},
+                        {DISPID_NEWENUM, DISPATCH_METHOD, false},
+                        {3, DISPATCH_PROPERTYPUT, true}};
+  for (const Call& call : calls) {
+    VARIANT argument;
+    ::VariantInit(&argument);
+    argument.vt = VT_I4;
+    argument.lVal = 7;
+    DISPID putId = DISPID_PROPERTYPUT;
+    DISPPARAMS parameters{};
+    if (call.withArgument) {
+      parameters.rgvarg = &argument;
+      parameters.cArgs = 1;
+    }
+    if (call.kind == DISPATCH_PROPERTYPUT) {
+      parameters.rgdispidNamedArgs = &putId;
+      parameters.cNamedArgs = 1;
+    }
+    VARIANT result;
+    ::VariantInit(&result);
+    EXCEPINFO exception{};
+    UINT argumentError = 0;
+    EXPECT_EQ(object->Invoke(call.member, IID_NULL, LOCALE_USER_DEFAULT, call.kind, &parameters,
+                             call.kind == DISPATCH_PROPERTYPUT ? nullptr : &result, &exception, &argumentError),
+              DISP_E_MEMBERNOTFOUND)
+        << "member " << call.member << ", kind " << call.kind;
+    EXPECT_EQ(result.vt, VT_EMPTY);
+    ::VariantClear(&result);
+  }
+  EXPECT_TRUE(copy.IsRunning());
+}
+
+// Its own dispatch interface is answered inside the copy only (see cmd_target_test.cpp): without
+// a type library COM has no proxy to carry it to another process.
+TEST_F(AutomationTest, AnswersOnlyItsOwnInterfaces) {
+  ComRef<IDispatch> object;
+  Process copy = CopyStartedBy([&] { object = CreateObject(); });
+  ComRef<IUnknown> identity;
+  ASSERT_EQ(object->QueryInterface(IID_IUnknown, identity.Out()), S_OK);
+
+  struct Asked {
+    const char* name;
+    IID iid;
+    bool answered;
+  };
+  const Asked interfaces[] = {
+      {"IUnknown", IID_IUnknown, true},
+      {"IDispatch", IID_IDispatch, true},
+      {"IPersist", IID_IPersist, false},
+      {"IClassFactory", IID_IClassFactory, false},
+      {"IConnectionPointContainer", IID_IConnectionPointContainer, false},
+      {"IProvideClassInfo", IID_IProvideClassInfo, false},
+      {"IOleObject", IID_IOleObject, false},
+  };
+  for (const Asked& asked : interfaces) {
+    ComRef<IUnknown> answer;
+    HRESULT result = object->QueryInterface(asked.iid, answer.Out());
+    if (asked.answered) {
+      EXPECT_EQ(result, S_OK) << asked.name;
+      ASSERT_TRUE(answer) << asked.name;
+      // Whatever it was reached through, it is the same object.
+      ComRef<IUnknown> answerIdentity;
+      EXPECT_EQ(answer->QueryInterface(IID_IUnknown, answerIdentity.Out()), S_OK) << asked.name;
+      EXPECT_EQ(answerIdentity.Get(), identity.Get()) << asked.name;
+    } else {
+      EXPECT_EQ(result, E_NOINTERFACE) << asked.name;
+      EXPECT_FALSE(answer) << asked.name;
+    }
+  }
+  EXPECT_TRUE(copy.IsRunning());
+}
+
+TEST_F(AutomationTest, CreationForAnInterfaceItLacksFailsAndEndsTheCopy) {
+  ComRef<IClassFactory> factory;
+  Process copy = CopyStartedBy([&] {
+    ASSERT_HRESULT_SUCCEEDED(
+        ::CoGetClassObject(OrvelleClass(), CLSCTX_LOCAL_SERVER, nullptr, IID_IClassFactory, factory.Out()));
+  });
+  ASSERT_TRUE(factory);
+  ShownMainWindow(copy);
+  ComRef<IUnknown> object;
+  EXPECT_EQ(factory->CreateInstance(nullptr, IID_IPersist, object.Out()), E_NOINTERFACE);
+  EXPECT_FALSE(object);
+  // The object it made went at once, and with it the copy's last reason to run.
+  ExpectEndsCleanly(copy);
+}
+
+class QuitWhileHeld : public AutomationTest, public ::testing::WithParamInterface<QuitWay> {};
+
+TEST_P(QuitWhileHeld, HidesTheWindowUntilTheObjectIsReleased) {
+  ComRef<IDispatch> object;
+  Process copy = CopyStartedBy([&] { object = CreateObject(); });
+  ShownMainWindow(copy);
+
+  QuitAnsweringYes(copy, GetParam());
+  ExpectHiddenAndRunning(copy);
+
+  object.Reset();
+  ExpectEndsCleanly(copy);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, QuitWhileHeld,
+                         ::testing::Values(QuitWay::QuitCommand, QuitWay::EscapeKey, QuitWay::TitleBarClose),
+                         [](const ::testing::TestParamInfo<QuitWay>& info) { return NameOf(info.param); });
+
+// Two objects a client made from the one class factory it holds: both live in one copy.
+struct TwoObjectsCase {
+  const char* name;
+  bool quitFirst;          // quit while both live, or after the first release
+  bool releaseLaterFirst;  // the later object is the one the window took last
+};
+
+class TwoObjectsInOneCopy : public AutomationTest, public ::testing::WithParamInterface<TwoObjectsCase> {};
+
+TEST_P(TwoObjectsInOneCopy, QuitHidesWhileEitherLivesAndTheLastReleaseEndsTheCopy) {
+  const TwoObjectsCase& test = GetParam();
+  ComRef<IClassFactory> factory;
+  Process copy = CopyStartedBy([&] {
+    ASSERT_HRESULT_SUCCEEDED(
+        ::CoGetClassObject(OrvelleClass(), CLSCTX_LOCAL_SERVER, nullptr, IID_IClassFactory, factory.Out()));
+  });
+  ASSERT_TRUE(factory);
+  const std::set<DWORD> running = OrvelleProcessIds();
+  ComRef<IDispatch> earlier, later;
+  ASSERT_HRESULT_SUCCEEDED(factory->CreateInstance(nullptr, IID_IDispatch, earlier.Out()));
+  ASSERT_HRESULT_SUCCEEDED(factory->CreateInstance(nullptr, IID_IDispatch, later.Out()));
+  EXPECT_EQ(OrvelleProcessIds(), running) << "a creation through the held factory started a copy";
+  factory.Reset();  // without a lock on the server, the factory keeps nothing alive
+  ShownMainWindow(copy);
+
+  ComRef<IDispatch>& releasedFirst = test.releaseLaterFirst ? later : earlier;
+  ComRef<IDispatch>& releasedLast = test.releaseLaterFirst ? earlier : later;
+  if (test.quitFirst) {
+    QuitAnsweringYes(copy, QuitWay::QuitCommand);
+    ExpectHiddenAndRunning(copy);
+    releasedFirst.Reset();
+    EXPECT_FALSE(copy.EndsWithin(kSettle)) << "the copy ended while an object lives";
+  } else {
+    releasedFirst.Reset();
+    EXPECT_FALSE(copy.EndsWithin(kSettle)) << "the copy ended while an object lives";
+    QuitAnsweringYes(copy, QuitWay::EscapeKey);
+    ExpectHiddenAndRunning(copy);
+  }
+  releasedLast.Reset();
+  ExpectEndsCleanly(copy);
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, TwoObjectsInOneCopy,
+                         ::testing::Values(TwoObjectsCase{"ReleaseEarlierThenQuit", false, false},
+                                           TwoObjectsCase{"ReleaseLaterThenQuit", false, true},
+                                           TwoObjectsCase{"QuitThenReleaseEarlier", true, false},
+                                           TwoObjectsCase{"QuitThenReleaseLater", true, true}),
+                         [](const ::testing::TestParamInfo<TwoObjectsCase>& info) { return info.param.name; });
+
+// A client process that ends by force while it holds its objects, so COM never hears of
+// their release.
+struct DeadClientCase {
+  const char* name;
+  int objects;
+  bool quitBeforeDeath;
+};
+
+class ClientDiesHolding : public AutomationTest, public ::testing::WithParamInterface<DeadClientCase> {};
+
+TEST_P(ClientDiesHolding, CopyDoesNotRunHiddenForEver) {
+  const DeadClientCase& test = GetParam();
+  const std::string eventName = "OrvelleAutomationTestReady-" + std::to_string(::GetCurrentProcessId());
+  afx::UniqueKernelHandle ready(::CreateEventA(nullptr, TRUE, FALSE, eventName.c_str()));
+  ASSERT_TRUE(ready);
+  std::optional<Process> client;
+  Process copy = CopyStartedBy([&] {
+    client.emplace(Process::Start(DyingClientPath(), std::to_string(test.objects) + " " + eventName));
+    WaitUntil([&] { return ::WaitForSingleObject(ready.Get(), 0) == WAIT_OBJECT_0 || !client->IsRunning(); });
+  });
+  ASSERT_EQ(::WaitForSingleObject(ready.Get(), 0), WAIT_OBJECT_0)
+      << "the client did not get its objects; it ended with " << client->ExitCode();
+  HWND window = ShownMainWindow(copy);
+
+  if (test.quitBeforeDeath) {
+    QuitAnsweringYes(copy, QuitWay::QuitCommand);
+    ExpectHiddenAndRunning(copy);
+    client->Kill();
+  } else {
+    client->Kill();
+    // The user still has the window in front of them: it stays until they quit.
+    EXPECT_FALSE(copy.EndsWithin(kSettle));
+    EXPECT_TRUE(::IsWindowVisible(window));
+    // Nothing holds the window any more: the first Yes ends it.
+    QuitAnsweringYes(copy, QuitWay::QuitCommand);
+  }
+  ExpectEndsCleanly(copy);
+}
+
+INSTANTIATE_TEST_SUITE_P(WhileShownOrHidden, ClientDiesHolding,
+                         ::testing::Values(DeadClientCase{"OneObjectWindowShown", 1, false},
+                                           DeadClientCase{"TwoObjectsWindowShown", 2, false},
+                                           DeadClientCase{"TwoObjectsWindowHidden", 2, true}),
+                         [](const ::testing::TestParamInfo<DeadClientCase>& info) { return info.param.name; });
+
+// The registry as an ordinary start finds it: the entries missing, or left by another copy.
+struct RegistryCase {
+  const char* name;
+  bool stale;
+};
+
+class OrdinaryStart : public AutomationTest, public ::testing::WithParamInterface<RegistryCase> {};
+
+TEST_P(OrdinaryStart, RefreshesTheRegistryEntriesAndEndsOnQuit) {
+  const std::string classKey = ClassKey();
+  for (const std::string& root : {std::string(), std::string("Software\\Classes\\")}) {
+    HKEY hive = root.empty() ? HKEY_CLASSES_ROOT : HKEY_CURRENT_USER;
+    if (GetParam().stale) {
+      SetDefaultValue(hive, root + "Orvelle.Application\\CLSID", "{00000000-0000-0000-0000-000000000001}");
+      SetDefaultValue(hive, root + classKey + "\\LocalServer32", "\"C:\\gone\\Orvelle.exe\" /Automation");
+    } else {
+      DeleteKey(hive, root + "Orvelle.Application");
+      DeleteKey(hive, root + classKey);
+    }
+  }
+  ASSERT_FALSE(RegisteredForThisBuild());
+
+  Process user = Process::Start(OrvelleExePath());
+  ShownMainWindow(user);  // the entries are written before the window shows
+  EXPECT_TRUE(RegisteredForThisBuild());
+  EXPECT_EQ(DefaultValue(HKEY_CLASSES_ROOT, classKey + "\\ProgID"), "Orvelle.Application");
+  CLSID found{};
+  EXPECT_EQ(::CLSIDFromProgID(L"Orvelle.Application", &found), S_OK);
+  EXPECT_EQ(GuidText(found), GuidText(kOrvelleClass));
+  QuitAnsweringYes(user, QuitWay::QuitCommand);
+  ExpectEndsCleanly(user);
+
+  // COM starts the class from these entries.
+  ComRef<IDispatch> object;
+  Process copy = CopyStartedBy([&] { object = CreateObject(); });
+  object.Reset();
+  ExpectEndsCleanly(copy);
+}
+
+INSTANTIATE_TEST_SUITE_P(MissingOrStale, OrdinaryStart,
+                         ::testing::Values(RegistryCase{"Missing", false}, RegistryCase{"Stale", true}),
+                         [](const ::testing::TestParamInfo<RegistryCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace orvelle::automation_test
