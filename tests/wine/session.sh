@@ -55,6 +55,8 @@ start() {
   # Without a window manager, Wine waits 2 s for one at every hide or destroy of a managed
   # top-level window; unmanaged windows draw their own captions and go at once.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+  # A program that crashes ends at once instead of waiting behind Wine's crash dialog.
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
   echo "Wine session up: display :$display, prefix $WINEPREFIX"
 }
 
