@@ -18,4 +18,9 @@ std::vector<std::string_view> SplitLines(std::string_view bytes) {
   return lines;
 }
 
+bool MayBeEntry(std::string_view line) {
+  constexpr size_t kLongestLine = 1 << 20;
+  return line.size() <= kLongestLine && line.find('\0') == std::string_view::npos;
+}
+
 }  // namespace orvelle

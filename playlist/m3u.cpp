@@ -336,7 +336,7 @@ std::vector<std::string> ParseM3u(std::string_view bytes, std::string_view m3uPa
 
   std::vector<std::string> entries;
   for (std::string_view line : SplitLines(bytes)) {
-    if (line.find('\0') != std::string_view::npos) continue;
+    if (!MayBeEntry(line)) continue;
     const std::string_view text = TrimBlanks(line);
     if (text.empty() || text[0] == '#') continue;
 

@@ -15,7 +15,8 @@ using AnsiConverter = std::function<std::string(std::string_view utf8)>;
 // The paths an M3U file names, in file order, as ANSI entries.
 //
 // Every line that is neither empty nor a directive (its first character other than blanks
-// is '#') is a path; blanks around it are not part of it. A line holding a NUL is left out.
+// is '#') is a path; blanks around it are not part of it. A line that may not be an entry
+// (see MayBeEntry) is left out.
 // Relative paths are resolved against m3uPath, the file's full Windows path (ANSI), and every
 // path is folded as Windows folds it (backslashes, no "." or ".."); a file: URL becomes the
 // path it names; other URLs stay as they are.

@@ -8,7 +8,7 @@ std::vector<std::string> ParseTextPlaylist(std::string_view bytes) {
   std::vector<std::string> entries;
   for (std::string_view line : SplitLines(bytes)) {
     if (line.empty()) break;
-    if (line.find('\0') != std::string_view::npos) continue;
+    if (!MayBeEntry(line)) continue;
     entries.emplace_back(line);
   }
   return entries;

@@ -8,7 +8,7 @@
 namespace orvelle {
 
 // The entries of a text playlist file, in file order, up to its first empty line.
-// A line holding a NUL byte names no file and is left out.
+// A line that may not be an entry (see MayBeEntry) is left out.
 std::vector<std::string> ParseTextPlaylist(std::string_view bytes);
 
 // The bytes of a text playlist file: every entry and CR LF, then CR LF alone.

@@ -10,20 +10,27 @@
 
 namespace orvelle {
 
+// The list's order is the list box's own comparison: the user's locale with case ignored,
+// on the UTF-16 text the control keeps. Entries that comparison calls equal ("a.mp3" and
+// "A.MP3", "ae" and "\xe6") stand in the order of their UTF-16 code units, so the list is
+// the same whichever way and in whatever order they came in, and stays sorted as the
+// control sees it.
 class PlaylistBox {
  public:
   explicit PlaylistBox(const CListBox& list) : list_(list) {}
 
   // Each entry lands at its sorted place; the selected entry stays selected.
   void Add(const std::string& entry) const;
-  void AddAll(const std::vector<std::string>& entries) const;
+  // Ends as adding each entry in turn would, in one pass: the entries are ordered once,
+  // put at their places among those already there, and the list is drawn once at the end.
+  void AddAll(std::vector<std::string> entries) const;
   // Every entry, in the list's order.
   std::vector<std::string> Entries() const;
   // The selected entry's index, or -1 (LB_ERR) when none is selected.
   int Selected() const { return list_.GetCurSel(); }
   std::string Text(int index) const { return list_.GetText(index); }
   void RemoveSelected() const;
-  void Clear() const { list_.ResetContent(); }
+  void Clear() const;
   void SelectLast() const;
 
  private:

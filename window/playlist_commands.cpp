@@ -1,6 +1,8 @@
 // The handlers of the list buttons and of the File menu's playlist commands.
 #include "orvelle_dlg.h"
 
+#include <new>
+
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
 #include "playlist/player_launch.h"
@@ -17,6 +19,17 @@ std::string AskForFile(CWnd* parent, BOOL open, const char* extension, const cha
   CFileDialog dialog(open, extension, initialName, 0, filter, parent);
   if (dialog.DoModal() != IDOK) return {};
   return dialog.GetPathName();
+}
+
+// A file whose entries do not fit in memory must not end the program. Running out while the
+// file is read and its entries are ordered leaves the list as it was.
+template <class Work>
+Outcome WithinMemory(Work work) {
+  try {
+    return work();
+  } catch (const std::bad_alloc&) {
+    return Outcome::FromError(ERROR_NOT_ENOUGH_MEMORY);
+  }
 }
 
 void ReportFailure(const std::string& what, const Outcome& outcome) {
@@ -51,17 +64,20 @@ void COrvelleDlg::OnPlaySelected() {
 
 void COrvelleDlg::OnOpenList() {
   std::string path = AskForFile(this, TRUE, "txt", nullptr, "Text Document(*.txt)|*.txt|");
-  if (!path.empty()) ReportUnreadable(path, OpenTextPlaylist(PlaylistBox(m_playlist), path));
+  if (path.empty()) return;
+  ReportUnreadable(path,
+                   WithinMemory([&] { return OpenTextPlaylist(PlaylistBox(m_playlist), path); }));
 }
 
 void COrvelleDlg::OnSaveList() {
   std::string path = AskForFile(this, FALSE, "txt", "mp3.txt", "Text Documents(*.txt)|*.txt|");
   if (path.empty()) return;
-  Outcome outcome = SaveTextPlaylist(PlaylistBox(m_playlist), path);
+  Outcome outcome = WithinMemory([&] { return SaveTextPlaylist(PlaylistBox(m_playlist), path); });
   if (!outcome) ReportFailure("The playlist was not saved to \"" + path + "\".", outcome);
 }
 
 void COrvelleDlg::OnImportM3u() {
   std::string path = AskForFile(this, TRUE, "m3u", nullptr, "WinAmp Playlist File(*.m3u)|*.m3u|");
-  if (!path.empty()) ReportUnreadable(path, ImportM3u(PlaylistBox(m_playlist), path));
+  if (path.empty()) return;
+  ReportUnreadable(path, WithinMemory([&] { return ImportM3u(PlaylistBox(m_playlist), path); }));
 }

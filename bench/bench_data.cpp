@@ -1,0 +1,138 @@
+#include "bench_data.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace bench {
+namespace {
+
+const char* const kArtists[] = {
+    "Bj\xf6rk",          "Sigur R\xf3s",       "Mot\xf6rhead",         "Guns N' Roses",
+    "AC-DC",             "Beyonc\xe9",         "Caf\xe9 Tacvba",       "Blue \xd6yster Cult",
+    "Sinead O'Connor",   "The Beatles",        "M\xe5neskin",          "Los Lobos",
+    "Jean-Michel Jarre", "Die \xc4rzte",       "Co-op Choir",          "Coop Brass Band",
+    "Don't Panic",       "Dont Panic",         "\xc6sop Rock",         "Stra\337enbahn Trio",
+    "Ir\xe8ne Jacob",    "Ennio Morricone",    "Daft Punk",            "The O'Jays",
+    "Jay-Z",             "Ol' Dirty Bastard",  "Herbie Hancock",       "Joni Mitchell"};
+const char* const kSyllables[] = {"ka", "ri", "mo",     "l\xe9", "an", "ver", "do", "sa", "th\xf6",
+                                  "ne", "bu", "gr\xe5", "el",    "zo", "qu",  "in", "ma", "ro"};
+const char* const kWords[] = {"Love",          "Don't",    "Dont",      "Stop",      "Co-op",
+                              "Coop",          "Night",    "Caf\xe9",   "Stra\337e", "Strasse",
+                              "Rock 'n' Roll", "Re-Mix",   "Remix",     "Blue",      "\xc9t\xe9",
+                              "Ete",           "Na\xefve", "Fa\347ade", "Z\xfcrich", "S\xe3o Paulo",
+                              "Self-Control",  "Rain",     "Summer",    "I'm",       "You're",
+                              "Heart",         "Fire",     "Dream",     "Home",      "Road",
+                              "City",          "Light",    "\xc6on",    "Aeon",      "Ma\361ana",
+                              "Gone",          "Song"};
+
+std::string Capitalised(std::string word) {
+  if (!word.empty() && word[0] >= 'a' && word[0] <= 'z') word[0] = char(word[0] - 'a' + 'A');
+  return word;
+}
+
+// The same artist, album and its year for the same numbers, whatever the seed.
+std::string Artist(size_t artist) {
+  if (artist < std::size(kArtists)) return kArtists[artist];
+  Random random{uint32_t(artist)};
+  std::string name;
+  for (size_t word = 0, words = 1 + random.Below(2); word < words; ++word) {
+    std::string part;
+    for (size_t s = 0, syllables = 2 + random.Below(2); s < syllables; ++s)
+      part += kSyllables[random.Below(std::size(kSyllables))];
+    name += (word ? " " : "") + Capitalised(part);
+  }
+  if (random.Below(8) == 0)
+    name +=
+        random.Below(2) ? "-" + Capitalised(kSyllables[random.Below(std::size(kSyllables))]) : "'s";
+  return name;
+}
+
+std::string Album(size_t artist, size_t album) {
+  Random random{uint32_t(artist * 31 + album + 7)};
+  std::string name = kWords[random.Below(std::size(kWords))];
+  if (random.Below(2)) name += std::string(" ") + kWords[random.Below(std::size(kWords))];
+  return name + " (" + std::to_string(1960 + random.Below(64)) + ")";
+}
+
+std::string InCase(std::string text, int which) {
+  for (char& c : text) {
+    if (which == 1 && c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    if (which == 2 && c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  }
+  return text;
+}
+
+std::wstring Widened(const std::string& ansi) {
+  std::wstring wide(ansi.size(), L'\0');
+  wide.resize(size_t(::MultiByteToWideChar(CP_ACP, 0, ansi.data(), int(ansi.size()), wide.data(),
+                                           int(wide.size()))));
+  return wide;
+}
+
+std::string Utf8(const std::string& ansi) {
+  const std::wstring wide = Widened(ansi);
+  std::string utf8(wide.size() * 3, '\0');
+  utf8.resize(size_t(::WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), utf8.data(),
+                                           int(utf8.size()), nullptr, nullptr)));
+  return utf8;
+}
+
+}  // namespace
+
+Entries RealisticPaths(size_t count, uint32_t seed, const std::string& root) {
+  Random random(seed);
+  // About a hundred tracks an artist, eight albums each.
+  const size_t artists = std::max<size_t>(std::size(kArtists), count / 100);
+  Entries paths;
+  paths.reserve(count);
+  while (paths.size() < count) {
+    if (!paths.empty() && random.Below(50) == 0) {
+      paths.push_back(paths[random.Below(paths.size())]);
+      continue;
+    }
+    const size_t roll = random.Below(100);
+    std::string path = root + (roll < 85   ? "My Music\\"
+                               : roll < 95 ? "my music\\"
+                                           : "MY MUSIC\\Backup\\");
+    const size_t artist = random.Below(artists);
+    // A few folders come spelt in capitals or in small letters.
+    const size_t spelling = random.Below(40);
+    path += InCase(Artist(artist), spelling == 0 ? 1 : spelling == 1 ? 2 : 0) + "\\";
+    path += Album(artist, random.Below(8)) + "\\";
+    const size_t track = 1 + random.Below(14);
+    path += (track < 10 ? "0" : "") + std::to_string(track) + " - ";
+    for (size_t word = 0, words = 1 + random.Below(3); word < words; ++word)
+      path += (word ? " " : "") + std::string(kWords[random.Below(std::size(kWords))]);
+    path += random.Below(20) == 0 ? ".MP3" : ".mp3";
+    paths.push_back(std::move(path));
+  }
+  return paths;
+}
+
+Entries Shuffled(Entries entries, uint32_t seed) {
+  Random random(seed);
+  for (size_t i = entries.size(); i > 1; --i) std::swap(entries[i - 1], entries[random.Below(i)]);
+  return entries;
+}
+
+std::string TextPlaylistBytes(const Entries& entries) {
+  std::string bytes;
+  for (const std::string& entry : entries) bytes += entry + "\r\n";
+  return bytes + "\r\n";
+}
+
+std::string ExtendedM3uBytes(const Entries& entries, const std::string& root) {
+  std::string bytes = "\xef\xbb\xbf#EXTM3U\r\n";
+  Random random(uint32_t(entries.size()));
+  for (const std::string& entry : entries) {
+    const std::string relative = entry.substr(root.size());
+    const size_t name = relative.find_last_of('\\') + 1;
+    bytes += "#EXTINF:" + std::to_string(90 + random.Below(400)) + "," +
+             Utf8(relative.substr(name, relative.size() - name - 4)) + "\r\n";
+    bytes += "..\\" + Utf8(relative) + "\r\n";
+  }
+  return bytes;
+}
+
+}  // namespace bench

@@ -1,0 +1,684 @@
+// Times the playlist's operations in the real, visible main window against baselines
+// measured in the same run of the same process, and prints one table of medians, ratios,
+// peak working sets and the targets they meet.
+//
+//   orvelle_bench [--runs N] [--sizes N,N...] [--smoke]
+//   orvelle_bench --memory WORKLOAD ENTRIES ORDER FOLDER   (one measurement, for the first)
+#include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "baselines.h"
+#include "bench_data.h"
+#include "framework/unique_handle.h"
+#include "framework/win_app.h"
+#include "playlist/file_io.h"
+#include "playlist/lines.h"
+#include "playlist/m3u_import.h"
+#include "window/orvelle_dlg.h"
+#include "window/playlist_box.h"
+
+namespace bench {
+namespace {
+
+using orvelle::PlaylistBox;
+
+const char* const kOrders[] = {"random", "sorted", "reverse"};
+
+// Where every file of the benchmark is, from its folder alone, so that a second process
+// finds the files the first one made.
+struct DataFiles {
+  std::string folder;  // also the start of every entry
+
+  std::string Root() const { return folder + "\\"; }
+  std::string Playlists() const { return folder + "\\Playlists"; }
+  std::string Text(size_t n, const std::string& order) const {
+    return Playlists() + "\\list-" + std::to_string(n) + "-" + order + ".txt";
+  }
+  std::string M3u(size_t n, const std::string& order) const {
+    return Playlists() + "\\list-" + std::to_string(n) + "-" + order + ".m3u";
+  }
+  // A tenth as many new tracks as the list of n has, and the text playlist of both together.
+  std::string Import(size_t n) const {
+    return Playlists() + "\\import-" + std::to_string(n) + ".m3u";
+  }
+  std::string Union(size_t n) const {
+    return Playlists() + "\\union-" + std::to_string(n) + ".txt";
+  }
+  std::string Output(const std::string& name) const { return folder + "\\" + name; }
+};
+
+size_t FileSize(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+  return size_t(data.nFileSizeLow);
+}
+
+void Write(const std::string& path, const std::string& bytes) {
+  if (!orvelle::ReplaceFileContents(path, bytes)) {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    std::exit(2);
+  }
+}
+
+// The list's own order for the "sorted" files; which of two equal entries comes first does
+// not matter there.
+Entries InListOrder(const Entries& entries) {
+  Entries sorted;
+  sorted.reserve(entries.size());
+  for (size_t index : SortByKeys(entries, ::GetUserDefaultLCID())) sorted.push_back(entries[index]);
+  return sorted;
+}
+
+void MakeData(const DataFiles& files, const std::vector<size_t>& sizes) {
+  ::CreateDirectoryA(files.folder.c_str(), nullptr);
+  ::CreateDirectoryA(files.Playlists().c_str(), nullptr);
+  for (size_t n : sizes) {
+    const Entries random = Shuffled(RealisticPaths(n, 1, files.Root()), 3);
+    Entries sorted = InListOrder(random);
+    const Entries reverse(sorted.rbegin(), sorted.rend());
+    const Entries* lists[] = {&random, &sorted, &reverse};
+    for (size_t order = 0; order < std::size(kOrders); ++order) {
+      Write(files.Text(n, kOrders[order]), TextPlaylistBytes(*lists[order]));
+      Write(files.M3u(n, kOrders[order]), ExtendedM3uBytes(*lists[order], files.Root()));
+    }
+    Write(files.Import(n),
+          ExtendedM3uBytes(Shuffled(RealisticPaths(n / 10, 2, files.Root()), 4), files.Root()));
+    // The union holds what the import really adds, as the reader resolves its paths.
+    Entries imported;
+    orvelle::ImportM3uFile(files.Import(n), imported);
+    Entries both = random;
+    both.insert(both.end(), imported.begin(), imported.end());
+    Write(files.Union(n), TextPlaylistBytes(Shuffled(both, 5)));
+  }
+}
+
+struct FindTraits {
+  using Handle = HANDLE;
+  static Handle Invalid() { return INVALID_HANDLE_VALUE; }
+  static void Release(Handle search) { ::FindClose(search); }
+};
+
+void RemoveData(const DataFiles& files) {
+  for (const std::string& folder : {files.Playlists(), files.folder}) {
+    WIN32_FIND_DATAA found;
+    afx::UniqueHandle<FindTraits> search(::FindFirstFileA((folder + "\\*").c_str(), &found));
+    if (!search) continue;
+    do {
+      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        ::DeleteFileA((folder + "\\" + found.cFileName).c_str());
+    } while (::FindNextFileA(search.Get(), &found));
+  }
+  ::RemoveDirectoryA(files.Playlists().c_str());
+  ::RemoveDirectoryA(files.folder.c_str());
+}
+
+// The main window itself, which runs the given work once its message loop is going.
+class BenchWindow : public COrvelleDlg {
+ public:
+  explicit BenchWindow(std::function<void(BenchWindow&)> work) : work_(std::move(work)) {}
+  const CListBox& List() const { return m_playlist; }
+  PlaylistBox Playlist() const { return PlaylistBox(m_playlist); }
+
+ protected:
+  BOOL OnInitDialog() override {
+    COrvelleDlg::OnInitDialog();
+    ::PostMessageA(m_hWnd, WM_APP, 0, 0);
+    return TRUE;
+  }
+  bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
+    if (message != WM_APP) return COrvelleDlg::OnWndMsg(message, wParam, lParam, result);
+    work_(*this);
+    EndDialog(IDOK);
+    return true;
+  }
+
+ private:
+  std::function<void(BenchWindow&)> work_;
+};
+
+void Settle(HWND window) {
+  ::UpdateWindow(window);
+  MSG message;
+  while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    ::TranslateMessage(&message);
+    ::DispatchMessageA(&message);
+  }
+}
+
+double Seconds() {
+  LARGE_INTEGER frequency, now;
+  ::QueryPerformanceFrequency(&frequency);
+  ::QueryPerformanceCounter(&now);
+  return double(now.QuadPart) / double(frequency.QuadPart);
+}
+
+// One line of the table. A workload measured against something shows its ratio to it; with
+// a limit it is a target, which the ratio must not exceed.
+struct Row {
+  std::string workload;
+  size_t n = 0;
+  std::string order;
+  double ms = 0;
+  std::string against;
+  double againstValue = 0;
+  double limit = 0;
+  double peakMb = -1;  // growth of the peak working set, when measured
+  double fileMb = 0;   // the size of the file the memory target compares with
+  bool memoryTarget = false;
+
+  Row(std::string workload, size_t n, std::string order, double ms, std::string against = {},
+      double againstValue = 0, double limit = 0)
+      : workload(std::move(workload)),
+        n(n),
+        order(std::move(order)),
+        ms(ms),
+        against(std::move(against)),
+        againstValue(againstValue),
+        limit(limit) {}
+
+  double Ratio() const { return againstValue > 0 ? ms / againstValue : 0; }
+  bool Met() const { return Ratio() <= limit; }
+};
+
+class Benchmark {
+ public:
+  Benchmark(BenchWindow& window, const DataFiles& files, std::vector<size_t> sizes, int runs)
+      : window_(window),
+        list_(window.List()),
+        files_(files),
+        sizes_(std::move(sizes)),
+        runs_(runs) {}
+
+  std::vector<Row> Run() {
+    for (size_t n : sizes_) {
+      for (const char* order : kOrders) Open(n, order);
+      Import(n);
+      Save(n);
+      Add(n);
+      ClearList(n);
+    }
+    // Entry by entry, the visible list takes some 6 ms an entry.
+    if (sizes_.front() <= 1000) Literal(sizes_.front());
+    Growth();
+    return rows_;
+  }
+
+  bool ChecksPassed() const { return checksPassed_; }
+
+ private:
+  // One thing to time: an untimed preparation, the work with the repaint it leaves, and an
+  // untimed look at what the work left.
+  struct Trial {
+    std::function<void()> prepare;
+    std::function<void()> work;
+    std::function<void()> finish = [] {};
+    std::vector<double> times{};
+
+    double Median() const {
+      std::vector<double> sorted = times;
+      std::sort(sorted.begin(), sorted.end());
+      return sorted[sorted.size() / 2];
+    }
+  };
+
+  // Runs the trials in turn, round after round, so that a workload and its baselines meet the
+  // machine in the same state; each run starts with no message waiting. Milliseconds.
+  void RunInTurn(std::initializer_list<Trial*> trials) {
+    for (int run = 0; run < runs_; ++run) {
+      for (Trial* trial : trials) {
+        trial->prepare();
+        Settle(window_.m_hWnd);
+        const double start = Seconds();
+        trial->work();
+        ::UpdateWindow(window_.m_hWnd);
+        trial->times.push_back((Seconds() - start) * 1000);
+        trial->finish();
+        Settle(window_.m_hWnd);
+      }
+    }
+  }
+
+  void Check(bool good, const std::string& what) {
+    if (good) return;
+    std::fprintf(stderr, "check failed: %s\n", what.c_str());
+    checksPassed_ = false;
+  }
+  void CheckCount(int expected, const std::string& what) {
+    Check(list_.GetCount() == expected,
+          what + ": " + std::to_string(list_.GetCount()) + " entries");
+  }
+
+  void Fill(const std::string& path) {
+    PlaylistBox playlist = window_.Playlist();
+    playlist.Clear();
+    orvelle::OpenTextPlaylist(playlist, path);
+  }
+  void Unselect() {
+    list_.SetCurSel(-1);
+    list_.SendMessage(LB_SETTOPINDEX, 0);
+  }
+
+  double Measured(const std::string& workload, size_t n, const std::string& order, double ms) {
+    rows_.emplace_back(workload, n, order, ms);
+    return ms;
+  }
+  // The targets are set for the largest list; smaller ones show their ratios only.
+  void Target(const std::string& workload, size_t n, const std::string& order, double ms,
+              const std::string& against, double againstValue, double limit) {
+    rows_.emplace_back(workload, n, order, ms, against, againstValue,
+                       n == sizes_.back() ? limit : 0);
+  }
+
+  void Open(size_t n, const std::string& order) {
+    const std::string path = files_.Text(n, order);
+    std::string bytes;
+    orvelle::ReadWholeFile(path, bytes);
+    Entries entries;
+    for (std::string_view line : orvelle::SplitLines(bytes))
+      if (!line.empty()) entries.emplace_back(line);
+    const LCID locale = LCID(list_.SendMessage(LB_GETLOCALE));
+    Entries sorted;
+    for (size_t index : SortByKeys(entries, locale)) sorted.push_back(entries[index]);
+    PlaylistBox playlist = window_.Playlist();
+    auto clear = [playlist] { playlist.Clear(); };
+    std::optional<UnsortedListOver> unsorted;
+
+    Trial io{[] {}, [&] { ReadAndSplit(path); }};
+    Trial key{[] {}, [&] { SortByKeys(entries, locale); }};
+    Trial lb{[&] { unsorted.emplace(list_); }, [&] { unsorted->Append(sorted); },
+             [&] {
+               Check(unsorted->Count() == int(n), "B-lb count");
+               unsorted.reset();
+             }};
+    Trial naive{clear, [&] { AddEachHoldingRedraw(list_, entries); }};
+    Trial open{clear, [&] { orvelle::OpenTextPlaylist(playlist, path); },
+               [&] { CheckCount(int(n), "open"); }};
+    RunInTurn({&io, &key, &lb, &naive, &open});
+
+    const double baseline = Measured("B-io read and split", n, order, io.Median()) +
+                            Measured("B-key sort keys, sort", n, order, key.Median()) +
+                            Measured("B-lb append, no LBS_SORT", n, order, lb.Median());
+    Measured("B-naive LB_ADDSTRING each", n, order, naive.Median());
+    Target("open into the empty list", n, order, open.Median(), "B-io+B-key+B-lb", baseline, 1.3);
+    Target("open into the empty list", n, order, open.Median(), "B-naive", naive.Median(), 1 / 5.0);
+    if (order == "random") openRandom_.push_back(open.Median());
+    clear();
+  }
+
+  void Import(size_t n) {
+    PlaylistBox playlist = window_.Playlist();
+    const size_t both = n + size_t(ImportedCount(n));
+    Trial all{[&] { playlist.Clear(); },
+              [&] { orvelle::OpenTextPlaylist(playlist, files_.Union(n)); },
+              [&] { CheckCount(int(both), "open the union"); }};
+    Trial import{[&] { Fill(files_.Text(n, "random")); },
+                 [&] { orvelle::ImportM3u(playlist, files_.Import(n)); },
+                 [&] { CheckCount(int(both), "import"); }};
+    RunInTurn({&all, &import});
+    Measured("open the union", both, "random", all.Median());
+    Target("import " + std::to_string(n / 10) + "-track M3U", n, "random", import.Median(),
+           "open the union", all.Median(), 1.5);
+    imports_.push_back(import.Median());
+    playlist.Clear();
+  }
+
+  int ImportedCount(size_t n) const {
+    Entries imported;
+    orvelle::ImportM3uFile(files_.Import(n), imported);
+    return int(imported.size());
+  }
+
+  void Save(size_t n) {
+    PlaylistBox playlist = window_.Playlist();
+    Fill(files_.Text(n, "random"));
+    const std::string expected = TextPlaylistBytes(ReadEveryEntry(list_));
+    const std::string out = files_.Output("saved.txt");
+    Trial read{[&] { Unselect(); }, [&] { ReadEveryEntry(list_); }};
+    Trial write{[] {}, [&] { WriteFileBytes(files_.Output("written.txt"), expected); }};
+    Trial save{[&] { Unselect(); }, [&] { orvelle::SaveTextPlaylist(playlist, out); },
+               [&] {
+                 std::string saved;
+                 orvelle::ReadWholeFile(out, saved);
+                 Check(saved == expected, "saved bytes");
+                 Check(list_.GetCurSel() == int(n) - 1, "last entry selected after saving");
+               }};
+    RunInTurn({&read, &write, &save});
+    const double baseline = Measured("B-read every entry once", n, "", read.Median()) +
+                            Measured("B-write the file's bytes", n, "", write.Median());
+    Target("save", n, "", save.Median(), "B-read+B-write", baseline, 1.5);
+    saves_.push_back(save.Median());
+    playlist.Clear();
+  }
+
+  void Add(size_t n) {
+    PlaylistBox playlist = window_.Playlist();
+    Fill(files_.Text(n, "random"));
+    const Entries ours = RealisticPaths(size_t(runs_), 97, files_.Root());
+    const Entries theirs = RealisticPaths(size_t(runs_), 98, files_.Root());
+    size_t next = 0;  // each run adds an entry of its own, the same for both
+    Trial control{[] {}, [&] { list_.AddString(theirs[next % theirs.size()].c_str()); }};
+    Trial add{[] {}, [&] { playlist.Add(ours[next++ % ours.size()]); }};
+    RunInTurn({&control, &add});
+    CheckCount(int(n) + 2 * runs_, "add");
+    Measured("B-add one LB_ADDSTRING", n, "", control.Median());
+    Target("add one entry", n, "", add.Median(), "B-add one LB_ADDSTRING", control.Median(), 2.0);
+    playlist.Clear();
+  }
+
+  void ClearList(size_t n) {
+    PlaylistBox playlist = window_.Playlist();
+    Trial clear{[&] { Fill(files_.Text(n, "random")); }, [&] { playlist.Clear(); },
+                [&] { CheckCount(0, "clear"); }};
+    RunInTurn({&clear});
+    clears_.push_back(clear.Median());
+    Target("clear", n, "", clear.Median(), "50 ms", 50, 1.0);
+  }
+
+  // The entry-by-entry reader and writer on the smallest list, against opening and saving it.
+  void Literal(size_t n) {
+    PlaylistBox playlist = window_.Playlist();
+    const std::string path = files_.Text(n, "random");
+    Trial read{[playlist] { playlist.Clear(); }, [&] { ReadEntryByEntry(list_, path); },
+               [&] { CheckCount(int(n), "literal reader"); }};
+    RunInTurn({&read});
+    Fill(path);
+    Trial write{[&] { Unselect(); },
+                [&] { WriteEntryByEntry(list_, files_.Output("literal.txt")); }};
+    RunInTurn({&write});
+    playlist.Clear();
+    Measured("B-literal reader, visible", n, "random", read.Median());
+    Measured("B-literal writer, visible", n, "", write.Median());
+    const double open = Find("open into the empty list", n, "random");
+    const double save = Find("save", n, "");
+    rows_.emplace_back("open into the empty list", n, "random", open, "B-literal reader",
+                       read.Median(), 0.01);
+    rows_.emplace_back("save", n, "", save, "B-literal writer", write.Median(), 0.01);
+  }
+
+  // From a tenth of the largest size to the largest.
+  void Growth() {
+    const size_t last = sizes_.size() - 1;
+    if (last == 0) return;
+    const std::string pair = std::to_string(sizes_[last]) + "/" + std::to_string(sizes_[last - 1]);
+    auto growth = [&](const std::string& name, const std::vector<double>& times) {
+      Target("growth of " + name + " " + pair, sizes_[last], "", times[last], "itself at a tenth",
+             times[last - 1], 12);
+    };
+    growth("open", openRandom_);
+    growth("import", imports_);
+    growth("save", saves_);
+    growth("clear", clears_);
+  }
+
+  double Find(const std::string& workload, size_t n, const std::string& order) const {
+    for (const Row& row : rows_)
+      if (row.workload == workload && row.n == n && row.order == order) return row.ms;
+    return 0;
+  }
+
+  BenchWindow& window_;
+  const CListBox& list_;
+  const DataFiles& files_;
+  std::vector<size_t> sizes_;
+  int runs_;
+  std::vector<Row> rows_;
+  std::vector<double> openRandom_, imports_, saves_, clears_;
+  bool checksPassed_ = true;
+};
+
+// --- Memory: each measurement in a process of its own, so nothing earlier hides its peak.
+
+size_t WorkingSet(bool peak) {
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
+  return peak ? counters.PeakWorkingSetSize : counters.WorkingSetSize;
+}
+
+// How far the working set rose above where it stood, while work ran.
+size_t PeakGrowth(const std::function<void()>& work) {
+  const size_t before = WorkingSet(false);
+  const size_t peakBefore = WorkingSet(true);
+  std::atomic<bool> done{false};
+  std::atomic<size_t> sampled{before};
+  // The process's peak counts only when the work raised it; a sampler watches otherwise.
+  std::thread sampler([&] {
+    while (!done) {
+      const size_t now = WorkingSet(false);
+      if (now > sampled) sampled = now;
+      ::Sleep(1);
+    }
+  });
+  work();
+  done = true;
+  sampler.join();
+  size_t peak = std::max(sampled.load(), WorkingSet(false));
+  if (WorkingSet(true) > peakBefore) peak = std::max(peak, WorkingSet(true));
+  return peak > before ? peak - before : 0;
+}
+
+int MeasureMemory(const std::string& workload, size_t n, const std::string& order,
+                  const DataFiles& files) {
+  size_t growth = 0;
+  BenchWindow window([&](BenchWindow& w) {
+    PlaylistBox playlist = w.Playlist();
+    if (workload != "open") orvelle::OpenTextPlaylist(playlist, files.Text(n, "random"));
+    Settle(w.m_hWnd);
+    growth = PeakGrowth([&] {
+      if (workload == "open") orvelle::OpenTextPlaylist(playlist, files.Text(n, order));
+      if (workload == "import") orvelle::ImportM3u(playlist, files.Import(n));
+      if (workload == "save") orvelle::SaveTextPlaylist(playlist, files.Output("memory.txt"));
+      if (workload == "add") playlist.Add(files.Root() + "My Music\\Zz\\new.mp3");
+      if (workload == "clear") playlist.Clear();
+      ::UpdateWindow(w.m_hWnd);
+    });
+  });
+  window.DoModal();
+  std::printf("%zu\n", growth);
+  return 0;
+}
+
+// The first line another copy of this program prints, run with these arguments.
+std::string RunCopy(const std::string& arguments) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE readEnd = nullptr, writeEnd = nullptr;
+  if (!::CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return {};
+  afx::UniqueKernelHandle reader(readEnd), writer(writeEnd);
+  ::SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = writeEnd;
+  startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
+  std::string commandLine = "\"" + AfxGetModulePath() + "\" " + arguments;
+  PROCESS_INFORMATION started{};
+  if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                        &startup, &started))
+    return {};
+  afx::UniqueKernelHandle process(started.hProcess), thread(started.hThread);
+  writer.Reset();  // the copy holds the only writing end now, so reading ends with it
+  std::string output;
+  std::vector<char> chunk(4096);
+  DWORD read = 0;
+  while (::ReadFile(reader.Get(), chunk.data(), DWORD(chunk.size()), &read, nullptr) && read > 0)
+    output.append(chunk.data(), read);
+  ::WaitForSingleObject(process.Get(), INFINITE);
+  return output.substr(0, output.find('\n'));
+}
+
+void AddMemory(std::vector<Row>& rows, const DataFiles& files, size_t largest, bool smoke) {
+  for (Row& row : rows) {
+    const bool product = row.workload.rfind("B-", 0) != 0 && row.workload.rfind("growth", 0) != 0 &&
+                         row.workload != "open the union";
+    if (!product || row.peakMb >= 0) continue;
+    const std::string kind = row.workload.rfind("open", 0) == 0     ? "open"
+                             : row.workload.rfind("import", 0) == 0 ? "import"
+                             : row.workload == "save"               ? "save"
+                             : row.workload == "add one entry"      ? "add"
+                                                                    : "clear";
+    if (smoke && !(kind == "open" && row.order == "random")) continue;
+    const std::string order = row.order.empty() ? "random" : row.order;
+    const std::string answer = RunCopy("--memory " + kind + " " + std::to_string(row.n) + " " +
+                                       order + " \"" + files.folder + "\"");
+    if (answer.empty()) continue;
+    const double mb = double(std::strtoull(answer.c_str(), nullptr, 10)) / (1024.0 * 1024.0);
+    // The same measurement for every row of the same workload.
+    for (Row& same : rows)
+      if (same.workload == row.workload && same.n == row.n && same.order == row.order)
+        same.peakMb = mb;
+  }
+  // Against the file of the largest list: the one opened, and the one saved.
+  std::vector<Row> memoryRows;
+  for (const Row& row : rows) {
+    if (row.n != largest || row.peakMb < 0) continue;
+    if (!(row.workload == "save" ||
+          (row.workload == "open into the empty list" && row.against == "B-naive")))
+      continue;
+    Row memory = row;
+    memory.workload = "memory of " + std::string(row.workload == "save" ? "save" : "open");
+    memory.fileMb = double(FileSize(files.Text(row.n, row.order.empty() ? "random" : row.order))) /
+                    (1024.0 * 1024.0);
+    memory.memoryTarget = true;
+    memory.against = "peak WS growth / file";
+    memory.ms = row.peakMb;
+    memory.againstValue = memory.fileMb;
+    memory.limit = 4;
+    memoryRows.push_back(memory);
+  }
+  rows.insert(rows.end(), memoryRows.begin(), memoryRows.end());
+}
+
+std::string MachineName() {
+  afx::UniqueRegistryKey key;
+  HKEY opened = nullptr;
+  if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, "HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0", 0,
+                      KEY_READ, &opened) != ERROR_SUCCESS)
+    return "unknown processor";
+  key.Reset(opened);
+  DWORD size = 0;
+  if (::RegQueryValueExA(key.Get(), "ProcessorNameString", nullptr, nullptr, nullptr, &size) !=
+      ERROR_SUCCESS)
+    return "unknown processor";
+  std::string name(size, '\0');
+  ::RegQueryValueExA(key.Get(), "ProcessorNameString", nullptr, nullptr,
+                     reinterpret_cast<BYTE*>(name.data()), &size);
+  name.resize(std::strlen(name.c_str()));
+  SYSTEM_INFO system{};
+  ::GetNativeSystemInfo(&system);
+  return name + ", " + std::to_string(system.dwNumberOfProcessors) + " processors";
+}
+
+std::string Platform() {
+  using WineVersion = const char*(CDECL*)();
+  const HMODULE ntdll = ::GetModuleHandleA("ntdll.dll");
+  const auto version = ntdll ? reinterpret_cast<WineVersion>(reinterpret_cast<void (*)()>(
+                                   ::GetProcAddress(ntdll, "wine_get_version")))
+                             : nullptr;
+  return version ? std::string("Wine ") + version() : "Windows";
+}
+
+void PrintTable(const std::vector<Row>& rows, int runs) {
+  char date[32];
+  const std::time_t now = std::time(nullptr);
+  std::strftime(date, sizeof date, "%Y-%m-%d", std::localtime(&now));
+  std::printf("Orvelle benchmark %s, %s, %s; median of %d runs, each with its repaint\n\n", date,
+              Platform().c_str(), MachineName().c_str(), runs);
+  std::printf("%-32s %7s %-7s %12s  %-23s %12s %7s %6s %-7s %8s\n", "workload", "entries", "order",
+              "median", "against", "its figure", "ratio", "limit", "", "peak WS");
+  int targets = 0, met = 0;
+  for (const Row& row : rows) {
+    const char* unit = row.memoryTarget ? "MB" : "ms";
+    char figure[32] = "", against[32] = "", ratio[16] = "", limit[16] = "", peak[16] = "";
+    std::snprintf(figure, sizeof figure, "%.2f %s", row.ms, unit);
+    if (row.againstValue > 0) {
+      std::snprintf(against, sizeof against, "%.2f %s", row.againstValue, unit);
+      std::snprintf(ratio, sizeof ratio, "%.3f", row.Ratio());
+    }
+    if (row.limit > 0) {
+      std::snprintf(limit, sizeof limit, "%.3g", row.limit);
+      ++targets;
+      met += row.Met() ? 1 : 0;
+    }
+    if (row.peakMb >= 0 && !row.memoryTarget)
+      std::snprintf(peak, sizeof peak, "+%.1f MB", row.peakMb);
+    std::printf("%-32s %7zu %-7s %12s  %-23s %12s %7s %6s %-7s %8s\n", row.workload.c_str(), row.n,
+                row.order.c_str(), figure, row.against.c_str(), against, ratio, limit,
+                row.limit > 0 ? (row.Met() ? "met" : "NOT MET") : "", peak);
+  }
+  std::printf("\ntargets met: %d of %d\n", met, targets);
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
+    parts.push_back(text.substr(start, end - start));
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+std::string TemporaryFolder() {
+  std::string base(MAX_PATH + 1, '\0');
+  base.resize(::GetTempPathA(DWORD(base.size()), base.data()));
+  return base + "orvelle-bench-" + std::to_string(::GetCurrentProcessId());
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+  using namespace bench;
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.size() == 5 && arguments[0] == "--memory")
+    return MeasureMemory(arguments[1], std::stoul(arguments[2]), arguments[3],
+                         DataFiles{arguments[4]});
+
+  bool smoke = false;
+  int runs = 5;
+  std::vector<size_t> sizes{1000, 10000, 100000};
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == "--smoke")
+      smoke = true;
+    else if (arguments[i] == "--runs" && i + 1 < arguments.size())
+      runs = std::max(1, std::stoi(arguments[++i]));
+    else if (arguments[i] == "--sizes" && i + 1 < arguments.size()) {
+      sizes.clear();
+      for (const std::string& size : Split(arguments[++i], ',')) sizes.push_back(std::stoul(size));
+    } else {
+      std::fprintf(stderr, "usage: orvelle_bench [--runs N] [--sizes N,N...] [--smoke]\n");
+      return 2;
+    }
+  }
+  if (smoke) {
+    sizes = {40, 400};
+    runs = 1;
+  }
+
+  const DataFiles files{TemporaryFolder()};
+  MakeData(files, sizes);
+  std::vector<Row> rows;
+  bool checksPassed = false;
+  BenchWindow window([&](BenchWindow& w) {
+    Benchmark benchmark(w, files, sizes, runs);
+    rows = benchmark.Run();
+    checksPassed = benchmark.ChecksPassed();
+  });
+  window.DoModal();
+  AddMemory(rows, files, sizes.back(), smoke);
+  RemoveData(files);
+  PrintTable(rows, runs);
+  return checksPassed ? 0 : 1;
+}

@@ -1,0 +1,16 @@
+// CWaitCursor: the hourglass while a long piece of work runs on the window's thread.
+#pragma once
+
+#include <windows.h>
+
+class CWaitCursor {
+ public:
+  CWaitCursor() : previous_(::SetCursor(::LoadCursorA(nullptr, IDC_WAIT))) {}
+  ~CWaitCursor() { ::SetCursor(previous_); }
+  CWaitCursor(const CWaitCursor&) = delete;
+  CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+ private:
+  // Both cursors belong to the system or to a window class: shown again, never destroyed.
+  HCURSOR previous_;
+};

@@ -1,0 +1,96 @@
+#include "tests/e2e/user_steps.h"
+
+#include <algorithm>
+
+namespace orvelle::e2e {
+namespace {
+
+struct SearchTraits {
+  using Handle = HANDLE;
+  static Handle Invalid() { return INVALID_HANDLE_VALUE; }
+  static void Release(Handle search) { ::FindClose(search); }
+};
+using UniqueSearch = afx::UniqueHandle<SearchTraits>;
+
+bool IsFileDialogOrMessageBox(HWND dialog) { return IsFileDialog(dialog) || IsMessageBox(dialog); }
+
+MessageBoxWindow QuestionOf(RunningOrvelle& orvelle, const Command& command,
+                            const std::string& question, Duration patience) {
+  orvelle.Give(command);
+  MessageBoxWindow box = WaitForMessageBox(orvelle.Process(), patience);
+  if (box.Text() != question)
+    Fail(command.name + std::string(" shows \"") + box.Text() + "\" instead of its question");
+  return box;
+}
+
+}  // namespace
+
+std::string CouldNotOpenMessage(const std::string& path, const std::string& reason) {
+  return "The file \"" + path + "\" could not be opened.\n\n" + reason;
+}
+
+std::string NotSavedMessage(const std::string& path, const std::string& reason) {
+  return "The playlist was not saved to \"" + path + "\".\n\n" + reason;
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA found;
+  const UniqueSearch search(::FindFirstFileA((folder + "\\*").c_str(), &found));
+  if (!search) return names;
+  do {
+    const std::string name = found.cFileName;
+    if (name != "." && name != "..") names.push_back(name);
+  } while (::FindNextFileA(search.Get(), &found));
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string ShownReason(DWORD error) {
+  const std::string reason = PlatformReason(error);
+  return reason.empty() ? "Error " + std::to_string(error) + "." : reason;
+}
+
+FileDialogWindow FileDialogOf(RunningOrvelle& orvelle, const Command& command, Duration patience) {
+  orvelle.Give(command);
+  HWND shown = orvelle.Process().WaitForDialog(std::string("the file dialog of ") + command.name,
+                                               IsFileDialogOrMessageBox, patience);
+  if (!IsFileDialog(shown))
+    Fail("a message box says \"" + MessageBoxWindow(shown).Text() + "\" where " + command.name +
+         " should show its file dialog");
+  return FileDialogWindow(shown);
+}
+
+void ChooseFile(RunningOrvelle& orvelle, const Command& command, const std::string& path,
+                Duration patience) {
+  const FileDialogWindow dialog = FileDialogOf(orvelle, command, patience);
+  dialog.TypeFileName(path);
+  dialog.Ok();
+}
+
+std::string TakeMessage(RunningOrvelle& orvelle, Duration patience) {
+  const MessageBoxWindow box = WaitForMessageBox(orvelle.Process(), patience);
+  std::string text = box.Text();
+  box.Press(IDOK);
+  return text;
+}
+
+void ClearList(RunningOrvelle& orvelle, Duration patience) {
+  QuestionOf(orvelle, kClear, "Are you sure you want to clear the MP3 list?", patience)
+      .Press(IDYES);
+}
+
+void Quit(RunningOrvelle& orvelle, Duration patience) {
+  constexpr Command kQuit{"Quit", ID_FILE_QUIT, false};
+  QuestionOf(orvelle, kQuit, "Are you sure you want to quit?", patience).Press(IDYES);
+  orvelle.Process().WaitForExit(patience);
+}
+
+void WaitUntilIdle(RunningOrvelle& orvelle, Duration patience) {
+  DWORD_PTR unused = 0;
+  if (!::SendMessageTimeoutW(orvelle.Window(), WM_NULL, 0, 0, SMTO_NORMAL, UINT(patience.count()),
+                             &unused))
+    Fail("the window did not answer within " + std::to_string(patience.count()) + " ms");
+}
+
+}  // namespace orvelle::e2e
