@@ -3,7 +3,8 @@
 // peak working sets and the targets they meet.
 //
 //   orvelle_bench [--runs N] [--sizes N,N...] [--smoke]
-//   orvelle_bench --memory WORKLOAD ENTRIES ORDER FOLDER   (one measurement, for the first)
+//   orvelle_bench --memory WORKLOAD ENTRIES ORDER FOLDER   (how the benchmark measures one
+//                                                           workload's peak working set)
 #include <windows.h>
 #include <psapi.h>
 

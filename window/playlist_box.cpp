@@ -323,6 +323,29 @@ void MergeInOnePass(const CListBox& list, LCID locale, SortedBlocks& sorted) {
   list.SendMessage(LB_SETTOPINDEX, WPARAM(top));
 }
 
+// The list as a text playlist file, as FormatTextPlaylist makes it, each entry read once
+// straight into the file's bytes: no copy of the list on the way.
+std::string TextPlaylistOf(const CListBox& list) {
+  const int count = list.GetCount();
+  // Room for what a few entries across the list suggest; what is not used is never touched.
+  size_t sampled = 0;
+  const int samples = std::min(count, 64);
+  for (int i = 0; i < samples; ++i)
+    sampled += size_t(std::max(list.GetTextLen(i * (count / samples)), 0));
+  std::string bytes;
+  if (samples > 0) bytes.reserve((sampled / size_t(samples) + 3) * size_t(count) * 5 / 4 + 2);
+  for (int i = 0; i < count; ++i) {
+    const int length = list.GetTextLen(i);
+    if (length <= 0) continue;  // an empty entry would end the file early
+    const size_t start = bytes.size();
+    bytes.resize(start + size_t(length) + 1);
+    const LRESULT copied = list.SendMessage(LB_GETTEXT, WPARAM(i), LPARAM(&bytes[start]));
+    bytes.resize(start + size_t(copied > 0 ? copied : 0));
+    bytes += "\r\n";
+  }
+  return bytes += "\r\n";
+}
+
 }  // namespace
 
 void PlaylistBox::Add(const std::string& entry) const {
@@ -345,6 +368,8 @@ void PlaylistBox::AddAll(std::vector<std::string> entries) const {
   list_.SetRedraw(true);
   ::InvalidateRect(list_.m_hWnd, nullptr, TRUE);
 }
+
+std::string PlaylistBox::FileBytes() const { return TextPlaylistOf(list_); }
 
 std::vector<std::string> PlaylistBox::Entries() const {
   const int count = list_.GetCount();
@@ -384,7 +409,7 @@ Outcome OpenTextPlaylist(const PlaylistBox& playlist, const std::string& path) {
 
 Outcome SaveTextPlaylist(const PlaylistBox& playlist, const std::string& path) {
   CWaitCursor wait;
-  Outcome outcome = ReplaceFileContents(path, FormatTextPlaylist(playlist.Entries()));
+  Outcome outcome = ReplaceFileContents(path, playlist.FileBytes());
   if (outcome) playlist.SelectLast();
   return outcome;
 }

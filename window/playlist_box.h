@@ -10,11 +10,11 @@
 
 namespace orvelle {
 
-// The list's order is the list box's own comparison: the user's locale with case ignored,
-// on the UTF-16 text the control keeps. Entries that comparison calls equal ("a.mp3" and
-// "A.MP3", "ae" and "\xe6") stand in the order of their UTF-16 code units, so the list is
-// the same whichever way and in whatever order they came in, and stays sorted as the
-// control sees it.
+// The list's order is the list box's own comparison: its locale with case ignored, on the
+// UTF-16 text the control keeps. Entries that comparison calls equal ("a.mp3" and "A.MP3",
+// "Strasse" and the same word with a sharp s) stand in the order of their UTF-16 code units,
+// so the list is the same whichever way and in whatever order they came in, and stays sorted
+// as the control sees it: a later LB_ADDSTRING still finds its place.
 class PlaylistBox {
  public:
   explicit PlaylistBox(const CListBox& list) : list_(list) {}
@@ -26,6 +26,8 @@ class PlaylistBox {
   void AddAll(std::vector<std::string> entries) const;
   // Every entry, in the list's order.
   std::vector<std::string> Entries() const;
+  // The list as a text playlist file (see FormatTextPlaylist).
+  std::string FileBytes() const;
   // The selected entry's index, or -1 (LB_ERR) when none is selected.
   int Selected() const { return list_.GetCurSel(); }
   std::string Text(int index) const { return list_.GetText(index); }

@@ -8,6 +8,7 @@
 
 #include "framework/unique_handle.h"
 #include "playlist/m3u_import.h"
+#include "playlist/text_playlist.h"
 #include "test_files.h"
 #include "window/playlist_box.h"
 
@@ -362,6 +363,14 @@ TEST_F(BulkOrder, SavesTheListAsItStandsAndSelectsTheLastEntry) {
   ASSERT_TRUE(SaveTextPlaylist(playlist_, file));
   EXPECT_EQ(testing::ReadBytes(file), expected);
   EXPECT_EQ(playlist_.Selected(), int(entries.size()) - 1);
+}
+
+TEST_F(BulkOrder, WritesTheFileAsTheTextPlaylistFormatHasIt) {
+  EXPECT_EQ(playlist_.FileBytes(), "\r\n");
+  Entries entries = MixedPaths(500, 43);
+  entries.insert(entries.end(), {"", "C:\\" + std::string(100000, 'l') + ".mp3", "C:\\b.mp3"});
+  playlist_.AddAll(entries);
+  EXPECT_EQ(playlist_.FileBytes(), FormatTextPlaylist(playlist_.Entries()));
 }
 
 TEST_F(BulkOrder, GivesTheCursorBackAfterWork) {
