@@ -465,33 +465,11 @@ void PressKey(HWND window, Key key) {
     UINT virtual_key;
     bool alt;
   };
-  Stroke stroke{};
-  switch (key) {
-    case Key::Enter:
-      stroke = {VK_RETURN, false};
-      break;
-    case Key::Escape:
-      stroke = {VK_ESCAPE, false};
-      break;
-    case Key::Space:
-      stroke = {VK_SPACE, false};
-      break;
-    case Key::AltF4:
-      stroke = {VK_F4, true};
-      break;
-    case Key::AltSpace:
-      stroke = {VK_SPACE, true};
-      break;
-    case Key::Tab:
-      stroke = {VK_TAB, false};
-      break;
-    case Key::Up:
-      stroke = {VK_UP, false};
-      break;
-    case Key::Down:
-      stroke = {VK_DOWN, false};
-      break;
-  }
+  // In the order of Key.
+  static const Stroke kStrokes[] = {{VK_RETURN, false}, {VK_ESCAPE, false}, {VK_SPACE, false},
+                                    {VK_F4, true},      {VK_SPACE, true},   {VK_TAB, false},
+                                    {VK_UP, false},     {VK_DOWN, false}};
+  const Stroke stroke = kStrokes[static_cast<size_t>(key)];
   HWND focus = Focus(window);
   HWND target = focus && (focus == window || ::IsChild(window, focus)) ? focus : window;
   const LPARAM scan = LPARAM(::MapVirtualKeyW(stroke.virtual_key, MAPVK_VK_TO_VSC)) << 16;
