@@ -21,7 +21,7 @@ artifacts=$work/artifacts/$target
 mkdir -p "$corpus" "$artifacts"
 cp -R "$seeds/." "$corpus"
 more=()
-if [ "$target" = m3u ] && [ -d "$root/../shared/fixtures/m3u" ]; then more=("$root/../shared/fixtures/m3u"); fi
+if [ "$target" = m3u ]; then more=("$root/tests/fixtures/m3u"); fi
 
 "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
   -artifact_prefix="$artifacts/" "$corpus" "${more[@]}"
