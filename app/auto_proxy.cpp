@@ -13,7 +13,7 @@ CCmdTarget* CreateProxy() { return new COrvelleDlgAutoProxy; }
 
 }  // namespace
 
-const CRuntimeClass COrvelleDlgAutoProxy::runtimeClass{"COrvelleDlgAutoProxy", &CreateProxy};
+const CRuntimeClass COrvelleDlgAutoProxy::runtimeClass{&CreateProxy};
 
 COrvelleDlgAutoProxy::COrvelleDlgAutoProxy() {
   EnableAutomation();
@@ -31,7 +31,5 @@ void COrvelleDlgAutoProxy::OnClientEnded() {
   if (m_pWindow) m_pWindow->DetachProxy(this);
   m_pWindow = nullptr;
 }
-
-void COrvelleDlgAutoProxy::OnFinalRelease() { CCmdTarget::OnFinalRelease(); }
 
 const IID* COrvelleDlgAutoProxy::DispatchInterfaceId() const { return &kOrvelleDispatch; }

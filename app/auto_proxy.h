@@ -21,6 +21,5 @@ class COrvelleDlgAutoProxy : public CCmdTarget {
   void OnClientEnded() override;
 
  protected:
-  void OnFinalRelease() override;
   const IID* DispatchInterfaceId() const override;
 };

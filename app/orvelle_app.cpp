@@ -14,27 +14,14 @@ COleObjectFactory COrvelleDlgAutoProxy::factory(
 
 COrvelleApp theApp;
 
-using Map = MessageMap<COrvelleApp>;
-
-const Map COrvelleApp::messageMap{
-    Map::Command(ID_HELP, &CWinApp::OnHelp),
-};
-
-bool COrvelleApp::OnCmdMsg(UINT commandId) {
-  LRESULT unused = 0;
-  return messageMap.Dispatch(*this, WM_COMMAND, MAKEWPARAM(commandId, 0), 0, unused);
-}
-
 BOOL COrvelleApp::InitInstance() {
   if (!AfxOleInit()) {
     AfxMessageBox(IDP_OLE_FAILED, MB_OK);
     return FALSE;
   }
 
-  Enable3dControls();
-
   if (RunEmbedded() || RunAutomated()) COleObjectFactory::RegisterAll();
-  else COleObjectFactory::UpdateRegistryAll(TRUE);
+  else COleObjectFactory::UpdateRegistryAll();
 
   {
     COrvelleDlg dialog;

@@ -1,7 +1,6 @@
 // COrvelleApp: the application object and its start-up.
 #pragma once
 
-#include "framework/message_map.h"
 #include "framework/win_app.h"
 
 class COrvelleApp : public CWinApp {
@@ -9,8 +8,4 @@ class COrvelleApp : public CWinApp {
   COrvelleApp() = default;
 
   BOOL InitInstance() override;
-  bool OnCmdMsg(UINT commandId) override;
-
- private:
-  static const MessageMap<COrvelleApp> messageMap;
 };

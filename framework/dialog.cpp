@@ -9,9 +9,8 @@ void DDX_Control(CDataExchange* pDX, int controlId, CWnd& control) {
 }
 
 INT_PTR CDialog::DoModal() {
-  HWND owner = parent_ ? parent_->m_hWnd : nullptr;
   CWnd* mainWindow = AfxGetMainWnd();
-  if (!owner && mainWindow && mainWindow != this) owner = mainWindow->m_hWnd;
+  HWND owner = mainWindow && mainWindow != this ? mainWindow->m_hWnd : nullptr;
   return ::DialogBoxParamA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(templateId_), owner,
                            &CDialog::DialogProc, LPARAM(this));
 }
@@ -49,7 +48,6 @@ INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {
       case IDOK: OnOK(); handled = true; break;
       case IDCANCEL: OnCancel(); handled = true; break;
-      default: handled = AfxGetApp() && AfxGetApp()->OnCmdMsg(LOWORD(wParam)); break;
     }
   }
   const bool passToDefault = std::exchange(m_passToDefault, outerPassToDefault);

@@ -18,9 +18,8 @@ void DDX_Control(CDataExchange* pDX, int controlId, CWnd& control);
 
 class CDialog : public CWnd {
  public:
-  // With no parent, the application's main window owns the dialog.
-  explicit CDialog(UINT templateId, CWnd* parent = nullptr)
-      : templateId_(templateId), parent_(parent) {}
+  // The application's main window, when there is one and it is not this dialog, owns it.
+  explicit CDialog(UINT templateId) : templateId_(templateId) {}
 
   // Runs the dialog until EndDialog; IDOK or IDCANCEL as its base OnOK or OnCancel ended it.
   virtual INT_PTR DoModal();
@@ -40,5 +39,4 @@ class CDialog : public CWnd {
   INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   UINT templateId_;
-  CWnd* parent_;
 };

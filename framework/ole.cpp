@@ -140,6 +140,13 @@ struct ClassEntry {
   std::string value;
 };
 
+// The CLSID in its registry form, {xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}.
+std::string ClsidText(REFCLSID clsid) {
+  wchar_t wide[40] = {};  // 38 characters and the terminating zero
+  ::StringFromGUID2(clsid, wide, 40);
+  return std::string(wide, wide + wcslen(wide));
+}
+
 }  // namespace
 
 BOOL AfxOleInit() {
@@ -161,12 +168,6 @@ void AfxOleUnlockApp() {
   if (!app || !(app->RunEmbedded() || app->RunAutomated())) return;
   // The last client let go of this copy: it ends without asking anyone.
   if (CWnd* main = app->m_pMainWnd; main && main->m_hWnd) ::EndDialog(main->m_hWnd, IDCANCEL);
-}
-
-std::string ClsidText(REFCLSID clsid) {
-  wchar_t wide[40] = {};
-  ::StringFromGUID2(clsid, wide, 40);
-  return std::string(wide, wide + wcslen(wide));
 }
 
 COleObjectFactory::COleObjectFactory(REFCLSID clsid, const CRuntimeClass* runtimeClass,
@@ -215,8 +216,7 @@ BOOL COleObjectFactory::UpdateRegistry() const {
   return ok;
 }
 
-BOOL COleObjectFactory::UpdateRegistryAll(BOOL registerClasses) {
-  if (!registerClasses) return TRUE;  // nothing in the program ever removes the entries
+BOOL COleObjectFactory::UpdateRegistryAll() {
   BOOL ok = TRUE;
   for (const COleObjectFactory* factory = firstFactory; factory; factory = factory->next_)
     ok &= factory->UpdateRegistry();

@@ -69,7 +69,6 @@ class CCmdTarget {
 
 // How a factory makes an object of a class without knowing the class.
 struct CRuntimeClass {
-  const char* m_lpszClassName;
   CCmdTarget* (*m_pfnCreateObject)();
 };
 
@@ -84,7 +83,7 @@ class COleObjectFactory {
   ~COleObjectFactory();
 
   // Writes the registry entries of every factory, for the current user.
-  static BOOL UpdateRegistryAll(BOOL registerClasses = TRUE);
+  static BOOL UpdateRegistryAll();
   // Makes every factory's class object reachable by clients of this copy, and watches the
   // process that started the copy. Windows releases the objects of a client that died once it
   // has missed its pings for a few minutes; Wine never does. Under Wine that process is the
@@ -96,8 +95,6 @@ class COleObjectFactory {
   static void RevokeAll();
 
   BOOL UpdateRegistry() const;
-  const CLSID& Clsid() const { return clsid_; }
-  const char* ProgId() const { return progId_; }
 
  private:
   CLSID clsid_;
@@ -122,6 +119,3 @@ class COleObjectFactory {
   DWORD registration_ = 0;
   COleObjectFactory* next_ = nullptr;
 };
-
-// The CLSID in its registry form, {xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}.
-std::string ClsidText(REFCLSID clsid);

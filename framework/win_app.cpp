@@ -27,18 +27,14 @@ bool CommandLineHas(const char* switchName) {
 
 }  // namespace
 
-CWinApp::CWinApp(const char* appName) {
+CWinApp::CWinApp() {
   theApplication = this;
   m_hInstance = ::GetModuleHandleA(nullptr);
-  if (appName) {
-    appName_ = appName;
-  } else {
-    std::string path = AfxGetModulePath();
-    size_t start = path.find_last_of("\\/:");
-    appName_ = path.substr(start == std::string::npos ? 0 : start + 1);
-    size_t dot = appName_.rfind('.');
-    if (dot != std::string::npos) appName_.erase(dot);
-  }
+  std::string path = AfxGetModulePath();
+  size_t start = path.find_last_of("\\/:");
+  appName_ = path.substr(start == std::string::npos ? 0 : start + 1);
+  size_t dot = appName_.rfind('.');
+  if (dot != std::string::npos) appName_.erase(dot);
   m_pszAppName = appName_.c_str();
 }
 
@@ -78,7 +74,7 @@ std::string AfxGetModulePath() {
   }
 }
 
-int AfxWinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+int AfxWinMain() {
   CWinApp* app = AfxGetApp();
   if (app) app->InitInstance();
   AfxOleTerm();

@@ -7,25 +7,16 @@
 
 #include "wnd.h"
 
-// The framework's help command.
-constexpr UINT ID_HELP = 0xE146;
-
 class CWinApp {
  public:
-  // Without a name, the application is named after the executable's file name.
-  explicit CWinApp(const char* appName = nullptr);
+  // The application is named after the executable's file name.
+  CWinApp();
   CWinApp(const CWinApp&) = delete;
   CWinApp& operator=(const CWinApp&) = delete;
   virtual ~CWinApp();
 
   virtual BOOL InitInstance() { return FALSE; }
-  // A command the main window left unhandled; true when the application handled it.
-  virtual bool OnCmdMsg(UINT) { return false; }
-  // The program has no help file, so help shows nothing.
-  void OnHelp() {}
 
-  // Controls draw with the three-dimensional look on every 32-bit Windows already.
-  BOOL Enable3dControls() { return TRUE; }
   // Whether OLE started this copy as an embedded or automation server.
   BOOL RunEmbedded() const;
   BOOL RunAutomated() const;
@@ -46,4 +37,4 @@ std::string AfxLoadString(UINT id);
 // The full path of the running executable, however long.
 std::string AfxGetModulePath();
 
-int AfxWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int);
+int AfxWinMain();

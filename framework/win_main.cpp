@@ -1,5 +1,3 @@
 #include "win_app.h"
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show) {
-  return AfxWinMain(instance, previous, commandLine, show);
-}
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return AfxWinMain(); }

@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-#include <string>
-
 #include "menu.h"
 
 class CWnd {
@@ -14,16 +12,14 @@ class CWnd {
   CWnd& operator=(const CWnd&) = delete;
   virtual ~CWnd() = default;
 
-  HWND GetSafeHwnd() const { return m_hWnd; }
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
     return ::SendMessageA(m_hWnd, message, wParam, lParam);
   }
   BOOL ShowWindow(int command) const { return ::ShowWindow(m_hWnd, command); }
   BOOL IsIconic() const { return ::IsIconic(m_hWnd); }
   void GetClientRect(RECT* rect) const { ::GetClientRect(m_hWnd, rect); }
-  std::string GetWindowText() const;
   // The window's system menu; an empty CMenu when it has none.
-  CMenu GetSystemMenu(BOOL revert = FALSE) const { return CMenu(::GetSystemMenu(m_hWnd, revert)); }
+  CMenu GetSystemMenu() const { return CMenu(::GetSystemMenu(m_hWnd, FALSE)); }
 
   // From inside a message handler: hand the message on to the default processing,
   // which runs once the handler returns.

@@ -25,8 +25,8 @@ const Map COrvelleDlg::messageMap{
     Map::Clicked(IDC_PLAY_SELECTED, &COrvelleDlg::OnPlaySelected),
 };
 
-COrvelleDlg::COrvelleDlg(CWnd* parent)
-    : CDialog(IDD_PLAYLIST_DIALOG, parent),
+COrvelleDlg::COrvelleDlg()
+    : CDialog(IDD_PLAYLIST_DIALOG),
       m_hAppIcon(::LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDI_APPICON))) {}
 
 COrvelleDlg::~COrvelleDlg() {

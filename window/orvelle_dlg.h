@@ -11,7 +11,7 @@ class COrvelleDlgAutoProxy;
 
 class COrvelleDlg : public CDialog {
  public:
-  explicit COrvelleDlg(CWnd* parent = nullptr);
+  COrvelleDlg();
   ~COrvelleDlg() override;
 
   // The automation objects that clients hold point at this window. Each attaches with the

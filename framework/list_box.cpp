@@ -1,12 +1,4 @@
-#include "wnd.h"
-
 #include "list_box.h"
-
-std::string CWnd::GetWindowText() const {
-  std::string text(size_t(::GetWindowTextLengthA(m_hWnd)) + 1, '\0');
-  text.resize(size_t(::GetWindowTextA(m_hWnd, text.data(), int(text.size()))));
-  return text;
-}
 
 std::string CListBox::GetText(int index) const {
   int length = GetTextLen(index);
