@@ -1,6 +1,7 @@
 // A class's table of the messages and commands it handles, each with its member handler.
-// Every kind of entry takes a handler of exactly one signature, so a handler of the wrong
-// signature does not compile. Entries are tried in table order; the first match handles.
+// Every kind of entry takes a handler of exactly one signature, named as a member of the
+// class itself, so a handler of the wrong signature or class does not compile. Entries are
+// tried in table order; the first match handles.
 #pragma once
 
 #include <windows.h>
@@ -11,33 +12,45 @@
 template <class T>
 class MessageMap {
  public:
-  using Action = void (T::*)();
-  using SysCommandHandler = void (T::*)(UINT command, LPARAM extra);
-  using QueryIconHandler = HCURSOR (T::*)();
+  // Calls the entry's handler with what its kind takes from the message.
+  using Invoker = void (*)(T& target, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
   struct Entry {
     UINT message;
     UINT code;  // WM_COMMAND only: the notification code (0 for menus and clicks)
     UINT id;    // WM_COMMAND only: the control or command id
-    Action action;
-    SysCommandHandler sysCommand;
-    QueryIconHandler queryIcon;
+    Invoker invoke;
   };
 
-  static Entry SysCommand(SysCommandHandler handler) {
-    return {WM_SYSCOMMAND, 0, 0, nullptr, handler, nullptr};
+  // One factory a kind: the handler is a template argument, so each entry's invoker is a
+  // function of its own that calls it directly.
+  template <void (T::*handler)(UINT command, LPARAM extra)>
+  static Entry SysCommand() {
+    return {WM_SYSCOMMAND, 0, 0, [](T& target, WPARAM wParam, LPARAM lParam, LRESULT&) {
+              (target.*handler)(UINT(wParam), lParam);
+            }};
   }
-  static Entry Paint(Action handler) { return {WM_PAINT, 0, 0, handler, nullptr, nullptr}; }
-  static Entry QueryDragIcon(QueryIconHandler handler) {
-    return {WM_QUERYDRAGICON, 0, 0, nullptr, nullptr, handler};
+  template <void (T::*handler)()>
+  static Entry Paint() {
+    return {WM_PAINT, 0, 0, &CallAction<handler>};
   }
-  static Entry Close(Action handler) { return {WM_CLOSE, 0, 0, handler, nullptr, nullptr}; }
-  static Entry Clicked(UINT buttonId, Action handler) {
-    return {WM_COMMAND, BN_CLICKED, buttonId, handler, nullptr, nullptr};
+  template <HCURSOR (T::*handler)()>
+  static Entry QueryDragIcon() {
+    return {WM_QUERYDRAGICON, 0, 0,
+            [](T& target, WPARAM, LPARAM, LRESULT& result) { result = LRESULT((target.*handler)()); }};
+  }
+  template <void (T::*handler)()>
+  static Entry Close() {
+    return {WM_CLOSE, 0, 0, &CallAction<handler>};
+  }
+  template <UINT buttonId, void (T::*handler)()>
+  static Entry Clicked() {
+    return {WM_COMMAND, BN_CLICKED, buttonId, &CallAction<handler>};
   }
   // Menu commands arrive with code 0, as clicks do.
-  static Entry Command(UINT commandId, Action handler) {
-    return {WM_COMMAND, 0, commandId, handler, nullptr, nullptr};
+  template <UINT commandId, void (T::*handler)()>
+  static Entry Command() {
+    return {WM_COMMAND, 0, commandId, &CallAction<handler>};
   }
 
   MessageMap(std::initializer_list<Entry> entries) : entries_(entries) {}
@@ -48,14 +61,18 @@ class MessageMap {
       if (entry.message != message) continue;
       if (message == WM_COMMAND && (entry.code != HIWORD(wParam) || entry.id != LOWORD(wParam)))
         continue;
-      if (entry.sysCommand) (target.*entry.sysCommand)(UINT(wParam), lParam);
-      else if (entry.queryIcon) result = LRESULT((target.*entry.queryIcon)());
-      else (target.*entry.action)();
+      entry.invoke(target, wParam, lParam, result);
       return true;
     }
     return false;
   }
 
  private:
+  // The invoker of every kind whose handler takes nothing and answers nothing.
+  template <void (T::*handler)()>
+  static void CallAction(T& target, WPARAM, LPARAM, LRESULT&) {
+    (target.*handler)();
+  }
+
   std::vector<Entry> entries_;
 };

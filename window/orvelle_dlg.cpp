@@ -10,19 +10,19 @@
 using Map = MessageMap<COrvelleDlg>;
 
 const Map COrvelleDlg::messageMap{
-    Map::SysCommand(&COrvelleDlg::OnSysCommand),
-    Map::Paint(&COrvelleDlg::OnPaint),
-    Map::QueryDragIcon(&COrvelleDlg::OnQueryDragIcon),
-    Map::Close(&COrvelleDlg::OnClose),
-    Map::Clicked(IDC_BROWSE_MP3, &COrvelleDlg::OnBrowseMp3),
-    Map::Clicked(IDC_DELETE_SELECTED, &COrvelleDlg::OnDeleteSelected),
-    Map::Command(ID_FILE_QUIT, &COrvelleDlg::OnOK),
-    Map::Command(ID_FILE_SAVE_LIST, &COrvelleDlg::OnSaveList),
-    Map::Command(ID_FILE_IMPORT_M3U, &COrvelleDlg::OnImportM3u),
-    Map::Command(ID_HELP_ABOUT, &COrvelleDlg::OnAbout),
-    Map::Clicked(IDC_CLEAR_LIST, &COrvelleDlg::OnClearList),
-    Map::Command(ID_FILE_OPEN_LIST, &COrvelleDlg::OnOpenList),
-    Map::Clicked(IDC_PLAY_SELECTED, &COrvelleDlg::OnPlaySelected),
+    Map::SysCommand<&COrvelleDlg::OnSysCommand>(),
+    Map::Paint<&COrvelleDlg::OnPaint>(),
+    Map::QueryDragIcon<&COrvelleDlg::OnQueryDragIcon>(),
+    Map::Close<&COrvelleDlg::OnClose>(),
+    Map::Clicked<IDC_BROWSE_MP3, &COrvelleDlg::OnBrowseMp3>(),
+    Map::Clicked<IDC_DELETE_SELECTED, &COrvelleDlg::OnDeleteSelected>(),
+    Map::Command<ID_FILE_QUIT, &COrvelleDlg::OnOK>(),
+    Map::Command<ID_FILE_SAVE_LIST, &COrvelleDlg::OnSaveList>(),
+    Map::Command<ID_FILE_IMPORT_M3U, &COrvelleDlg::OnImportM3u>(),
+    Map::Command<ID_HELP_ABOUT, &COrvelleDlg::OnAbout>(),
+    Map::Clicked<IDC_CLEAR_LIST, &COrvelleDlg::OnClearList>(),
+    Map::Command<ID_FILE_OPEN_LIST, &COrvelleDlg::OnOpenList>(),
+    Map::Clicked<IDC_PLAY_SELECTED, &COrvelleDlg::OnPlaySelected>(),
 };
 
 COrvelleDlg::COrvelleDlg()

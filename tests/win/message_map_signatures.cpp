@@ -22,20 +22,21 @@ class Other {
 using Map = MessageMap<Window>;
 
 const Map map{
-    Map::SysCommand(&Window::OnSysCommand),
-    Map::Paint(&Window::OnPaint),
-    Map::QueryDragIcon(&Window::OnQueryDragIcon),
-    Map::Clicked(1, &Window::OnClicked),
-    Map::Command(2, &Window::OnClicked),
+    Map::SysCommand<&Window::OnSysCommand>(),
+    Map::Paint<&Window::OnPaint>(),
+    Map::QueryDragIcon<&Window::OnQueryDragIcon>(),
+    Map::Close<&Window::OnPaint>(),
+    Map::Clicked<1, &Window::OnClicked>(),
+    Map::Command<2, &Window::OnClicked>(),
 #if WRONG_HANDLER == 1
-    Map::Clicked(3, &Window::OnClickedReturningInt),
+    Map::Clicked<3, &Window::OnClickedReturningInt>(),
 #elif WRONG_HANDLER == 2
-    Map::Paint(&Window::OnPaintWithArgument),
+    Map::Paint<&Window::OnPaintWithArgument>(),
 #elif WRONG_HANDLER == 3
-    Map::SysCommand(&Window::OnSysCommandWithoutExtra),
+    Map::SysCommand<&Window::OnSysCommandWithoutExtra>(),
 #elif WRONG_HANDLER == 4
-    Map::QueryDragIcon(&Window::OnQueryDragIconPointer),
+    Map::QueryDragIcon<&Window::OnQueryDragIconPointer>(),
 #elif WRONG_HANDLER == 5
-    Map::Command(4, &Other::OnClicked),
+    Map::Command<4, &Other::OnClicked>(),
 #endif
 };
