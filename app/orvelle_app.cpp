@@ -14,6 +14,8 @@ COleObjectFactory COrvelleDlgAutoProxy::factory(
 
 COrvelleApp theApp;
 
+COrvelleDlg* COrvelleApp::MainWindow() const { return dynamic_cast<COrvelleDlg*>(m_pMainWnd); }
+
 BOOL COrvelleApp::InitInstance() {
   if (!AfxOleInit()) {
     AfxMessageBox(IDP_OLE_FAILED, MB_OK);

@@ -102,9 +102,7 @@ LRESULT CALLBACK ClientWatch::WindowProc(HWND window, UINT message, WPARAM wPara
   for (CCmdTarget* object : alive)
     if (std::find(automationObjects.begin(), automationObjects.end(), object) != automationObjects.end())
       object->OnClientEnded();
-  // Hidden after a confirmed quit, the copy has no one left to serve.
-  CWnd* main = AfxGetMainWnd();
-  if (main && main->m_hWnd && !::IsWindowVisible(main->m_hWnd)) ::EndDialog(main->m_hWnd, IDCANCEL);
+  if (CWinApp* app = AfxGetApp()) app->OnClientEnded();
   return 0;
 }
 
@@ -164,10 +162,7 @@ void AfxOleLockApp() { ::InterlockedIncrement(&liveObjects); }
 
 void AfxOleUnlockApp() {
   if (::InterlockedDecrement(&liveObjects) != 0) return;
-  CWinApp* app = AfxGetApp();
-  if (!app || !(app->RunEmbedded() || app->RunAutomated())) return;
-  // The last client let go of this copy: it ends without asking anyone.
-  if (CWnd* main = app->m_pMainWnd; main && main->m_hWnd) ::EndDialog(main->m_hWnd, IDCANCEL);
+  if (CWinApp* app = AfxGetApp()) app->OnLastObjectReleased();
 }
 
 COleObjectFactory::COleObjectFactory(REFCLSID clsid, const CRuntimeClass* runtimeClass,

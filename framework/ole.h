@@ -12,8 +12,8 @@ BOOL AfxOleInit();
 // Undoes AfxOleInit at the end of the program; harmless when it failed.
 void AfxOleTerm();
 
-// Counts the live automation objects. In a copy that OLE started, the copy ends when the
-// count falls back to zero.
+// Counts the live automation objects and the clients' locks on the server; when the count
+// falls back to zero, the application hears OnLastObjectReleased.
 void AfxOleLockApp();
 void AfxOleUnlockApp();
 
@@ -88,8 +88,7 @@ class COleObjectFactory {
   // process that started the copy. Windows releases the objects of a client that died once it
   // has missed its pings for a few minutes; Wine never does. Under Wine that process is the
   // client itself (on Windows, the service that starts servers, which does not end): once it
-  // has ended, every live automation object hears OnClientEnded, and a copy whose main window
-  // is hidden ends.
+  // has ended, every live automation object hears OnClientEnded, and then the application.
   static BOOL RegisterAll();
   // Withdraws the class objects and ends the watch; AfxOleTerm does it at exit.
   static void RevokeAll();

@@ -16,6 +16,11 @@ class CWinApp {
   virtual ~CWinApp();
 
   virtual BOOL InitInstance() { return FALSE; }
+  // What OLE tells the application; what each means for it is the application's to decide.
+  // The count of AfxOleLockApp has fallen back to zero.
+  virtual void OnLastObjectReleased() {}
+  // The process that started this copy has ended (see COleObjectFactory::RegisterAll).
+  virtual void OnClientEnded() {}
 
   // Whether OLE started this copy as an embedded or automation server.
   BOOL RunEmbedded() const;
