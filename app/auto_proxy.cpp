@@ -1,7 +1,6 @@
 #include "auto_proxy.h"
 
-#include "framework/win_app.h"
-#include "window/orvelle_dlg.h"
+#include "orvelle_app.h"
 
 namespace {
 
@@ -18,18 +17,12 @@ const CRuntimeClass COrvelleDlgAutoProxy::runtimeClass{&CreateProxy};
 COrvelleDlgAutoProxy::COrvelleDlgAutoProxy() {
   EnableAutomation();
   AfxOleLockApp();
-  m_pWindow = dynamic_cast<COrvelleDlg*>(AfxGetMainWnd());
-  if (m_pWindow) m_pWindow->AttachProxy(this, &m_pWindow);
+  if (COrvelleDlg* window = theApp.MainWindow()) m_pWindow = window->AttachProxy(this);
 }
 
 COrvelleDlgAutoProxy::~COrvelleDlgAutoProxy() {
-  if (m_pWindow) m_pWindow->DetachProxy(this);
+  if (std::shared_ptr<COrvelleDlg> window = m_pWindow.lock()) window->DetachProxy(this);
   AfxOleUnlockApp();
-}
-
-void COrvelleDlgAutoProxy::OnClientEnded() {
-  if (m_pWindow) m_pWindow->DetachProxy(this);
-  m_pWindow = nullptr;
 }
 
 const IID* COrvelleDlgAutoProxy::DispatchInterfaceId() const { return &kOrvelleDispatch; }

@@ -1,10 +1,10 @@
 // COrvelleDlgAutoProxy: the object automation clients create. It has no methods; while it
-// lives it keeps the program running and turns a confirmed quit into hiding the window.
+// lives the copy runs, and while it is attached to the main window a confirmed quit only
+// hides that window (see COrvelleDlg::AttachProxy).
 #pragma once
 
 #include "framework/ole.h"
-
-class COrvelleDlg;
+#include "window/orvelle_dlg.h"
 
 class COrvelleDlgAutoProxy : public CCmdTarget {
  public:
@@ -14,11 +14,9 @@ class COrvelleDlgAutoProxy : public CCmdTarget {
   static const CRuntimeClass runtimeClass;
   static COleObjectFactory factory;
 
-  // The main window this object stands for, or null once that window or the client is gone.
-  COrvelleDlg* m_pWindow = nullptr;
-
-  // The client is gone: a confirmed quit may end the window, whatever COM still holds.
-  void OnClientEnded() override;
+  // The main window this object stands for; empty once the window has gone or has let go
+  // of its proxies.
+  COrvelleDlg::Link m_pWindow;
 
  protected:
   const IID* DispatchInterfaceId() const override;

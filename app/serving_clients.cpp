@@ -4,18 +4,15 @@
 
 #include "window/orvelle_dlg.h"
 
-namespace {
-
-bool Running(const COrvelleDlg* window) { return window && window->m_hWnd; }
-
-}  // namespace
-
 void COrvelleApp::OnLastObjectReleased() {
   COrvelleDlg* window = MainWindow();
-  if (Running(window) && (RunEmbedded() || RunAutomated())) window->EndDialog(IDCANCEL);
+  if (window && window->m_hWnd && (RunEmbedded() || RunAutomated())) window->EndDialog(IDCANCEL);
 }
 
+// COM may never release the objects of a client that died: they hold the window no more.
 void COrvelleApp::OnClientEnded() {
   COrvelleDlg* window = MainWindow();
-  if (Running(window) && !::IsWindowVisible(window->m_hWnd)) window->EndDialog(IDCANCEL);
+  if (!window) return;
+  window->DetachProxies();
+  if (window->m_hWnd && !::IsWindowVisible(window->m_hWnd)) window->EndDialog(IDCANCEL);
 }

@@ -50,7 +50,6 @@ class ClientWatch {
 bool oleReady = false;
 LONG liveObjects = 0;
 COleObjectFactory* firstFactory = nullptr;
-std::vector<CCmdTarget*> automationObjects;
 std::unique_ptr<ClientWatch> clientWatch;
 
 DWORD ParentProcessId() {
@@ -97,11 +96,6 @@ void CALLBACK ClientWatch::OnProcessEnded(void* window, BOOLEAN) {
 
 LRESULT CALLBACK ClientWatch::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != kClientEnded) return ::DefWindowProcA(window, message, wParam, lParam);
-  // Should a handler let other objects go, those are not called any more.
-  const std::vector<CCmdTarget*> alive = automationObjects;
-  for (CCmdTarget* object : alive)
-    if (std::find(automationObjects.begin(), automationObjects.end(), object) != automationObjects.end())
-      object->OnClientEnded();
   if (CWinApp* app = AfxGetApp()) app->OnClientEnded();
   return 0;
 }
@@ -269,16 +263,6 @@ HRESULT STDMETHODCALLTYPE COleObjectFactory::ClassFactory::LockServer(BOOL lock)
   if (lock) AfxOleLockApp();
   else AfxOleUnlockApp();
   return S_OK;
-}
-
-void CCmdTarget::EnableAutomation() {
-  if (!automation_) automationObjects.push_back(this);
-  automation_ = true;
-}
-
-CCmdTarget::~CCmdTarget() {
-  automationObjects.erase(std::remove(automationObjects.begin(), automationObjects.end(), this),
-                          automationObjects.end());
 }
 
 ULONG CCmdTarget::ExternalAddRef() { return ULONG(::InterlockedIncrement(&references_)); }

@@ -24,19 +24,15 @@ class CCmdTarget {
   CCmdTarget() : dispatch_(*this) {}
   CCmdTarget(const CCmdTarget&) = delete;
   CCmdTarget& operator=(const CCmdTarget&) = delete;
-  virtual ~CCmdTarget();
+  virtual ~CCmdTarget() = default;
 
-  // From now on the object answers IDispatch, and hears OnClientEnded.
-  void EnableAutomation();
+  // From now on the object answers IDispatch.
+  void EnableAutomation() { automation_ = true; }
 
   ULONG ExternalAddRef();
   ULONG ExternalRelease();
   // IUnknown, and with automation IDispatch and the class's own dispatch interface.
   HRESULT ExternalQueryInterface(REFIID iid, void** object);
-
-  // The client that started this copy has ended while the object was alive (see RegisterAll).
-  // The object stays alive for COM, which may never release it; it stops acting for anyone.
-  virtual void OnClientEnded() {}
 
  protected:
   // The last reference went: the object deletes itself.
@@ -88,7 +84,7 @@ class COleObjectFactory {
   // process that started the copy. Windows releases the objects of a client that died once it
   // has missed its pings for a few minutes; Wine never does. Under Wine that process is the
   // client itself (on Windows, the service that starts servers, which does not end): once it
-  // has ended, every live automation object hears OnClientEnded, and then the application.
+  // has ended, the application hears OnClientEnded; COM may never release that client's objects.
   static BOOL RegisterAll();
   // Withdraws the class objects and ends the watch; AfxOleTerm does it at exit.
   static void RevokeAll();

@@ -1,7 +1,5 @@
 #include "orvelle_dlg.h"
 
-#include <algorithm>
-
 #include "about_box.h"
 #include "framework/paint_dc.h"
 #include "framework/win_app.h"
@@ -25,25 +23,33 @@ const Map COrvelleDlg::messageMap{
     Map::Clicked<IDC_PLAY_SELECTED, &COrvelleDlg::OnPlaySelected>(),
 };
 
+namespace {
+
+// A Link's source that observes the window without owning it.
+std::shared_ptr<COrvelleDlg> LinkTo(COrvelleDlg* window) { return {window, [](COrvelleDlg*) {}}; }
+
+}  // namespace
+
 COrvelleDlg::COrvelleDlg()
     : CDialog(IDD_PLAYLIST_DIALOG),
-      m_hAppIcon(::LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDI_APPICON))) {}
+      m_hAppIcon(::LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDI_APPICON))),
+      m_link(LinkTo(this)) {}
 
-COrvelleDlg::~COrvelleDlg() {
-  for (const AttachedProxy& attached : attachedProxies_) *attached.windowPointer = nullptr;
-}
-
-void COrvelleDlg::AttachProxy(COrvelleDlgAutoProxy* proxy, COrvelleDlg** windowPointer) {
-  attachedProxies_.push_back({proxy, windowPointer});
+COrvelleDlg::Link COrvelleDlg::AttachProxy(COrvelleDlgAutoProxy* proxy) {
+  ++m_attachedProxies;
   m_pProxy = proxy;
+  return m_link;
 }
 
 void COrvelleDlg::DetachProxy(COrvelleDlgAutoProxy* proxy) {
-  attachedProxies_.erase(std::remove_if(attachedProxies_.begin(), attachedProxies_.end(),
-                                        [proxy](const AttachedProxy& a) { return a.proxy == proxy; }),
-                         attachedProxies_.end());
-  // While any client still holds an object, the window stays attached to one.
-  m_pProxy = attachedProxies_.empty() ? nullptr : attachedProxies_.back().proxy;
+  --m_attachedProxies;
+  if (m_pProxy == proxy) m_pProxy = nullptr;
+}
+
+void COrvelleDlg::DetachProxies() {
+  m_link = LinkTo(this);
+  m_attachedProxies = 0;
+  m_pProxy = nullptr;
 }
 
 bool COrvelleDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

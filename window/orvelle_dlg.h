@@ -1,7 +1,7 @@
 // COrvelleDlg: the main window, the whole user interface of the program.
 #pragma once
 
-#include <vector>
+#include <memory>
 
 #include "framework/dialog.h"
 #include "framework/list_box.h"
@@ -12,12 +12,18 @@ class COrvelleDlgAutoProxy;
 class COrvelleDlg : public CDialog {
  public:
   COrvelleDlg();
-  ~COrvelleDlg() override;
 
-  // The automation objects that clients hold point at this window. Each attaches with the
-  // address of its pointer to the window, which the window clears when it goes.
-  void AttachProxy(COrvelleDlgAutoProxy* proxy, COrvelleDlg** windowPointer);
+  // The window and the automation objects that stand for it, one link. A proxy attaches when
+  // it is made and detaches when it goes; it reaches the window only through the Link that
+  // AttachProxy gives it (its m_pWindow), and the window never writes into a proxy. The
+  // window counts who is attached: while any proxy is, a confirmed quit only hides the
+  // window. DetachProxies lets go of them all at once, when their client has ended: every
+  // Link given out so far then reads empty, as all do once the window has gone, and a proxy
+  // that goes later finds nothing to detach from.
+  using Link = std::weak_ptr<COrvelleDlg>;
+  Link AttachProxy(COrvelleDlgAutoProxy* proxy);
   void DetachProxy(COrvelleDlgAutoProxy* proxy);
+  void DetachProxies();
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -45,16 +51,14 @@ class COrvelleDlg : public CDialog {
 
  public:
   CListBox m_playlist;
-  // The latest automation object attached to this window, or null; owned by its clients.
+  // The latest proxy to attach, or null once it has detached; owned by its clients.
   COrvelleDlgAutoProxy* m_pProxy = nullptr;
   HICON m_hAppIcon;  // shared by the system: LoadIcon's icons are never destroyed
 
  private:
-  struct AttachedProxy {
-    COrvelleDlgAutoProxy* proxy;
-    COrvelleDlg** windowPointer;
-  };
-  std::vector<AttachedProxy> attachedProxies_;
+  // Owns nothing: what the attached proxies' Links observe. Replaced to let go of them all.
+  std::shared_ptr<COrvelleDlg> m_link;
+  int m_attachedProxies = 0;
 
   static const MessageMap<COrvelleDlg> messageMap;
 };

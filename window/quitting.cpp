@@ -29,7 +29,7 @@ void COrvelleDlg::OnClose() {
 }
 
 bool COrvelleDlg::QuitAllowed() {
-  if (m_pProxy) {
+  if (m_attachedProxies > 0) {
     ShowWindow(SW_HIDE);
     return false;
   }
