@@ -1,5 +1,6 @@
 #include "auto_proxy.h"
 
+#include "framework/ole_init.h"
 #include "orvelle_app.h"
 
 namespace {

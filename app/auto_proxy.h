@@ -3,7 +3,8 @@
 // hides that window (see COrvelleDlg::AttachProxy).
 #pragma once
 
-#include "framework/ole.h"
+#include "framework/cmd_target.h"
+#include "framework/ole_object_factory.h"
 #include "window/orvelle_dlg.h"
 
 class COrvelleDlgAutoProxy : public CCmdTarget {

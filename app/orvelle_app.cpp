@@ -2,7 +2,8 @@
 
 #include "auto_proxy.h"
 #include "framework/message_box.h"
-#include "framework/ole.h"
+#include "framework/ole_init.h"
+#include "framework/ole_object_factory.h"
 #include "res/resource.h"
 #include "window/orvelle_dlg.h"
 

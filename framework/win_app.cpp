@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "ole.h"
+#include "ole_init.h"
 #include "unique_handle.h"
 
 namespace {

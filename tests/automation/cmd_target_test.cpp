@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "com_ref.h"
-#include "framework/ole.h"
+#include "framework/cmd_target.h"
 
 namespace {
 

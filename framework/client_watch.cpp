@@ -1,0 +1,110 @@
+// Watches the process that started this copy and tells the application once it has ended.
+#include "client_watch.h"
+
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <memory>
+
+#include "unique_handle.h"
+#include "win_app.h"
+
+namespace afx {
+namespace {
+
+struct WaitTraits {  // a wait on the thread pool; unregistering waits for a running callback
+  using Handle = HANDLE;
+  static Handle Invalid() { return nullptr; }
+  static void Release(Handle wait) { ::UnregisterWaitEx(wait, INVALID_HANDLE_VALUE); }
+};
+struct WindowClassTraits {
+  using Handle = ATOM;
+  static Handle Invalid() { return 0; }
+  static void Release(Handle atom) { ::UnregisterClassA(MAKEINTATOM(atom), ::GetModuleHandleA(nullptr)); }
+};
+
+// The process ends on a thread of the pool; the watch tells the program's thread through a
+// message-only window.
+class ClientWatch {
+ public:
+  ClientWatch() = default;
+  ClientWatch(const ClientWatch&) = delete;
+  ClientWatch& operator=(const ClientWatch&) = delete;
+
+  // False when the process cannot be watched.
+  bool Start();
+
+ private:
+  static constexpr UINT kClientEnded = WM_APP;
+
+  static void CALLBACK OnProcessEnded(void* window, BOOLEAN timedOut);
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  // Released in reverse order: the wait first, so that no callback posts to a window that is gone.
+  UniqueKernelHandle client_;
+  UniqueHandle<WindowClassTraits> windowClass_;
+  UniqueWindow window_;
+  UniqueHandle<WaitTraits> wait_;
+};
+
+std::unique_ptr<ClientWatch> clientWatch;
+
+DWORD ParentProcessId() {
+  UniqueFile snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  if (!snapshot) return 0;
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof(entry);
+  for (BOOL more = ::Process32First(snapshot.Get(), &entry); more;
+       more = ::Process32Next(snapshot.Get(), &entry)) {
+    if (entry.th32ProcessID == ::GetCurrentProcessId()) return entry.th32ParentProcessID;
+  }
+  return 0;
+}
+
+bool ClientWatch::Start() {
+  const DWORD parent = ParentProcessId();
+  client_.Reset(parent ? ::OpenProcess(SYNCHRONIZE, FALSE, parent) : nullptr);
+  if (!client_) return false;
+
+  const HINSTANCE instance = ::GetModuleHandleA(nullptr);
+  WNDCLASSEXA windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = &ClientWatch::WindowProc;
+  windowClass.hInstance = instance;
+  windowClass.lpszClassName = "AfxOleClientWatch";
+  windowClass_.Reset(::RegisterClassExA(&windowClass));
+  if (!windowClass_) return false;
+  window_.Reset(::CreateWindowExA(0, MAKEINTATOM(windowClass_.Get()), "", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                  nullptr, instance, nullptr));
+  if (!window_) return false;
+
+  HANDLE wait = nullptr;
+  if (!::RegisterWaitForSingleObject(&wait, client_.Get(), &ClientWatch::OnProcessEnded, window_.Get(),
+                                     INFINITE, WT_EXECUTEONLYONCE))
+    return false;
+  wait_.Reset(wait);
+  return true;
+}
+
+// On a thread of the pool: only posts, everything else happens on the program's thread.
+void CALLBACK ClientWatch::OnProcessEnded(void* window, BOOLEAN) {
+  ::PostMessageA(static_cast<HWND>(window), kClientEnded, 0, 0);
+}
+
+LRESULT CALLBACK ClientWatch::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != kClientEnded) return ::DefWindowProcA(window, message, wParam, lParam);
+  if (CWinApp* app = AfxGetApp()) app->OnClientEnded();
+  return 0;
+}
+
+}  // namespace
+
+void WatchClient() {
+  if (clientWatch) return;
+  clientWatch = std::make_unique<ClientWatch>();
+  if (!clientWatch->Start()) clientWatch.reset();
+}
+
+void StopWatchingClient() { clientWatch.reset(); }
+
+}  // namespace afx
