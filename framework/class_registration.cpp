@@ -53,15 +53,15 @@ std::string ClsidText(REFCLSID clsid) {
 
 }  // namespace
 
-bool RegisterServerClass(REFCLSID clsid, const char* progIdText) {
+bool RegisterServerClass(REFCLSID clsid, const char* progId) {
   const std::string clsidText = ClsidText(clsid);
-  const std::string progId = progIdText;
+  const std::string progIdText = progId;
   const std::string server = "\"" + AfxGetModulePath() + "\" /Automation";
   const ClassEntry entries[] = {
-      {progId, progId},
-      {progId + "\\CLSID", clsidText},
-      {"CLSID\\" + clsidText, progId},
-      {"CLSID\\" + clsidText + "\\ProgID", progId},
+      {progIdText, progIdText},
+      {progIdText + "\\CLSID", clsidText},
+      {"CLSID\\" + clsidText, progIdText},
+      {"CLSID\\" + clsidText + "\\ProgID", progIdText},
       {"CLSID\\" + clsidText + "\\LocalServer32", server},
   };
   // Per user, which needs no administrator rights; Windows shows these through

@@ -11,7 +11,7 @@ void DDX_Control(CDataExchange* pDX, int controlId, CWnd& control) {
 INT_PTR CDialog::DoModal() {
   CWnd* mainWindow = AfxGetMainWnd();
   HWND owner = mainWindow && mainWindow != this ? mainWindow->m_hWnd : nullptr;
-  return ::DialogBoxParamA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(templateId_), owner,
+  return ::DialogBoxParamA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(m_templateId), owner,
                            &CDialog::DialogProc, LPARAM(this));
 }
 

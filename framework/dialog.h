@@ -19,7 +19,7 @@ void DDX_Control(CDataExchange* pDX, int controlId, CWnd& control);
 class CDialog : public CWnd {
  public:
   // The application's main window, when there is one and it is not this dialog, owns it.
-  explicit CDialog(UINT templateId) : templateId_(templateId) {}
+  explicit CDialog(UINT templateId) : m_templateId(templateId) {}
 
   // Runs the dialog until EndDialog; IDOK or IDCANCEL as its base OnOK or OnCancel ended it.
   virtual INT_PTR DoModal();
@@ -38,5 +38,5 @@ class CDialog : public CWnd {
   static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-  UINT templateId_;
+  UINT m_templateId;
 };

@@ -15,14 +15,14 @@ class CFileDialog {
   // IDOK when the user chose a file, IDCANCEL otherwise.
   INT_PTR DoModal();
   // The chosen file's full path.
-  std::string GetPathName() const { return pathName_; }
+  std::string GetPathName() const { return m_pathName; }
 
  private:
-  BOOL open_;
-  std::string defaultExtension_;
-  std::string initialName_;
-  DWORD flags_;
-  std::string filter_;  // with '\0' for every '|', as the platform takes it
-  CWnd* parent_;
-  std::string pathName_;
+  BOOL m_open;
+  std::string m_defaultExtension;
+  std::string m_initialName;
+  DWORD m_flags;
+  std::string m_filter;  // with '\0' for every '|', as the platform takes it
+  CWnd* m_pParent;
+  std::string m_pathName;
 };

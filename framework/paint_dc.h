@@ -5,18 +5,16 @@
 
 class CPaintDC {
  public:
-  explicit CPaintDC(CWnd* window) : window_(window->m_hWnd), m_hDC(::BeginPaint(window_, &m_ps)) {}
+  explicit CPaintDC(CWnd* window) : m_hWnd(window->m_hWnd), m_hDC(::BeginPaint(m_hWnd, &m_ps)) {}
   CPaintDC(const CPaintDC&) = delete;
   CPaintDC& operator=(const CPaintDC&) = delete;
-  ~CPaintDC() { ::EndPaint(window_, &m_ps); }
+  ~CPaintDC() { ::EndPaint(m_hWnd, &m_ps); }
 
   HDC GetSafeHdc() const { return m_hDC; }
   BOOL DrawIcon(int x, int y, HICON icon) const { return ::DrawIcon(m_hDC, x, y, icon); }
 
  private:
-  HWND window_;
+  HWND m_hWnd;
   PAINTSTRUCT m_ps{};
-
- public:
   HDC m_hDC;
 };

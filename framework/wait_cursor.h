@@ -5,12 +5,12 @@
 
 class CWaitCursor {
  public:
-  CWaitCursor() : previous_(::SetCursor(::LoadCursorA(nullptr, IDC_WAIT))) {}
-  ~CWaitCursor() { ::SetCursor(previous_); }
+  CWaitCursor() : m_previous(::SetCursor(::LoadCursorA(nullptr, IDC_WAIT))) {}
+  ~CWaitCursor() { ::SetCursor(m_previous); }
   CWaitCursor(const CWaitCursor&) = delete;
   CWaitCursor& operator=(const CWaitCursor&) = delete;
 
  private:
   // Both cursors belong to the system or to a window class: shown again, never destroyed.
-  HCURSOR previous_;
+  HCURSOR m_previous;
 };

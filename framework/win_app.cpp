@@ -32,10 +32,10 @@ CWinApp::CWinApp() {
   m_hInstance = ::GetModuleHandleA(nullptr);
   std::string path = AfxGetModulePath();
   size_t start = path.find_last_of("\\/:");
-  appName_ = path.substr(start == std::string::npos ? 0 : start + 1);
-  size_t dot = appName_.rfind('.');
-  if (dot != std::string::npos) appName_.erase(dot);
-  m_pszAppName = appName_.c_str();
+  m_appName = path.substr(start == std::string::npos ? 0 : start + 1);
+  size_t dot = m_appName.rfind('.');
+  if (dot != std::string::npos) m_appName.erase(dot);
+  m_pszAppName = m_appName.c_str();
 }
 
 CWinApp::~CWinApp() {

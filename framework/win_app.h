@@ -31,7 +31,7 @@ class CWinApp {
   CWnd* m_pMainWnd = nullptr;
 
  private:
-  std::string appName_;
+  std::string m_appName;
 };
 
 CWinApp* AfxGetApp();
