@@ -5,7 +5,7 @@
 
 class CMenu {
  public:
-  explicit CMenu(HMENU menu = nullptr) : m_hMenu(menu) {}
+  explicit CMenu(HMENU menu) : m_hMenu(menu) {}
   BOOL AppendMenu(UINT flags, UINT_PTR idOrSubmenu = 0, const char* text = nullptr) const {
     return ::AppendMenuA(m_hMenu, flags, idOrSubmenu, text);
   }
