@@ -11,6 +11,7 @@
 #include "playlist/text_playlist.h"
 #include "test_files.h"
 #include "window/playlist_box.h"
+#include "window/playlist_files.h"
 
 namespace orvelle {
 namespace {

@@ -1,6 +1,7 @@
 // The playlist over a real sorted list box, and the text playlist file read into it and
 // written from it.
 #include "window/playlist_box.h"
+#include "window/playlist_files.h"
 
 #include <gtest/gtest.h>
 
