@@ -29,6 +29,7 @@
 #include "playlist/m3u_import.h"
 #include "window/orvelle_dlg.h"
 #include "window/playlist_box.h"
+#include "window/playlist_files.h"
 
 namespace bench {
 namespace {

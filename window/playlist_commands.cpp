@@ -7,6 +7,7 @@
 #include "framework/message_box.h"
 #include "playlist/player_launch.h"
 #include "playlist_box.h"
+#include "playlist_files.h"
 
 namespace {
 

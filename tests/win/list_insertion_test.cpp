@@ -1,0 +1,225 @@
+// The playlist's ways in (one entry, many at once, open, import) end exactly as one
+// LB_ADDSTRING per entry does, selection, caret and top entry included: the list box's own
+// comparison is the judge of the order, the playlist's rule only places the entries that
+// comparison calls equal.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "playlist/m3u_import.h"
+#include "playlist_test_bed.h"
+#include "window/playlist_files.h"
+
+namespace orvelle {
+namespace {
+
+using testing::Entries;
+using testing::MixedPaths;
+
+std::string Utf8(const std::string& ansi) {
+  const std::wstring wide = testing::Wide(ansi);
+  std::string utf8(wide.size() * 3, '\0');
+  utf8.resize(size_t(::WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), utf8.data(),
+                                           int(utf8.size()), nullptr, nullptr)));
+  return utf8;
+}
+
+// The playlist's list and, beside it, one that is filled one LB_ADDSTRING at a time.
+class BulkOrder : public testing::PlaylistTestBed {};
+
+// How the entries reach the playlist, and what the list holds before: a few new entries go
+// in among those there, many are merged with them in one pass.
+enum class Way { kAddAll, kAddEach, kOpenTextFile, kImportM3u };
+
+// Which of the entries that were there is selected: each is like no other entry.
+enum class Selected { kNone, kFirst, kMiddle, kLast };
+const char* const kSelectable[] = {"A:\\first.mp3", "C:\\Music\\Chosen One\\only.mp3",
+                                   "Z:\\last.mp3"};
+
+struct WayCase {
+  Way way;
+  size_t before;  // entries in the list before
+  size_t added;   // new entries
+  Selected selected;
+};
+std::string Name(const WayCase& c) {
+  const char* ways[] = {"AddAll", "AddEach", "OpenTextFile", "ImportM3u"};
+  const char* selections[] = {"", "SelectingFirst", "SelectingMiddle", "SelectingLast"};
+  return ways[int(c.way)] + std::to_string(c.added) + "Into" +
+         (c.before ? std::to_string(c.before) : std::string("Empty")) + selections[int(c.selected)];
+}
+void PrintTo(const WayCase& c, std::ostream* os) { *os << Name(c); }
+
+class BulkWay : public BulkOrder, public ::testing::WithParamInterface<WayCase> {
+ protected:
+  // Brings the entries in the parameter's way; the entries that way adds, in file order.
+  Entries BringIn(const Entries& entries) {
+    switch (GetParam().way) {
+      case Way::kAddAll:
+        playlist_.AddAll(entries);
+        return entries;
+      case Way::kAddEach:
+        for (const std::string& entry : entries) playlist_.Add(entry);
+        return entries;
+      case Way::kOpenTextFile: {
+        std::string bytes;
+        for (const std::string& entry : entries) bytes += entry + "\r\n";
+        const std::string file = folder_.File("list.txt");
+        testing::WriteBytes(file, bytes + "\r\n");
+        EXPECT_TRUE(OpenTextPlaylist(playlist_, file));
+        return entries;
+      }
+      case Way::kImportM3u: {
+        std::string bytes = "\xef\xbb\xbf#EXTM3U\r\n";
+        for (const std::string& entry : entries) bytes += "#EXTINF:1,x\r\n" + Utf8(entry) + "\r\n";
+        const std::string file = folder_.File("list.m3u");
+        testing::WriteBytes(file, bytes);
+        Entries imported;
+        EXPECT_TRUE(ImportM3uFile(file, imported));
+        EXPECT_EQ(imported.size(), entries.size());
+        EXPECT_TRUE(ImportM3u(playlist_, file));
+        return imported;
+      }
+    }
+    return {};
+  }
+};
+
+TEST_P(BulkWay, EndsAsOneAddStringPerEntry) {
+  const WayCase& c = GetParam();
+  if (c.before > 0) {
+    // Entries before, between and after the new ones, to merge with.
+    Entries initial = MixedPaths(c.before - std::size(kSelectable), 7);
+    initial.insert(initial.end(), std::begin(kSelectable), std::end(kSelectable));
+    playlist_.AddAll(initial);
+    AddOneByOne(initial);
+    ASSERT_EQ(playlist_.Entries(), NaiveInPlaylistOrder());
+  }
+  const char* selected = c.selected == Selected::kNone ? nullptr : kSelectable[int(c.selected) - 1];
+  if (selected) {
+    const int index = int(naive_.SendMessage(LB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(selected)));
+    ASSERT_GE(index, 0);
+    for (const CListBox* list : {&list_, &naive_}) {
+      list->SetCurSel(index);
+      list->SendMessage(LB_SETTOPINDEX, WPARAM(index / 2));
+    }
+  }
+
+  AddOneByOne(BringIn(MixedPaths(c.added, 11)));
+
+  EXPECT_EQ(playlist_.Entries(), NaiveInPlaylistOrder());
+  EXPECT_EQ(playlist_.Selected(), naive_.GetCurSel());
+  if (selected) {
+    EXPECT_EQ(playlist_.Text(playlist_.Selected()), selected);
+  }
+  EXPECT_EQ(TopIndex(list_), TopIndex(naive_));
+  EXPECT_EQ(CaretIndex(list_), CaretIndex(naive_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, BulkWay,
+                         ::testing::Values(WayCase{Way::kAddAll, 0, 2000, Selected::kNone},
+                                           WayCase{Way::kAddAll, 300, 2000, Selected::kNone},
+                                           WayCase{Way::kAddAll, 300, 2000, Selected::kFirst},
+                                           WayCase{Way::kAddAll, 300, 2000, Selected::kMiddle},
+                                           WayCase{Way::kAddAll, 300, 2000, Selected::kLast},
+                                           WayCase{Way::kAddAll, 2000, 100, Selected::kNone},
+                                           WayCase{Way::kAddAll, 2000, 100, Selected::kMiddle},
+                                           WayCase{Way::kAddEach, 0, 1000, Selected::kNone},
+                                           WayCase{Way::kAddEach, 300, 1000, Selected::kMiddle},
+                                           WayCase{Way::kOpenTextFile, 0, 2000, Selected::kNone},
+                                           WayCase{Way::kOpenTextFile, 300, 2000,
+                                                   Selected::kMiddle},
+                                           WayCase{Way::kOpenTextFile, 2000, 100, Selected::kLast},
+                                           WayCase{Way::kImportM3u, 0, 2000, Selected::kNone},
+                                           WayCase{Way::kImportM3u, 300, 2000, Selected::kMiddle},
+                                           WayCase{Way::kImportM3u, 2000, 100, Selected::kFirst}),
+                         [](const auto& info) { return Name(info.param); });
+
+TEST_F(BulkOrder, GivesOneListWhateverTheOrderAndWayTheEntriesCameIn) {
+  Entries entries = MixedPaths(1500, 23);
+  entries.push_back("");  // the empty entry sorts first
+  playlist_.AddAll(entries);
+  const Entries expected = playlist_.Entries();
+  AddOneByOne(entries);
+  ASSERT_EQ(expected, NaiveInPlaylistOrder());
+
+  std::reverse(entries.begin(), entries.end());
+  playlist_.Clear();
+  playlist_.AddAll(entries);
+  EXPECT_EQ(playlist_.Entries(), expected) << "in reverse";
+
+  std::shuffle(entries.begin(), entries.end(), std::mt19937(5));
+  playlist_.Clear();
+  for (const std::string& entry : entries) playlist_.Add(entry);
+  EXPECT_EQ(playlist_.Entries(), expected) << "one at a time, shuffled";
+
+  playlist_.Clear();
+  const auto half = entries.begin() + ptrdiff_t(entries.size() / 2);
+  playlist_.AddAll(Entries(half, entries.end()));
+  playlist_.AddAll(Entries(entries.begin(), half));
+  EXPECT_EQ(playlist_.Entries(), expected) << "in two halves";
+
+  playlist_.Clear();
+  playlist_.AddAll(expected);
+  EXPECT_EQ(playlist_.Entries(), expected) << "already sorted";
+}
+
+class HardEntries : public BulkOrder,
+                    public ::testing::WithParamInterface<testing::EntriesCase> {};
+
+TEST_P(HardEntries, GoInAsTheControlPutsThemWhateverTheListHolds) {
+  const Entries entries = GetParam().entries();
+  for (const Entries& before : {Entries{}, Entries{"Z:\\before.mp3"}, MixedPaths(100, 3)}) {
+    playlist_.Clear();
+    naive_.ResetContent();
+    playlist_.AddAll(before);
+    AddOneByOne(before);
+    playlist_.AddAll(entries);
+    AddOneByOne(entries);
+    EXPECT_EQ(playlist_.Entries(), NaiveInPlaylistOrder()) << before.size() << " before";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, HardEntries, ::testing::ValuesIn(testing::HardEntryCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Entries the control calls equal stand in the order of their UTF-16 text, whichever way in.
+class EqualEntries : public BulkOrder,
+                     public ::testing::WithParamInterface<testing::EqualCase> {};
+
+TEST_P(EqualEntries, StandInTheOrderOfTheirText) {
+  const testing::EqualCase& c = GetParam();
+  ASSERT_TRUE(ControlCallsAllEqual(c.entries));
+  Entries reversed(c.entries.rbegin(), c.entries.rend());
+  for (const Entries& entries : {c.entries, reversed}) {
+    playlist_.Clear();
+    playlist_.AddAll(entries);
+    EXPECT_EQ(playlist_.Entries(), c.expected) << "all at once";
+    playlist_.Clear();
+    for (const std::string& entry : entries) playlist_.Add(entry);
+    EXPECT_EQ(playlist_.Entries(), c.expected) << "one at a time";
+    playlist_.Clear();
+    playlist_.Add(entries.back());
+    playlist_.AddAll(Entries(entries.begin(), entries.end() - 1));
+    EXPECT_EQ(playlist_.Entries(), c.expected) << "among one already there";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EqualEntries, ::testing::ValuesIn(testing::EqualCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BulkOrder, LeavesTheListSortedForTheControlsOwnAdding) {
+  const Entries entries = MixedPaths(1000, 31);
+  playlist_.AddAll(entries);
+  AddOneByOne(entries);
+  // LB_ADDSTRING finds its place by halving: it lands right only in a list sorted as it sees it.
+  for (const std::string& probe : MixedPaths(200, 37)) {
+    list_.AddString(probe.c_str());
+    naive_.AddString(probe.c_str());
+  }
+  EXPECT_EQ(InPlaylistOrder(list_), NaiveInPlaylistOrder());
+}
+
+}  // namespace
+}  // namespace orvelle

@@ -1,0 +1,106 @@
+// The playlist's order on plain vectors of entries, judged by the list box control's comparison.
+#include "window/playlist_order.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "control_order.h"
+
+namespace orvelle {
+namespace {
+
+using testing::Entries;
+
+class PlaylistOrder : public testing::ControlOrder {
+ protected:
+  LCID Locale() const { return LCID(scratch_.SendMessage(LB_GETLOCALE)); }
+
+  // The entries as ListOrder orders them.
+  Entries Sorted(const Entries& entries) const {
+    Entries sorted;
+    for (size_t index : ListOrder(Locale(), entries)) sorted.push_back(entries[index]);
+    return sorted;
+  }
+  int Compare(const std::string& a, const std::string& b) const {
+    const int order = CompareTexts(Locale(), testing::Wide(a).c_str(), testing::Wide(b).c_str());
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+  }
+};
+
+class OrderOf : public PlaylistOrder,
+                public ::testing::WithParamInterface<testing::EntriesCase> {};
+
+TEST_P(OrderOf, IsTheControlsWhateverOrderTheEntriesCameIn) {
+  Entries entries = GetParam().entries();
+  AddOneByOne(entries);
+  const Entries expected = NaiveInPlaylistOrder();
+  EXPECT_EQ(Sorted(entries), expected) << "as they came";
+  std::reverse(entries.begin(), entries.end());
+  EXPECT_EQ(Sorted(entries), expected) << "in reverse";
+  std::shuffle(entries.begin(), entries.end(), std::mt19937(5));
+  EXPECT_EQ(Sorted(entries), expected) << "shuffled";
+  EXPECT_EQ(Sorted(expected), expected) << "already sorted";
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, OrderOf, ::testing::ValuesIn(testing::HardEntryCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class EqualEntriesSorted : public PlaylistOrder,
+                           public ::testing::WithParamInterface<testing::EqualCase> {};
+
+TEST_P(EqualEntriesSorted, StandInTheOrderOfTheirText) {
+  const testing::EqualCase& c = GetParam();
+  ASSERT_TRUE(ControlCallsAllEqual(c.entries));
+  EXPECT_EQ(Sorted(c.entries), c.expected);
+  EXPECT_EQ(Sorted(Entries(c.entries.rbegin(), c.entries.rend())), c.expected) << "in reverse";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EqualEntriesSorted, ::testing::ValuesIn(testing::EqualCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CompareCase {
+  const char* name;
+  std::string a, b;
+  int order;  // -1, 0 or 1 as a comes before, is, or comes after b
+};
+void PrintTo(const CompareCase& c, std::ostream* os) { *os << c.name; }
+
+class CompareEntries : public PlaylistOrder, public ::testing::WithParamInterface<CompareCase> {};
+
+TEST_P(CompareEntries, AsTheControlDoesThenByCodeUnits) {
+  const CompareCase& c = GetParam();
+  EXPECT_EQ(Compare(c.a, c.b), c.order);
+  EXPECT_EQ(Compare(c.b, c.a), -c.order);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, CompareEntries,
+    ::testing::Values(CompareCase{"Before", "a.mp3", "b.mp3", -1},
+                      CompareCase{"CaseIgnoredFirst", "B.mp3", "a.mp3", 1},
+                      CompareCase{"Same", "C:\\x.mp3", "C:\\x.mp3", 0},
+                      CompareCase{"CaseByCodeUnits", "a.mp3", "A.mp3", 1},
+                      CompareCase{"ExpandedLetterByCodeUnits", "stra\337e", "strasse", 1},
+                      CompareCase{"Empty", "", "a", -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// PlaceAfter on sorted numbers with runs of equal ones, against a plain search from `from`.
+TEST(PlaceAfter, IsTheFirstPlaceFromWhereItStartsThatSortsAfter) {
+  const std::vector<int> sorted = {1, 1, 2, 3, 3, 3, 3, 5, 8, 8, 13, 21, 21, 21, 21, 21, 34, 55};
+  const int size = int(sorted.size());
+  for (int count : {0, 1, 7, size}) {
+    for (int from = 0; from <= count; ++from) {
+      for (int value = 0; value <= 56; ++value) {
+        int expected = from;
+        while (expected < count && sorted[size_t(expected)] <= value) ++expected;
+        EXPECT_EQ(PlaceAfter(from, count, [&](int index) { return sorted[size_t(index)] > value; }),
+                  expected)
+            << "count " << count << ", from " << from << ", value " << value;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvelle

@@ -1,0 +1,19 @@
+// Putting entries into the live sorted list box at their places in the playlist's order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/list_box.h"
+
+namespace orvelle {
+
+// The entry at its place (see playlist_order.h); the selected entry stays selected.
+void InsertInOrder(const CListBox& list, const std::string& entry);
+
+// Ends as InsertInOrder for each entry in turn does, selection, caret and top entry included,
+// in one pass: the entries are ordered once, put at their places among those already there,
+// and the list is drawn once at the end.
+void InsertAllInOrder(const CListBox& list, std::vector<std::string> entries);
+
+}  // namespace orvelle

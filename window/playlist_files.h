@@ -1,0 +1,21 @@
+// The playlist's file commands: open and save a text playlist, import an M3U playlist.
+#pragma once
+
+#include <string>
+
+#include "playlist/system_error.h"
+#include "playlist_box.h"
+
+namespace orvelle {
+
+// Adds the entries of a text playlist file. A file that cannot be read adds nothing.
+Outcome OpenTextPlaylist(const PlaylistBox& playlist, const std::string& path);
+
+// Writes the playlist as a text playlist file and selects its last entry. On failure the
+// file is as it was before.
+Outcome SaveTextPlaylist(const PlaylistBox& playlist, const std::string& path);
+
+// Adds the paths of an M3U playlist. A file that cannot be read adds nothing.
+Outcome ImportM3u(const PlaylistBox& playlist, const std::string& path);
+
+}  // namespace orvelle
