@@ -6,7 +6,7 @@
 #include <memory>
 #include <numeric>
 
-#include "framework/unique_handle.h"
+#include "platform/unique_handle.h"
 #include "playlist/file_io.h"
 #include "playlist/lines.h"
 

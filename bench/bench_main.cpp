@@ -22,7 +22,7 @@
 
 #include "baselines.h"
 #include "bench_data.h"
-#include "framework/unique_handle.h"
+#include "platform/unique_handle.h"
 #include "framework/win_app.h"
 #include "playlist/file_io.h"
 #include "playlist/lines.h"

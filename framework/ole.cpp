@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "unique_handle.h"
+#include "platform/unique_handle.h"
 #include "win_app.h"
 
 namespace {

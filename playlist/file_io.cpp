@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "framework/unique_handle.h"
+#include "platform/unique_handle.h"
 
 namespace orvelle {
 namespace {

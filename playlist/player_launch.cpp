@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "framework/unique_handle.h"
+#include "platform/unique_process_information.h"
 #include "player_command.h"
 
 namespace orvelle {
@@ -28,15 +28,13 @@ Outcome StartPlayerProgram(const std::string& programPath, const std::string& en
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_SHOWNORMAL;
-  PROCESS_INFORMATION started{};
+  afx::UniqueProcessInformation started;
   // Naming the program as well keeps Windows from trying "C:\Program.exe" and the like.
   if (!::CreateProcessA(programPath.c_str(), &commandLine.text[0], nullptr, nullptr, FALSE, 0,
-                        nullptr, nullptr, &startup, &started)) {
+                        nullptr, nullptr, &startup, started.Put())) {
     return Outcome::Failed("The player " + programPath +
                            " could not be started: " + SystemErrorText(::GetLastError()));
   }
-  afx::UniqueKernelHandle process(started.hProcess);
-  afx::UniqueKernelHandle thread(started.hThread);
   return Outcome::Success();
 }
 

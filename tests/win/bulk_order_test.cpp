@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <random>
 
-#include "framework/unique_handle.h"
+#include "platform/unique_handle.h"
 #include "playlist/m3u_import.h"
 #include "playlist/text_playlist.h"
 #include "test_files.h"

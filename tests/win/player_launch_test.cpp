@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/unique_handle.h"
+#include "platform/unique_handle.h"
 #include "playlist/player_command.h"
 #include "test_files.h"
 #include "test_player_records.h"

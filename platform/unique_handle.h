@@ -27,6 +27,12 @@ class UniqueHandle {
   Handle Get() const { return handle_; }
   explicit operator bool() const { return handle_ != Traits::Invalid(); }
   Handle Release() { return std::exchange(handle_, Traits::Invalid()); }
+  // For a call that hands its new handle back through a pointer: lets go of the one held and
+  // gives where the new one goes, so that it is owned from the moment the call returns.
+  Handle* Put() {
+    Reset();
+    return &handle_;
+  }
   void Reset(Handle handle = Traits::Invalid()) {
     if (handle_ != Traits::Invalid()) Traits::Release(handle_);
     handle_ = handle;
@@ -56,12 +62,6 @@ struct RegistryKeyTraits {
   static Handle Invalid() { return nullptr; }
   static void Release(Handle key) { ::RegCloseKey(key); }
 };
-struct IconTraits {
-  using Handle = HICON;
-  static Handle Invalid() { return nullptr; }
-  static void Release(Handle icon) { ::DestroyIcon(icon); }
-};
-
 struct WindowTraits {
   using Handle = HWND;
   static Handle Invalid() { return nullptr; }
@@ -92,7 +92,6 @@ using UniqueFile = UniqueHandle<FileTraits>;
 using UniqueKernelHandle = UniqueHandle<KernelHandleTraits>;
 using UniqueLocalMemory = UniqueHandle<LocalMemoryTraits>;
 using UniqueRegistryKey = UniqueHandle<RegistryKeyTraits>;
-using UniqueIcon = UniqueHandle<IconTraits>;
 using UniqueWindow = UniqueHandle<WindowTraits>;
 using UniqueModule = UniqueHandle<ModuleTraits>;
 using UniqueMenu = UniqueHandle<MenuTraits>;
