@@ -7,7 +7,7 @@
 #include <numeric>
 
 #include "platform/unique_handle.h"
-#include "playlist/file_io.h"
+#include "platform/file_io.h"
 #include "playlist/lines.h"
 
 namespace bench {

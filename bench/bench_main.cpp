@@ -24,9 +24,9 @@
 #include "bench_data.h"
 #include "platform/unique_handle.h"
 #include "framework/win_app.h"
-#include "playlist/file_io.h"
+#include "platform/file_io.h"
 #include "playlist/lines.h"
-#include "playlist/m3u_import.h"
+#include "platform/m3u_import.h"
 #include "window/orvelle_dlg.h"
 #include "window/playlist_box.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/list_box.h"
-#include "playlist/system_error.h"
+#include "platform/system_error.h"
 
 namespace orvelle {
 

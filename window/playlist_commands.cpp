@@ -5,7 +5,7 @@
 
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
-#include "playlist/player_launch.h"
+#include "platform/player_launch.h"
 #include "playlist_box.h"
 
 namespace {

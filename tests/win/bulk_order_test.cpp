@@ -7,7 +7,7 @@
 #include <random>
 
 #include "platform/unique_handle.h"
-#include "playlist/m3u_import.h"
+#include "platform/m3u_import.h"
 #include "playlist/text_playlist.h"
 #include "test_files.h"
 #include "window/playlist_box.h"

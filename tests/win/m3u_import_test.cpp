@@ -1,6 +1,6 @@
 // Importing real M3U files from disk, with the system's own conversion to the ANSI code page,
 // into the playlist as the window shows it.
-#include "playlist/m3u_import.h"
+#include "platform/m3u_import.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Starting the player for real: a test player put at the player's fixed path writes down the
 // command line and the arguments it was started with.
-#include "playlist/player_launch.h"
+#include "platform/player_launch.h"
 
 #include <gtest/gtest.h>
 

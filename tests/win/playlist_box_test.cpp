@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "playlist/file_io.h"
+#include "platform/file_io.h"
 #include "test_files.h"
 
 namespace orvelle {

@@ -3,8 +3,11 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 
-#include "platform/unique_handle.h"
+#include "full_path.h"
+#include "text_conversion.h"
+#include "unique_handle.h"
 
 namespace orvelle {
 namespace {
@@ -12,24 +15,13 @@ namespace {
 // Reading a larger file would take all the memory a 32-bit program has.
 constexpr LONGLONG kLargestReadable = 512LL * 1024 * 1024;
 
-std::wstring Widened(const std::string& text) {
-  const int length = ::MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0);
-  std::wstring wide(size_t(length > 0 ? length : 0), L'\0');
-  if (length > 0) ::MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), &wide[0], length);
-  return wide;
-}
-
 // The full path in the form that lifts the limit of MAX_PATH characters.
 std::wstring Unlimited(const std::wstring& path) {
-  const DWORD needed = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-  if (needed == 0) return path;
-  std::wstring full(needed, L'\0');
-  const DWORD written = ::GetFullPathNameW(path.c_str(), needed, &full[0], nullptr);
-  if (written == 0 || written >= needed) return path;
-  full.resize(written);
-  if (full.compare(0, 4, L"\\\\?\\") == 0 || full.compare(0, 4, L"\\\\.\\") == 0) return full;
-  if (full.compare(0, 2, L"\\\\") == 0) return L"\\\\?\\UNC" + full.substr(1);
-  return L"\\\\?\\" + full;
+  std::optional<std::wstring> full = FullPathName(path);
+  if (!full) return path;
+  if (full->compare(0, 4, L"\\\\?\\") == 0 || full->compare(0, 4, L"\\\\.\\") == 0) return *full;
+  if (full->compare(0, 2, L"\\\\") == 0) return L"\\\\?\\UNC" + full->substr(1);
+  return L"\\\\?\\" + *full;
 }
 
 Outcome WriteAll(HANDLE file, std::string_view bytes) {
@@ -74,11 +66,11 @@ Outcome ReadWholeFile(const std::string& path, std::string& bytes) {
 std::string TemporaryFileFor(const std::string& path) { return path + ".orvelle-tmp"; }
 
 Outcome ReplaceFileContents(const std::string& path, std::string_view bytes) {
-  const std::wstring target = Widened(path);
+  const std::wstring target = AnsiToUtf16(path);
   // The reader names files through the ANSI calls, which take no longer name.
   if (target.size() >= MAX_PATH) return Outcome::FromError(ERROR_FILENAME_EXCED_RANGE);
   // The temporary file's name is longer, and may be longer than those calls allow.
-  const std::wstring temporary = Unlimited(Widened(TemporaryFileFor(path)));
+  const std::wstring temporary = Unlimited(AnsiToUtf16(TemporaryFileFor(path)));
   Outcome outcome;
   {
     afx::UniqueFile file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,

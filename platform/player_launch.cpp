@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "platform/unique_process_information.h"
-#include "player_command.h"
+#include "playlist/player_command.h"
+#include "unique_process_information.h"
 
 namespace orvelle {
 
