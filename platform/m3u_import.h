@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "system_error.h"
+#include "playlist/outcome.h"
 
 namespace orvelle {
 

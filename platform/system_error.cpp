@@ -16,4 +16,10 @@ std::string SystemErrorText(DWORD code) {
   return reason;
 }
 
+Outcome SystemFailure(DWORD code) {
+  return Outcome::Failed(Failure::kSystem, SystemErrorText(code));
+}
+
+Outcome LastErrorFailure() { return SystemFailure(::GetLastError()); }
+
 }  // namespace orvelle

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/list_box.h"
-#include "platform/system_error.h"
+#include "playlist/outcome.h"
 
 namespace orvelle {
 
