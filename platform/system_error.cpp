@@ -1,6 +1,6 @@
 #include "system_error.h"
 
-#include "platform/unique_handle.h"
+#include "unique_handle.h"
 
 namespace orvelle {
 
@@ -12,12 +12,11 @@ std::string SystemErrorText(DWORD code) {
   std::string reason(text ? static_cast<const char*>(text.Get()) : "", length);
   while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
     reason.pop_back();
-  if (reason.empty()) reason = "Error " + std::to_string(code) + ".";
   return reason;
 }
 
 Outcome SystemFailure(DWORD code) {
-  return Outcome::Failed(Failure::kSystem, SystemErrorText(code));
+  return Outcome::FailedCall(code, SystemErrorText(code));
 }
 
 Outcome LastErrorFailure() { return SystemFailure(::GetLastError()); }

@@ -9,10 +9,11 @@
 
 namespace orvelle {
 
-// FormatMessage's text for an error code, without its trailing line end.
+// FormatMessage's text for an error code, without its trailing line end; empty when the
+// system has none.
 std::string SystemErrorText(DWORD code);
 
-// A call that failed with the error code, with the platform's words for it.
+// A call that failed with the error code, and the platform's words for it.
 Outcome SystemFailure(DWORD code);
 // The same for the calling thread's last error.
 Outcome LastErrorFailure();

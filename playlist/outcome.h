@@ -9,7 +9,7 @@ namespace orvelle {
 // What went wrong, for the window to put in its own words.
 enum class Failure {
   kNone,
-  kSystem,         // a call failed; the reason is the platform's own words for it
+  kSystem,         // a call failed, with the system's error code
   kFileTooLarge,   // the file is larger than the program reads whole
   kEntryTooLong,   // the player's command line with the entry is longer than Windows takes
   kEntryHoldsNul,  // the entry cannot go on a command line
@@ -17,11 +17,13 @@ enum class Failure {
 
 struct Outcome {
   Failure failure = Failure::kNone;
-  std::string reason;  // the platform's words for a failed call, otherwise empty
+  unsigned long error = 0;  // the system's code for a failed call
+  std::string reason;       // the platform's words for it; empty when it has none
 
   static Outcome Success() { return {}; }
-  static Outcome Failed(Failure failure, std::string reason = {}) {
-    return {failure, std::move(reason)};
+  static Outcome Failed(Failure failure) { return {failure, 0, {}}; }
+  static Outcome FailedCall(unsigned long error, std::string reason) {
+    return {Failure::kSystem, error, std::move(reason)};
   }
   explicit operator bool() const { return failure == Failure::kNone; }
 };

@@ -17,6 +17,7 @@ std::string ReasonText(const Outcome& outcome) {
     case Failure::kNone:
       return {};
     case Failure::kSystem:
+      if (outcome.reason.empty()) return "Error " + std::to_string(outcome.error) + ".";
       return outcome.reason;
     case Failure::kFileTooLarge:
       return "The file is larger than " + std::to_string(kLargestReadableFile / (1024 * 1024)) +
@@ -27,7 +28,7 @@ std::string ReasonText(const Outcome& outcome) {
     case Failure::kEntryHoldsNul:
       return "The entry holds a NUL character and names no file.";
   }
-  return outcome.reason;
+  return {};
 }
 
 std::string CouldNotOpenMessage(const std::string& path, const Outcome& outcome) {
@@ -39,10 +40,9 @@ std::string NotSavedMessage(const std::string& path, const Outcome& outcome) {
 }
 
 std::string PlayerNotStartedMessage(std::string_view programPath, const Outcome& outcome) {
-  const std::string reason =
-      outcome.failure == Failure::kSystem
-          ? "The player " + std::string(programPath) + " could not be started: " + outcome.reason
-          : ReasonText(outcome);
+  std::string reason = ReasonText(outcome);
+  if (outcome.failure == Failure::kSystem)
+    reason = "The player " + std::string(programPath) + " could not be started: " + reason;
   return FailureMessage("The player could not be started.", reason);
 }
 

@@ -11,7 +11,8 @@ namespace orvelle {
 // Asked before the list is emptied.
 inline constexpr char kClearListQuestion[] = "Are you sure you want to clear the MP3 list?";
 
-// Why an operation failed, in the program's words; for a failed call, the system's own.
+// Why an operation failed, in the program's words; for a failed call, the system's own, or
+// its error code when the system has no words for it.
 std::string ReasonText(const Outcome& outcome);
 
 // What did not happen, an empty line and the reason, for the message box of a failed command.

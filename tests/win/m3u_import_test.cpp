@@ -87,6 +87,7 @@ TEST_F(ImportM3u, AFileThatCannotBeReadGivesNothingAndTheReason) {
   const Outcome outcome = ImportM3uFile(lists_ + "\\missing.m3u", entries);
   EXPECT_FALSE(outcome);
   EXPECT_EQ(outcome.failure, Failure::kSystem);
+  EXPECT_EQ(outcome.error, ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(outcome.reason, SystemErrorText(ERROR_FILE_NOT_FOUND));
   EXPECT_EQ(entries, Entries{});
 }

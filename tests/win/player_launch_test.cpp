@@ -146,6 +146,7 @@ TEST_F(PlayerLaunch, AMissingPlayerIsReportedAndNothingElseRuns) {
   ::DeleteFileA(planted.c_str());
   EXPECT_FALSE(outcome);
   EXPECT_EQ(outcome.failure, Failure::kSystem);
+  EXPECT_EQ(outcome.error, ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(outcome.reason, SystemErrorText(ERROR_FILE_NOT_FOUND));
 }
 
@@ -156,6 +157,7 @@ TEST(StartPlayerProgram, AProgramThatIsNoProgramIsReported) {
   const Outcome outcome = StartPlayerProgram(notAProgram, "C:\\a.mp3");
   EXPECT_FALSE(outcome);
   EXPECT_EQ(outcome.failure, Failure::kSystem);
+  EXPECT_EQ(outcome.error, ERROR_BAD_EXE_FORMAT);
   EXPECT_EQ(outcome.reason, SystemErrorText(ERROR_BAD_EXE_FORMAT));
 }
 

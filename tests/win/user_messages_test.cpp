@@ -6,7 +6,7 @@
 namespace orvelle {
 namespace {
 
-const Outcome kDenied = Outcome::Failed(Failure::kSystem, "Access is denied.");
+const Outcome kDenied = Outcome::FailedCall(5, "Access is denied.");
 
 TEST(UserMessages, TheReasonSaysWhatWentWrong) {
   const struct {
@@ -14,6 +14,7 @@ TEST(UserMessages, TheReasonSaysWhatWentWrong) {
     std::string reason;
   } cases[] = {
       {kDenied, "Access is denied."},
+      {Outcome::FailedCall(1234567, ""), "Error 1234567."},
       {Outcome::Failed(Failure::kFileTooLarge),
        "The file is larger than 512 MB, too large for a playlist."},
       {Outcome::Failed(Failure::kEntryTooLong),
@@ -40,6 +41,9 @@ TEST(UserMessages, AFailedCommandSaysWhatDidNotHappenAnEmptyLineAndWhy) {
       {PlayerNotStartedMessage("C:\\Players\\p.exe", kDenied),
        "The player could not be started.\n\n"
        "The player C:\\Players\\p.exe could not be started: Access is denied."},
+      {PlayerNotStartedMessage("C:\\Players\\p.exe", Outcome::FailedCall(1234567, "")),
+       "The player could not be started.\n\n"
+       "The player C:\\Players\\p.exe could not be started: Error 1234567."},
       {PlayerNotStartedMessage("C:\\Players\\p.exe", Outcome::Failed(Failure::kEntryTooLong)),
        "The player could not be started.\n\n"
        "The entry is too long to play: Windows starts a program with at most 32767 characters on "
