@@ -1,3 +1,4 @@
+// GetFullPathName asked for the length first, then for the path.
 #include "full_path.h"
 
 #include <windows.h>

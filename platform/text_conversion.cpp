@@ -1,3 +1,4 @@
+// The code page conversions, through MultiByteToWideChar and WideCharToMultiByte.
 #include "text_conversion.h"
 
 #include <windows.h>

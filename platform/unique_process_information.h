@@ -21,9 +21,6 @@ class UniqueProcessInformation {
   UniqueProcessInformation& operator=(const UniqueProcessInformation&) = delete;
   ~UniqueProcessInformation() { Reset(); }
 
-  HANDLE Process() const { return information_.hProcess; }
-  HANDLE Thread() const { return information_.hThread; }
-  DWORD ProcessId() const { return information_.dwProcessId; }
   // Lets go of both handles and gives where CreateProcess writes the new ones.
   PROCESS_INFORMATION* Put() {
     Reset();

@@ -1,3 +1,4 @@
+// The ASCII tests that look at a whole text.
 #include "ascii.h"
 
 namespace orvelle {

@@ -1,3 +1,4 @@
+// Paths folded name by name, as Windows folds them.
 #include "path_folding.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// UTF-8 checked and UTF-16 decoded by hand, the same on every platform.
 #include "text_encoding.h"
 
 namespace orvelle {

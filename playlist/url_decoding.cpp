@@ -1,3 +1,4 @@
+// Percent escapes, schemes and file: URLs taken apart.
 #include "url_decoding.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The program's words for each failure, put together with what did not happen.
 #include "user_messages.h"
 
 #include "platform/file_io.h"

@@ -1,3 +1,4 @@
+// Latin-1 in the place of the ANSI code page, for reading M3U files natively.
 #include "m3u_as_latin1.h"
 
 #include <algorithm>
