@@ -42,60 +42,27 @@ class UniqueHandle {
   Handle handle_ = Traits::Invalid();
 };
 
+// Most kinds of handle are null when there is none.
+template <class HandleType, auto release>
+struct NullWhenNone {
+  using Handle = HandleType;
+  static Handle Invalid() { return nullptr; }
+  static void Release(Handle handle) { release(handle); }
+};
 struct FileTraits {  // CreateFile fails with INVALID_HANDLE_VALUE, not null
   using Handle = HANDLE;
   static Handle Invalid() { return INVALID_HANDLE_VALUE; }
   static void Release(Handle handle) { ::CloseHandle(handle); }
 };
-struct KernelHandleTraits {
-  using Handle = HANDLE;
-  static Handle Invalid() { return nullptr; }
-  static void Release(Handle handle) { ::CloseHandle(handle); }
-};
-struct LocalMemoryTraits {
-  using Handle = HLOCAL;
-  static Handle Invalid() { return nullptr; }
-  static void Release(Handle memory) { ::LocalFree(memory); }
-};
-struct RegistryKeyTraits {
-  using Handle = HKEY;
-  static Handle Invalid() { return nullptr; }
-  static void Release(Handle key) { ::RegCloseKey(key); }
-};
-struct WindowTraits {
-  using Handle = HWND;
-  static Handle Invalid() { return nullptr; }
-  static void Release(Handle window) { ::DestroyWindow(window); }
-};
-struct ModuleTraits {
-  using Handle = HMODULE;
-  static Handle Invalid() { return nullptr; }
-  static void Release(Handle module) { ::FreeLibrary(module); }
-};
-struct MenuTraits {
-  using Handle = HMENU;
-  static Handle Invalid() { return nullptr; }
-  static void Release(Handle menu) { ::DestroyMenu(menu); }
-};
-struct MemoryDcTraits {
-  using Handle = HDC;
-  static Handle Invalid() { return nullptr; }
-  static void Release(Handle dc) { ::DeleteDC(dc); }
-};
-struct GdiObjectTraits {
-  using Handle = HGDIOBJ;
-  static Handle Invalid() { return nullptr; }
-  static void Release(Handle object) { ::DeleteObject(object); }
-};
 
 using UniqueFile = UniqueHandle<FileTraits>;
-using UniqueKernelHandle = UniqueHandle<KernelHandleTraits>;
-using UniqueLocalMemory = UniqueHandle<LocalMemoryTraits>;
-using UniqueRegistryKey = UniqueHandle<RegistryKeyTraits>;
-using UniqueWindow = UniqueHandle<WindowTraits>;
-using UniqueModule = UniqueHandle<ModuleTraits>;
-using UniqueMenu = UniqueHandle<MenuTraits>;
-using UniqueMemoryDc = UniqueHandle<MemoryDcTraits>;
-using UniqueGdiObject = UniqueHandle<GdiObjectTraits>;
+using UniqueKernelHandle = UniqueHandle<NullWhenNone<HANDLE, ::CloseHandle>>;
+using UniqueLocalMemory = UniqueHandle<NullWhenNone<HLOCAL, ::LocalFree>>;
+using UniqueRegistryKey = UniqueHandle<NullWhenNone<HKEY, ::RegCloseKey>>;
+using UniqueWindow = UniqueHandle<NullWhenNone<HWND, ::DestroyWindow>>;
+using UniqueModule = UniqueHandle<NullWhenNone<HMODULE, ::FreeLibrary>>;
+using UniqueMenu = UniqueHandle<NullWhenNone<HMENU, ::DestroyMenu>>;
+using UniqueMemoryDc = UniqueHandle<NullWhenNone<HDC, ::DeleteDC>>;
+using UniqueGdiObject = UniqueHandle<NullWhenNone<HGDIOBJ, ::DeleteObject>>;
 
 }  // namespace afx
