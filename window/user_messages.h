@@ -18,7 +18,7 @@ std::string ReasonText(const Outcome& outcome);
 // What did not happen, an empty line and the reason, for the message box of a failed command.
 std::string CouldNotOpenMessage(const std::string& path, const Outcome& outcome);
 std::string NotSavedMessage(const std::string& path, const Outcome& outcome);
-// A failed call is the start of the program at programPath.
+// When the call that starts it failed, the reason names the program at programPath.
 std::string PlayerNotStartedMessage(std::string_view programPath, const Outcome& outcome);
 
 }  // namespace orvelle
