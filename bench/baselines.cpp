@@ -6,8 +6,8 @@
 #include <memory>
 #include <numeric>
 
-#include "framework/unique_handle.h"
-#include "playlist/file_io.h"
+#include "platform/unique_handle.h"
+#include "platform/file_io.h"
 #include "playlist/lines.h"
 
 namespace bench {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "unique_handle.h"
+#include "platform/unique_handle.h"
 #include "win_app.h"
 
 namespace afx {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "ole_init.h"
-#include "unique_handle.h"
+#include "platform/unique_handle.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-// The command line that hands one entry to the player, and how Windows programs split one.
+// The command line that hands one entry to the player.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace orvelle {
 
@@ -32,12 +31,5 @@ struct CommandLine {
 // ordinary path, the entry simply in double quotes. The program's path holds no quote, as no
 // Windows path does. An entry with a NUL cannot be passed: the line would end there.
 CommandLine PlayerCommandLine(std::string_view programPath, std::string_view entry);
-
-// The arguments of a command line as the C runtime splits it for main(). The first one, the
-// program, ends at the first blank or tab outside double quotes, and its quotes only group.
-// In the others, 2n backslashes and a quote give n backslashes and open or close a quoted
-// part, 2n+1 backslashes and a quote give n backslashes and a quote, other backslashes are
-// themselves, and two quotes inside a quoted part give one quote.
-std::vector<std::string> SplitWindowsCommandLine(std::string_view commandLine);
 
 }  // namespace orvelle

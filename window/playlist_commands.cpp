@@ -5,9 +5,12 @@
 
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
-#include "playlist/player_launch.h"
+#include "platform/player_launch.h"
+#include "platform/system_error.h"
+#include "playlist/player_command.h"
 #include "playlist_box.h"
 #include "playlist_files.h"
+#include "user_messages.h"
 
 namespace {
 
@@ -29,16 +32,16 @@ Outcome WithinMemory(Work work) {
   try {
     return work();
   } catch (const std::bad_alloc&) {
-    return Outcome::FromError(ERROR_NOT_ENOUGH_MEMORY);
+    return orvelle::SystemFailure(ERROR_NOT_ENOUGH_MEMORY);
   }
 }
 
-void ReportFailure(const std::string& what, const Outcome& outcome) {
-  AfxMessageBox(what + "\n\n" + outcome.reason, MB_OK | MB_ICONEXCLAMATION);
+void ReportFailure(const std::string& message) {
+  AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void ReportUnreadable(const std::string& path, const Outcome& outcome) {
-  if (!outcome) ReportFailure("The file \"" + path + "\" could not be opened.", outcome);
+  if (!outcome) ReportFailure(orvelle::CouldNotOpenMessage(path, outcome));
 }
 
 }  // namespace
@@ -51,8 +54,7 @@ void COrvelleDlg::OnBrowseMp3() {
 void COrvelleDlg::OnDeleteSelected() { PlaylistBox(m_playlist).RemoveSelected(); }
 
 void COrvelleDlg::OnClearList() {
-  if (AfxMessageBox("Are you sure you want to clear the MP3 list?", MB_YESNO | MB_ICONQUESTION) ==
-      IDYES)
+  if (AfxMessageBox(orvelle::kClearListQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES)
     PlaylistBox(m_playlist).Clear();
 }
 
@@ -60,7 +62,7 @@ void COrvelleDlg::OnPlaySelected() {
   PlaylistBox playlist(m_playlist);
   if (playlist.Selected() == LB_ERR) return;
   Outcome outcome = orvelle::StartPlayer(playlist.Text(playlist.Selected()));
-  if (!outcome) ReportFailure("The player could not be started.", outcome);
+  if (!outcome) ReportFailure(orvelle::PlayerNotStartedMessage(orvelle::kPlayerPath, outcome));
 }
 
 void COrvelleDlg::OnOpenList() {
@@ -74,7 +76,7 @@ void COrvelleDlg::OnSaveList() {
   std::string path = AskForFile(this, FALSE, "txt", "mp3.txt", "Text Documents(*.txt)|*.txt|");
   if (path.empty()) return;
   Outcome outcome = WithinMemory([&] { return SaveTextPlaylist(PlaylistBox(m_playlist), path); });
-  if (!outcome) ReportFailure("The playlist was not saved to \"" + path + "\".", outcome);
+  if (!outcome) ReportFailure(orvelle::NotSavedMessage(path, outcome));
 }
 
 void COrvelleDlg::OnImportM3u() {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/wait_cursor.h"
-#include "playlist/file_io.h"
-#include "playlist/m3u_import.h"
+#include "platform/file_io.h"
+#include "platform/m3u_import.h"
 #include "playlist/text_playlist.h"
 
 namespace orvelle {

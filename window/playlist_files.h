@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "playlist/system_error.h"
+#include "playlist/outcome.h"
 #include "playlist_box.h"
 
 namespace orvelle {

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "framework/unique_handle.h"
+#include "platform/unique_handle.h"
 
 namespace orvelle::automation_test {
 

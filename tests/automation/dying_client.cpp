@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "com_ref.h"
-#include "framework/unique_handle.h"
+#include "platform/unique_handle.h"
 
 using orvelle::automation_test::ComApartment;
 using orvelle::automation_test::ComRef;

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/unique_handle.h"
+#include "platform/unique_handle.h"
 
 namespace orvelle::e2e {
 

@@ -18,7 +18,7 @@
 #include <optional>
 #include <random>
 
-#include "playlist/file_io.h"
+#include "platform/file_io.h"
 #include "tests/e2e/user_steps.h"
 
 namespace orvelle::e2e {

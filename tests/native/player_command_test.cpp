@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/native/command_line_splitter.h"
 #include "tests/native/hard_entries.h"
 
 namespace orvelle {
 namespace {
 
 using Arguments = std::vector<std::string>;
+using testing::SplitWindowsCommandLine;
 
 TEST(PlayerCommandLine, OrdinaryPathIsThePlayerABlankAndTheEntryInQuotes) {
   const CommandLine line = PlayerCommandLine(kPlayerPath, "C:\\My Music\\a b.mp3");
@@ -61,30 +63,6 @@ TEST(PlayerCommandLine, RefusesAnEntryWithNul) {
   const CommandLine line = PlayerCommandLine(kPlayerPath, std::string("C:\\a\0b.mp3", 10));
   EXPECT_EQ(line.fault, CommandLineFault::kHoldsNul);
   EXPECT_EQ(line.text, "");
-}
-
-// Lines whose splitting the C runtime's documentation spells out, and a few more edges.
-TEST(SplitWindowsCommandLine, SplitsAsTheCRuntimeDoes) {
-  const struct {
-    std::string line;
-    Arguments arguments;
-  } cases[] = {
-      {"p \"a b c\" d e", {"p", "a b c", "d", "e"}},
-      {"p \"ab\\\"c\" \"\\\\\" d", {"p", "ab\"c", "\\", "d"}},
-      {"p a\\\\\\b d\"e f\"g h", {"p", "a\\\\\\b", "de fg", "h"}},
-      {"p a\\\\\\\"b c d", {"p", "a\\\"b", "c", "d"}},
-      {"p a\\\\\\\\\"b c\" d e", {"p", "a\\\\b c", "d", "e"}},
-      {"p a\"b\"\" c d", {"p", "ab\" c d"}},
-      {"p \t a\tb  \t", {"p", "a", "b"}},
-      {"p \"\" \"\"", {"p", "", ""}},
-      {"p \"open to the end", {"p", "open to the end"}},
-      {"\"C:\\Program Files\\p.exe\" x", {"C:\\Program Files\\p.exe", "x"}},
-      {"C:\\dir\\p.exe\\ x", {"C:\\dir\\p.exe\\", "x"}},  // no escapes in the program
-      {"\"C:\\dir\\\"p.exe x", {"C:\\dir\\p.exe", "x"}},
-      {"p", {"p"}},
-      {"", {}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(SplitWindowsCommandLine(c.line), c.arguments) << c.line;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <random>
 
-#include "playlist/m3u_import.h"
+#include "platform/m3u_import.h"
 #include "playlist_test_bed.h"
 #include "window/playlist_files.h"
 

@@ -1,9 +1,10 @@
 // Importing real M3U files from disk, with the system's own conversion to the ANSI code page,
 // into the playlist as the window shows it.
-#include "playlist/m3u_import.h"
+#include "platform/m3u_import.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/system_error.h"
 #include "test_files.h"
 #include "window/playlist_box.h"
 
@@ -85,6 +86,8 @@ TEST_F(ImportM3u, AFileThatCannotBeReadGivesNothingAndTheReason) {
   Entries entries{"left over"};
   const Outcome outcome = ImportM3uFile(lists_ + "\\missing.m3u", entries);
   EXPECT_FALSE(outcome);
+  EXPECT_EQ(outcome.failure, Failure::kSystem);
+  EXPECT_EQ(outcome.error, ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(outcome.reason, SystemErrorText(ERROR_FILE_NOT_FOUND));
   EXPECT_EQ(entries, Entries{});
 }

@@ -1,13 +1,14 @@
 // Starting the player for real: a test player put at the player's fixed path writes down the
 // command line and the arguments it was started with.
-#include "playlist/player_launch.h"
+#include "platform/player_launch.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "framework/unique_handle.h"
+#include "platform/system_error.h"
+#include "platform/unique_handle.h"
 #include "playlist/player_command.h"
 #include "test_files.h"
 #include "test_player_records.h"
@@ -101,10 +102,20 @@ TEST_F(PlayerLaunch, TheLongestCommandLineWindowsTakesArrivesWhole) {
   EXPECT_EQ(received.crt, (Arguments{kPlayer, entry}));
 }
 
-TEST_F(PlayerLaunch, ALongerEntryIsRefusedWithAReason) {
-  const Outcome outcome = StartPlayer("C:\\" + std::string(kLongestCommandLine, 'x') + ".mp3");
-  EXPECT_FALSE(outcome);
-  EXPECT_NE(outcome.reason.find("too long"), std::string::npos) << outcome.reason;
+TEST_F(PlayerLaunch, AnEntryNoCommandLineCanHoldIsRefusedWithWhatIsWrong) {
+  const struct {
+    std::string entry;
+    Failure failure;
+  } cases[] = {
+      {"C:\\" + std::string(kLongestCommandLine, 'x') + ".mp3", Failure::kEntryTooLong},
+      {std::string("C:\\a\0b.mp3", 10), Failure::kEntryHoldsNul},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = StartPlayer(c.entry);
+    EXPECT_FALSE(outcome);
+    EXPECT_EQ(outcome.failure, c.failure) << c.entry.size();
+    EXPECT_EQ(outcome.reason, "") << c.entry.size();
+  }
 }
 
 TEST_F(PlayerLaunch, ASecondStartWhileTheFirstRunsStartsThePlayerAgain) {
@@ -134,9 +145,9 @@ TEST_F(PlayerLaunch, AMissingPlayerIsReportedAndNothingElseRuns) {
   if (outcome) TakeRecords(1, "C:");  // whatever ran, clear its trace
   ::DeleteFileA(planted.c_str());
   EXPECT_FALSE(outcome);
-  EXPECT_NE(outcome.reason.find(kPlayer), std::string::npos) << outcome.reason;
-  EXPECT_NE(outcome.reason.find(SystemErrorText(ERROR_FILE_NOT_FOUND)), std::string::npos)
-      << outcome.reason;
+  EXPECT_EQ(outcome.failure, Failure::kSystem);
+  EXPECT_EQ(outcome.error, ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(outcome.reason, SystemErrorText(ERROR_FILE_NOT_FOUND));
 }
 
 TEST(StartPlayerProgram, AProgramThatIsNoProgramIsReported) {
@@ -145,7 +156,9 @@ TEST(StartPlayerProgram, AProgramThatIsNoProgramIsReported) {
   testing::WriteBytes(notAProgram, "not a program");
   const Outcome outcome = StartPlayerProgram(notAProgram, "C:\\a.mp3");
   EXPECT_FALSE(outcome);
-  EXPECT_NE(outcome.reason.find(notAProgram), std::string::npos) << outcome.reason;
+  EXPECT_EQ(outcome.failure, Failure::kSystem);
+  EXPECT_EQ(outcome.error, ERROR_BAD_EXE_FORMAT);
+  EXPECT_EQ(outcome.reason, SystemErrorText(ERROR_BAD_EXE_FORMAT));
 }
 
 }  // namespace

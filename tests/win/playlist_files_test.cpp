@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "playlist/file_io.h"
+#include "platform/file_io.h"
 #include "playlist_test_bed.h"
 
 namespace orvelle {

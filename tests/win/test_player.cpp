@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "framework/unique_handle.h"
+#include "platform/unique_handle.h"
 
 namespace {
 

@@ -3,12 +3,13 @@
 
 #include <string>
 
-#include "system_error.h"
+#include "playlist/outcome.h"
 
 namespace orvelle {
 
 // Starts the player at its fixed path with the entry as its one argument, shown normally,
-// and does not wait for it. Says why when it could not be started.
+// and does not wait for it. When it could not be started, says what was wrong with the entry
+// or why the system did not start it.
 Outcome StartPlayer(const std::string& entry);
 
 // The same with another program in the player's place.

@@ -4,11 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "system_error.h"
+#include "playlist/outcome.h"
 
 namespace orvelle {
 
-// Reads the whole file into bytes. On failure bytes is empty.
+// Reading a larger file would take all the memory a 32-bit program has.
+inline constexpr long long kLargestReadableFile = 512LL * 1024 * 1024;
+
+// Reads the whole file into bytes. On failure bytes is empty; a file larger than
+// kLargestReadableFile is not read.
 Outcome ReadWholeFile(const std::string& path, std::string& bytes);
 
 // Makes the file hold exactly bytes. The new content goes to a temporary file in the same

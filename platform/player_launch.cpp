@@ -2,8 +2,9 @@
 
 #include <windows.h>
 
-#include "framework/unique_handle.h"
-#include "player_command.h"
+#include "playlist/player_command.h"
+#include "system_error.h"
+#include "unique_process_information.h"
 
 namespace orvelle {
 
@@ -17,26 +18,21 @@ Outcome StartPlayerProgram(const std::string& programPath, const std::string& en
     case CommandLineFault::kNone:
       break;
     case CommandLineFault::kTooLong:
-      return Outcome::Failed(
-          "The entry is too long to play: Windows starts a program with at most " +
-          std::to_string(kLongestCommandLine + 1) + " characters on its command line.");
+      return Outcome::Failed(Failure::kEntryTooLong);
     case CommandLineFault::kHoldsNul:
-      return Outcome::Failed("The entry holds a NUL character and names no file.");
+      return Outcome::Failed(Failure::kEntryHoldsNul);
   }
 
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_SHOWNORMAL;
-  PROCESS_INFORMATION started{};
+  afx::UniqueProcessInformation started;
   // Naming the program as well keeps Windows from trying "C:\Program.exe" and the like.
   if (!::CreateProcessA(programPath.c_str(), &commandLine.text[0], nullptr, nullptr, FALSE, 0,
-                        nullptr, nullptr, &startup, &started)) {
-    return Outcome::Failed("The player " + programPath +
-                           " could not be started: " + SystemErrorText(::GetLastError()));
+                        nullptr, nullptr, &startup, started.Put())) {
+    return LastErrorFailure();
   }
-  afx::UniqueKernelHandle process(started.hProcess);
-  afx::UniqueKernelHandle thread(started.hThread);
   return Outcome::Success();
 }
 

@@ -2,16 +2,11 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "system_error.h"
+#include "playlist/outcome.h"
 
 namespace orvelle {
-
-// UTF-8 text in the ANSI code page; a character the code page lacks becomes what
-// WideCharToMultiByte makes of it.
-std::string Utf8ToAnsi(std::string_view utf8);
 
 // The paths the M3U file at path names (see ParseM3u). A file that cannot be read gives no
 // entries and the reason.

@@ -3,41 +3,31 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 
-#include "framework/unique_handle.h"
+#include "full_path.h"
+#include "system_error.h"
+#include "text_conversion.h"
+#include "unique_handle.h"
 
 namespace orvelle {
 namespace {
 
-// Reading a larger file would take all the memory a 32-bit program has.
-constexpr LONGLONG kLargestReadable = 512LL * 1024 * 1024;
-
-std::wstring Widened(const std::string& text) {
-  const int length = ::MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0);
-  std::wstring wide(size_t(length > 0 ? length : 0), L'\0');
-  if (length > 0) ::MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), &wide[0], length);
-  return wide;
-}
-
 // The full path in the form that lifts the limit of MAX_PATH characters.
 std::wstring Unlimited(const std::wstring& path) {
-  const DWORD needed = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-  if (needed == 0) return path;
-  std::wstring full(needed, L'\0');
-  const DWORD written = ::GetFullPathNameW(path.c_str(), needed, &full[0], nullptr);
-  if (written == 0 || written >= needed) return path;
-  full.resize(written);
-  if (full.compare(0, 4, L"\\\\?\\") == 0 || full.compare(0, 4, L"\\\\.\\") == 0) return full;
-  if (full.compare(0, 2, L"\\\\") == 0) return L"\\\\?\\UNC" + full.substr(1);
-  return L"\\\\?\\" + full;
+  std::optional<std::wstring> full = FullPathName(path);
+  if (!full) return path;
+  if (full->compare(0, 4, L"\\\\?\\") == 0 || full->compare(0, 4, L"\\\\.\\") == 0) return *full;
+  if (full->compare(0, 2, L"\\\\") == 0) return L"\\\\?\\UNC" + full->substr(1);
+  return L"\\\\?\\" + *full;
 }
 
 Outcome WriteAll(HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {
     DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1u << 24));
     DWORD written = 0;
-    if (!::WriteFile(file, bytes.data(), chunk, &written, nullptr)) return Outcome::FromLastError();
-    if (written == 0) return Outcome::FromError(ERROR_DISK_FULL);
+    if (!::WriteFile(file, bytes.data(), chunk, &written, nullptr)) return LastErrorFailure();
+    if (written == 0) return SystemFailure(ERROR_DISK_FULL);
     bytes.remove_prefix(written);
   }
   return Outcome::Success();
@@ -49,18 +39,17 @@ Outcome ReadWholeFile(const std::string& path, std::string& bytes) {
   bytes.clear();
   afx::UniqueFile file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                      OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  if (!file) return Outcome::FromLastError();
+  if (!file) return LastErrorFailure();
   LARGE_INTEGER size{};
-  if (!::GetFileSizeEx(file.Get(), &size)) return Outcome::FromLastError();
-  if (size.QuadPart > kLargestReadable)
-    return Outcome::Failed("The file is larger than 512 MB, too large for a playlist.");
+  if (!::GetFileSizeEx(file.Get(), &size)) return LastErrorFailure();
+  if (size.QuadPart > kLargestReadableFile) return Outcome::Failed(Failure::kFileTooLarge);
   bytes.resize(static_cast<size_t>(size.QuadPart));
   size_t filled = 0;
   while (filled < bytes.size()) {
     DWORD read = 0;
     DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - filled, 1u << 24));
     if (!::ReadFile(file.Get(), &bytes[filled], chunk, &read, nullptr)) {
-      Outcome failure = Outcome::FromLastError();
+      Outcome failure = LastErrorFailure();
       bytes.clear();
       return failure;
     }
@@ -74,23 +63,23 @@ Outcome ReadWholeFile(const std::string& path, std::string& bytes) {
 std::string TemporaryFileFor(const std::string& path) { return path + ".orvelle-tmp"; }
 
 Outcome ReplaceFileContents(const std::string& path, std::string_view bytes) {
-  const std::wstring target = Widened(path);
+  const std::wstring target = AnsiToUtf16(path);
   // The reader names files through the ANSI calls, which take no longer name.
-  if (target.size() >= MAX_PATH) return Outcome::FromError(ERROR_FILENAME_EXCED_RANGE);
+  if (target.size() >= MAX_PATH) return SystemFailure(ERROR_FILENAME_EXCED_RANGE);
   // The temporary file's name is longer, and may be longer than those calls allow.
-  const std::wstring temporary = Unlimited(Widened(TemporaryFileFor(path)));
+  const std::wstring temporary = Unlimited(AnsiToUtf16(TemporaryFileFor(path)));
   Outcome outcome;
   {
     afx::UniqueFile file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                        FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return Outcome::FromLastError();
+    if (!file) return LastErrorFailure();
     outcome = WriteAll(file.Get(), bytes);
-    if (outcome && !::FlushFileBuffers(file.Get())) outcome = Outcome::FromLastError();
-    if (outcome && !::CloseHandle(file.Release())) outcome = Outcome::FromLastError();
+    if (outcome && !::FlushFileBuffers(file.Get())) outcome = LastErrorFailure();
+    if (outcome && !::CloseHandle(file.Release())) outcome = LastErrorFailure();
   }
   if (outcome && !::MoveFileExW(temporary.c_str(), Unlimited(target).c_str(),
                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    outcome = Outcome::FromLastError();
+    outcome = LastErrorFailure();
   }
   if (!outcome) ::DeleteFileW(temporary.c_str());
   return outcome;

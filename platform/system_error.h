@@ -1,0 +1,21 @@
+// The platform's own words for why a call failed.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "playlist/outcome.h"
+
+namespace orvelle {
+
+// FormatMessage's text for an error code, without its trailing line end; empty when the
+// system has none.
+std::string SystemErrorText(DWORD code);
+
+// A call that failed with the error code, and the platform's words for it.
+Outcome SystemFailure(DWORD code);
+// The same for the calling thread's last error.
+Outcome LastErrorFailure();
+
+}  // namespace orvelle

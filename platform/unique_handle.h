@@ -1,0 +1,68 @@
+// One owner for a Win32 handle: released when the owner goes, never copied.
+#pragma once
+
+#include <windows.h>
+
+#include <utility>
+
+namespace afx {
+
+// Traits give the handle type, its "no handle" value and how it is released.
+template <class Traits>
+class UniqueHandle {
+ public:
+  using Handle = typename Traits::Handle;
+
+  UniqueHandle() = default;
+  explicit UniqueHandle(Handle handle) : handle_(handle) {}
+  UniqueHandle(UniqueHandle&& other) noexcept : handle_(other.Release()) {}
+  UniqueHandle& operator=(UniqueHandle&& other) noexcept {
+    Reset(other.Release());
+    return *this;
+  }
+  UniqueHandle(const UniqueHandle&) = delete;
+  UniqueHandle& operator=(const UniqueHandle&) = delete;
+  ~UniqueHandle() { Reset(); }
+
+  Handle Get() const { return handle_; }
+  explicit operator bool() const { return handle_ != Traits::Invalid(); }
+  Handle Release() { return std::exchange(handle_, Traits::Invalid()); }
+  // For a call that hands its new handle back through a pointer: lets go of the one held and
+  // gives where the new one goes, so that it is owned from the moment the call returns.
+  Handle* Put() {
+    Reset();
+    return &handle_;
+  }
+  void Reset(Handle handle = Traits::Invalid()) {
+    if (handle_ != Traits::Invalid()) Traits::Release(handle_);
+    handle_ = handle;
+  }
+
+ private:
+  Handle handle_ = Traits::Invalid();
+};
+
+// Most kinds of handle are null when there is none.
+template <class HandleType, auto release>
+struct NullWhenNone {
+  using Handle = HandleType;
+  static Handle Invalid() { return nullptr; }
+  static void Release(Handle handle) { release(handle); }
+};
+struct FileTraits {  // CreateFile fails with INVALID_HANDLE_VALUE, not null
+  using Handle = HANDLE;
+  static Handle Invalid() { return INVALID_HANDLE_VALUE; }
+  static void Release(Handle handle) { ::CloseHandle(handle); }
+};
+
+using UniqueFile = UniqueHandle<FileTraits>;
+using UniqueKernelHandle = UniqueHandle<NullWhenNone<HANDLE, ::CloseHandle>>;
+using UniqueLocalMemory = UniqueHandle<NullWhenNone<HLOCAL, ::LocalFree>>;
+using UniqueRegistryKey = UniqueHandle<NullWhenNone<HKEY, ::RegCloseKey>>;
+using UniqueWindow = UniqueHandle<NullWhenNone<HWND, ::DestroyWindow>>;
+using UniqueModule = UniqueHandle<NullWhenNone<HMODULE, ::FreeLibrary>>;
+using UniqueMenu = UniqueHandle<NullWhenNone<HMENU, ::DestroyMenu>>;
+using UniqueMemoryDc = UniqueHandle<NullWhenNone<HDC, ::DeleteDC>>;
+using UniqueGdiObject = UniqueHandle<NullWhenNone<HGDIOBJ, ::DeleteObject>>;
+
+}  // namespace afx

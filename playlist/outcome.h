@@ -1,0 +1,31 @@
+// Whether an operation worked, and if not, what went wrong.
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace orvelle {
+
+// What went wrong, for the window to put in its own words.
+enum class Failure {
+  kNone,
+  kSystem,         // a call failed, with the system's error code
+  kFileTooLarge,   // the file is larger than the program reads whole
+  kEntryTooLong,   // the player's command line with the entry is longer than Windows takes
+  kEntryHoldsNul,  // the entry cannot go on a command line
+};
+
+struct Outcome {
+  Failure failure = Failure::kNone;
+  unsigned long error = 0;  // the system's code for a failed call
+  std::string reason;       // the platform's words for it; empty when it has none
+
+  static Outcome Success() { return {}; }
+  static Outcome Failed(Failure failure) { return {failure, 0, {}}; }
+  static Outcome FailedCall(unsigned long error, std::string reason) {
+    return {Failure::kSystem, error, std::move(reason)};
+  }
+  explicit operator bool() const { return failure == Failure::kNone; }
+};
+
+}  // namespace orvelle
