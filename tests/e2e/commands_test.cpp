@@ -12,9 +12,9 @@
 namespace orvelle::e2e {
 namespace {
 
-using testing::FileExists;
-using testing::ReadBytes;
-using testing::WriteBytes;
+using test::FileExists;
+using test::ReadBytes;
+using test::WriteBytes;
 
 // The names of the files in a folder, sorted.
 std::vector<std::string> FilesIn(const std::string& folder) {

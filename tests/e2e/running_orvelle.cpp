@@ -204,7 +204,7 @@ MessageBoxWindow RunningOrvelle::AskedBy(const Command& command) const {
 
 void RunningOrvelle::Load(const Entries& entries) const {
   const std::string file = File("loaded.txt");
-  testing::WriteBytes(file, TextPlaylistBytes(entries));
+  test::WriteBytes(file, TextPlaylistBytes(entries));
   const int before = ListCount(list_);
   ChooseFile(kOpen, file);
   WaitFor("the opened entries in the list",

@@ -86,7 +86,7 @@ class RunningOrvelle {
  public:
   RunningOrvelle();
 
-  const testing::TemporaryFolder& Folder() const { return folder_; }
+  const test::TemporaryFolder& Folder() const { return folder_; }
   std::string File(const std::string& name) const { return folder_.File(name); }
   Program& Process() { return program_; }
   const Program& Process() const { return program_; }
@@ -116,7 +116,7 @@ class RunningOrvelle {
   void Load(const Entries& entries) const;
 
  private:
-  testing::TemporaryFolder folder_;
+  test::TemporaryFolder folder_;
   Program program_;
   HWND window_;
   HWND list_;

@@ -17,7 +17,7 @@ TEST(PlayerCommandLine, OrdinaryPathIsThePlayerABlankAndTheEntryInQuotes) {
 }
 
 TEST(PlayerCommandLine, EveryHardEntryArrivesAsExactlyItself) {
-  for (const std::string& entry : testing::HardEntries()) {
+  for (const std::string& entry : test::HardEntries()) {
     const CommandLine line = PlayerCommandLine(kPlayerPath, entry);
     ASSERT_EQ(line.fault, CommandLineFault::kNone) << entry;
     EXPECT_EQ(SplitWindowsCommandLine(line.text), (Arguments{std::string(kPlayerPath), entry}))

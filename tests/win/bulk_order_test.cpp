@@ -123,7 +123,7 @@ class BulkOrder : public ::testing::Test {
   UniqueWindow parent_;
   CListBox bulk_, naive_, scratch_;
   PlaylistBox playlist_{bulk_};
-  testing::TemporaryFolder folder_;
+  test::TemporaryFolder folder_;
 };
 
 // How the entries reach the playlist, and what the list holds before: a few new entries go
@@ -164,7 +164,7 @@ class BulkWay : public BulkOrder, public ::testing::WithParamInterface<WayCase> 
         std::string bytes;
         for (const std::string& entry : entries) bytes += entry + "\r\n";
         const std::string file = folder_.File("list.txt");
-        testing::WriteBytes(file, bytes + "\r\n");
+        test::WriteBytes(file, bytes + "\r\n");
         EXPECT_TRUE(OpenTextPlaylist(playlist_, file));
         return entries;
       }
@@ -172,7 +172,7 @@ class BulkWay : public BulkOrder, public ::testing::WithParamInterface<WayCase> 
         std::string bytes = "\xef\xbb\xbf#EXTM3U\r\n";
         for (const std::string& entry : entries) bytes += "#EXTINF:1,x\r\n" + Utf8(entry) + "\r\n";
         const std::string file = folder_.File("list.m3u");
-        testing::WriteBytes(file, bytes);
+        test::WriteBytes(file, bytes);
         Entries imported;
         EXPECT_TRUE(ImportM3uFile(file, imported));
         EXPECT_EQ(imported.size(), entries.size());
@@ -352,7 +352,7 @@ TEST_F(BulkOrder, SavesTheListAsItStandsAndSelectsTheLastEntry) {
   {
     std::string bytes;
     for (const std::string& entry : entries) bytes += entry + "\n";
-    testing::WriteBytes(file, bytes);
+    test::WriteBytes(file, bytes);
   }
   ASSERT_TRUE(OpenTextPlaylist(playlist_, file));
   AddOneByOne(entries);
@@ -361,7 +361,7 @@ TEST_F(BulkOrder, SavesTheListAsItStandsAndSelectsTheLastEntry) {
   expected += "\r\n";
 
   ASSERT_TRUE(SaveTextPlaylist(playlist_, file));
-  EXPECT_EQ(testing::ReadBytes(file), expected);
+  EXPECT_EQ(test::ReadBytes(file), expected);
   EXPECT_EQ(playlist_.Selected(), int(entries.size()) - 1);
 }
 
@@ -377,7 +377,7 @@ TEST_F(BulkOrder, GivesTheCursorBackAfterWork) {
   const HCURSOR cross = ::LoadCursorA(nullptr, IDC_CROSS);
   ::SetCursor(cross);
   const std::string file = folder_.File("mp3.txt");
-  testing::WriteBytes(file, "b\r\na\r\n\r\n");
+  test::WriteBytes(file, "b\r\na\r\n\r\n");
   ASSERT_TRUE(OpenTextPlaylist(playlist_, file));
   EXPECT_EQ(::GetCursor(), cross);
   ASSERT_TRUE(SaveTextPlaylist(playlist_, file));

@@ -11,8 +11,8 @@ namespace orvelle {
 namespace {
 
 using Entries = std::vector<std::string>;
-using testing::ReadBytes;
-using testing::WriteBytes;
+using test::ReadBytes;
+using test::WriteBytes;
 
 // A list box with the main window's styles, in a window of its own.
 class PlaylistBoxTest : public ::testing::Test {
@@ -35,7 +35,7 @@ class PlaylistBoxTest : public ::testing::Test {
   HWND parent_ = nullptr;
   CListBox list_;
   PlaylistBox box_{list_};
-  testing::TemporaryFolder folder_;
+  test::TemporaryFolder folder_;
 };
 
 TEST_F(PlaylistBoxTest, StartsEmptyWithNothingSelected) {
@@ -102,7 +102,7 @@ TEST_F(PlaylistBoxTest, SavesExactlyTheseBytesAndSelectsTheLastEntry) {
   ASSERT_TRUE(SaveTextPlaylist(box_, file));
   EXPECT_EQ(ReadBytes(file), "C:\\Music\\a.mp3\r\nC:\\Music\\b.mp3\r\n\r\n");
   EXPECT_EQ(box_.Selected(), 1);
-  EXPECT_FALSE(testing::FileExists(TemporaryFileFor(file)));
+  EXPECT_FALSE(test::FileExists(TemporaryFileFor(file)));
 }
 
 TEST_F(PlaylistBoxTest, SavingLeavesOutAnEmptyEntry) {
@@ -170,7 +170,7 @@ TEST_F(PlaylistBoxTest, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
 
   Outcome intoMissingFolder = SaveTextPlaylist(box_, folder_.File("gone\\mp3.txt"));
   EXPECT_FALSE(intoMissingFolder);
-  EXPECT_FALSE(testing::FileExists(folder_.File("gone")));
+  EXPECT_FALSE(test::FileExists(folder_.File("gone")));
 }
 
 TEST_F(PlaylistBoxTest, SavingReplacesAnExistingFile) {

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace orvelle::testing {
+namespace orvelle::test {
 namespace {
 
 void RemoveTree(const std::string& folder) {
@@ -55,4 +55,4 @@ bool FileExists(const std::string& path) {
   return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-}  // namespace orvelle::testing
+}  // namespace orvelle::test

@@ -3,7 +3,7 @@
 #include "playlist/player_command.h"
 #include "test_files.h"
 
-namespace orvelle::testing {
+namespace orvelle::test {
 namespace {
 
 const std::string kPlayer(kPlayerPath);
@@ -70,4 +70,4 @@ InstalledTestPlayer::~InstalledTestPlayer() {
   if (FileExists(kBackup)) ::MoveFileA(kBackup.c_str(), kPlayer.c_str());
 }
 
-}  // namespace orvelle::testing
+}  // namespace orvelle::test
