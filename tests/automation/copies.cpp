@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "res/resource.h"
+#include "tests/support/text_conversion.h"
 
 namespace orvelle::automation_test {
 
@@ -17,19 +18,8 @@ std::string WindowsPathOf(std::string unixPath) {
   return "Z:" + unixPath;
 }
 
-std::wstring Wide(const std::string& text) {
-  int size = ::MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0);
-  std::wstring wide(size_t(size), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), wide.data(), size);
-  return wide;
-}
-
-std::string Ansi(const std::wstring& text) {
-  int size = ::WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-  std::string ansi(size_t(size), '\0');
-  ::WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), ansi.data(), size, nullptr, nullptr);
-  return ansi;
-}
+using test::Ansi;
+using test::Wide;
 
 // Across processes the ANSI text messages come back garbled under Wine; the wide ones do not.
 std::string TextOf(HWND window) {

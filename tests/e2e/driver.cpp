@@ -4,6 +4,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "tests/support/text_conversion.h"
 #include "window_probe.h"
 
 namespace orvelle::e2e {
@@ -20,6 +21,8 @@ using afx::UniqueMemoryDc;
 using afx::UniqueMenu;
 using afx::UniqueModule;
 using afx::UniqueWindow;
+using test::Ansi;
+using test::Wide;
 
 // The screen's device context, given back when done.
 class ScreenDc {
@@ -134,24 +137,6 @@ std::string WinePathOfUnixPath(const std::string& unix_path) {
 }
 
 std::string OrvelleExePath() { return WinePathOfUnixPath(ORVELLE_EXE_UNIX_PATH); }
-
-std::string Ansi(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int size =
-      ::WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-  std::string converted(size_t(size), '\0');
-  ::WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), converted.data(), size, nullptr,
-                        nullptr);
-  return converted;
-}
-
-std::wstring Wide(const std::string& text) {
-  if (text.empty()) return {};
-  const int size = ::MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0);
-  std::wstring converted(size_t(size), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), converted.data(), size);
-  return converted;
-}
 
 // --- Program -------------------------------------------------------------------------
 

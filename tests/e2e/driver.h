@@ -50,10 +50,6 @@ std::string WinePathOfUnixPath(const std::string& unix_path);
 // The Orvelle.exe of this build, as a Windows path.
 std::string OrvelleExePath();
 
-// Text in the ANSI code page, as the program's own strings are.
-std::string Ansi(const std::wstring& text);
-std::wstring Wide(const std::string& text);
-
 // A started program. Ends it by force if it is still running when the object goes, so that
 // a failed test never leaves a copy behind.
 class Program {

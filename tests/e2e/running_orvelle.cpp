@@ -67,23 +67,6 @@ std::string TestName(const std::string& text) {
   return name;
 }
 
-std::string PlatformReason(DWORD code) {
-  char* text = nullptr;
-  const DWORD length = ::FormatMessageA(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-  afx::UniqueLocalMemory owner(text);
-  std::string reason(text ? text : "", length);
-  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) reason.pop_back();
-  return reason;
-}
-
-std::string TextPlaylistBytes(const Entries& entries) {
-  std::string bytes;
-  for (const std::string& entry : entries) bytes += entry + "\r\n";
-  return bytes + "\r\n";
-}
-
 std::string IconOf(const MessageBoxWindow& box) {
   HWND control = IconControl(box.Handle());
   if (!control || !IsShown(control)) return "none";

@@ -10,6 +10,7 @@
 #include "playlist/m3u_import.h"
 #include "playlist/text_playlist.h"
 #include "test_files.h"
+#include "tests/support/text_conversion.h"
 #include "window/playlist_box.h"
 
 namespace orvelle {
@@ -24,20 +25,8 @@ struct WindowTraits {
 };
 using UniqueWindow = afx::UniqueHandle<WindowTraits>;
 
-std::wstring Wide(const std::string& ansi) {
-  std::wstring wide(ansi.size(), L'\0');
-  wide.resize(size_t(::MultiByteToWideChar(CP_ACP, 0, ansi.data(), int(ansi.size()), wide.data(),
-                                           int(wide.size()))));
-  return wide;
-}
-
-std::string Utf8(const std::string& ansi) {
-  const std::wstring wide = Wide(ansi);
-  std::string utf8(wide.size() * 3, '\0');
-  utf8.resize(size_t(::WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), utf8.data(),
-                                           int(utf8.size()), nullptr, nullptr)));
-  return utf8;
-}
+using test::Utf8;
+using test::Wide;
 
 // Paths that hold what makes the comparison hard: "-" and "'" that it weighs lightly, case,
 // accents, letters it expands ("\xdf" as "ss", "\xe6" as "ae"; octal where a letter follows),

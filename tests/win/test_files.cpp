@@ -4,22 +4,19 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "tests/support/folder_listing.h"
+
 namespace orvelle::test {
 namespace {
 
 void RemoveTree(const std::string& folder) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = ::FindFirstFileA((folder + "\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      std::string name = found.cFileName;
-      if (name == "." || name == "..") continue;
-      std::string path = folder + "\\" + name;
-      ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveTree(path);
-      else ::DeleteFileA(path.c_str());
-    } while (::FindNextFileA(search, &found));
-    ::FindClose(search);
+  for (const FolderEntry& entry : FolderEntries(folder)) {
+    const std::string path = folder + "\\" + entry.name;
+    ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (entry.isFolder)
+      RemoveTree(path);
+    else
+      ::DeleteFileA(path.c_str());
   }
   ::RemoveDirectoryA(folder.c_str());
 }

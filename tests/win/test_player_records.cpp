@@ -2,6 +2,7 @@
 
 #include "playlist/player_command.h"
 #include "test_files.h"
+#include "tests/support/folder_listing.h"
 
 namespace orvelle::test {
 namespace {
@@ -32,12 +33,8 @@ PlayerStart ParseRecord(const std::string& bytes) {
 
 std::vector<std::string> RecordFiles(const std::string& folder) {
   std::vector<std::string> files;
-  WIN32_FIND_DATAA found;
-  HANDLE search = ::FindFirstFileA((folder + "\\received-*.txt").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return files;
-  do files.push_back(folder + "\\" + found.cFileName);
-  while (::FindNextFileA(search, &found));
-  ::FindClose(search);
+  for (const FolderEntry& entry : FolderEntries(folder, "received-*.txt"))
+    files.push_back(folder + "\\" + entry.name);
   return files;
 }
 
