@@ -8,6 +8,7 @@
 
 #include "res/resource.h"
 #include "tests/support/text_conversion.h"
+#include "tests/support/top_level_windows.h"
 
 namespace orvelle::automation_test {
 
@@ -40,23 +41,11 @@ std::string ClassNameOf(HWND window) {
   return Ansi(name);
 }
 
-struct DialogSearch {
-  DWORD processId;
-  std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectDialog(HWND window, LPARAM context) {
-  auto& search = *reinterpret_cast<DialogSearch*>(context);
-  DWORD owner = 0;
-  ::GetWindowThreadProcessId(window, &owner);
-  if (owner == search.processId && ClassNameOf(window) == "#32770") search.found.push_back(window);
-  return TRUE;
-}
-
 std::vector<HWND> TopLevelDialogsOf(DWORD processId) {
-  DialogSearch search{processId, {}};
-  ::EnumWindows(&CollectDialog, LPARAM(&search));
-  return search.found;
+  std::vector<HWND> dialogs;
+  for (HWND window : test::TopLevelWindowsOf(processId))
+    if (ClassNameOf(window) == "#32770") dialogs.push_back(window);
+  return dialogs;
 }
 
 void PostOrThrow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
