@@ -9,8 +9,7 @@ source "$(dirname "$0")/lib.sh"
 build=$builds/win
 
 bash "$root/scripts/bootstrap.sh"
-configure_windows_build "$build"
-cmake --build "$build" -j "$(nproc)" --target orvelle_bench
+build_windows_target "$build" orvelle_bench
 
 start_wine_session "$build"
 bash "$root/tests/wine/run-in-wine.sh" "$build" "$build/bench/orvelle_bench.exe" "$@"

@@ -13,6 +13,13 @@ configure_windows_build() {
   cmake -S "$root" -B "$1" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" "${@:2}" >/dev/null
 }
 
+# build_windows_target DIR TARGET [CMAKE_ARGS...]: configures the Windows build and builds one
+# target of it.
+build_windows_target() {
+  configure_windows_build "$1" "${@:3}"
+  cmake --build "$1" -j "$(nproc)" --target "$2"
+}
+
 # configure_native_build DIR: the playlist core with clang and its sanitizers, for debugging.
 configure_native_build() {
   CC=clang CXX=clang++ cmake -S "$root" -B "$1" -DCMAKE_BUILD_TYPE=Debug >/dev/null

@@ -30,8 +30,7 @@ if [ -z "$version" ] || [ -z "$publisher" ] || [ -z "$copyright" ]; then
   exit 1
 fi
 
-configure_windows_build "$build" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" --target Orvelle -j "$(nproc)"
+build_windows_target "$build" Orvelle -DCMAKE_BUILD_TYPE=Release
 
 rm -rf "$stage" "$out"
 mkdir -p "$stage" "$out"

@@ -8,8 +8,7 @@ source "$(dirname "$0")/lib.sh"
 build=$builds/win
 
 bash "$root/scripts/bootstrap.sh"
-configure_windows_build "$build"
-cmake --build "$build" -j "$(nproc)" --target Orvelle
+build_windows_target "$build" Orvelle
 exe=$build/app/Orvelle.exe
 
 wine_environment "$build/wineprefix"
