@@ -24,11 +24,12 @@ void RemoveTree(const std::string& folder) {
 }  // namespace
 
 TemporaryFolder::TemporaryFolder() {
-  char base[MAX_PATH + 1];
-  ::GetTempPathA(sizeof base, base);
+  // Sized by asking first: the folder comes from the environment (TMP or TEMP).
+  std::string base(::GetTempPathA(0, nullptr), '\0');
+  base.resize(::GetTempPathA(DWORD(base.size()), base.data()));
   static unsigned counter = 0;
   for (;;) {
-    path_ = std::string(base) + "orvelle-test-" + std::to_string(::GetCurrentProcessId()) + "-" +
+    path_ = base + "orvelle-test-" + std::to_string(::GetCurrentProcessId()) + "-" +
             std::to_string(++counter);
     if (::CreateDirectoryA(path_.c_str(), nullptr)) return;
     if (::GetLastError() != ERROR_ALREADY_EXISTS) throw std::runtime_error("no temporary folder");
