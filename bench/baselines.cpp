@@ -9,6 +9,7 @@
 #include "platform/unique_handle.h"
 #include "platform/file_io.h"
 #include "playlist/lines.h"
+#include "tests/support/text_conversion.h"
 
 namespace bench {
 namespace {
@@ -37,10 +38,7 @@ std::vector<size_t> SortByKeys(const Entries& entries, LCID locale) {
   std::wstring wide;
   std::vector<char> key;
   for (size_t i = 0; i < entries.size(); ++i) {
-    wide.resize(entries[i].size() + 1);
-    const int length =
-        ::MultiByteToWideChar(CP_ACP, 0, entries[i].c_str(), -1, wide.data(), int(wide.size()));
-    wide.resize(size_t(std::max(length - 1, 0)));
+    orvelle::test::WideInto(entries[i], wide);
     // One call into a buffer that is big enough for the benchmark's entries; two when not.
     key.resize(std::max(key.size(), wide.size() * 8 + 16));
     int size = ::LCMapStringW(locale, flags, wide.c_str(), -1, reinterpret_cast<LPWSTR>(key.data()),

@@ -1,11 +1,13 @@
 #include "bench_data.h"
 
-#include <windows.h>
-
 #include <algorithm>
+
+#include "tests/support/text_conversion.h"
 
 namespace bench {
 namespace {
+
+using orvelle::test::Utf8;
 
 const char* const kArtists[] = {
     "Bj\xf6rk",          "Sigur R\xf3s",       "Mot\xf6rhead",         "Guns N' Roses",
@@ -63,21 +65,6 @@ std::string InCase(std::string text, int which) {
   return text;
 }
 
-std::wstring Widened(const std::string& ansi) {
-  std::wstring wide(ansi.size(), L'\0');
-  wide.resize(size_t(::MultiByteToWideChar(CP_ACP, 0, ansi.data(), int(ansi.size()), wide.data(),
-                                           int(wide.size()))));
-  return wide;
-}
-
-std::string Utf8(const std::string& ansi) {
-  const std::wstring wide = Widened(ansi);
-  std::string utf8(wide.size() * 3, '\0');
-  utf8.resize(size_t(::WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), utf8.data(),
-                                           int(utf8.size()), nullptr, nullptr)));
-  return utf8;
-}
-
 }  // namespace
 
 Entries RealisticPaths(size_t count, uint32_t seed, const std::string& root) {
@@ -114,12 +101,6 @@ Entries Shuffled(Entries entries, uint32_t seed) {
   Random random(seed);
   for (size_t i = entries.size(); i > 1; --i) std::swap(entries[i - 1], entries[random.Below(i)]);
   return entries;
-}
-
-std::string TextPlaylistBytes(const Entries& entries) {
-  std::string bytes;
-  for (const std::string& entry : entries) bytes += entry + "\r\n";
-  return bytes + "\r\n";
 }
 
 std::string ExtendedM3uBytes(const Entries& entries, const std::string& root) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/playlist_bytes.h"
+
 namespace bench {
 
 using Entries = std::vector<std::string>;
@@ -19,7 +21,7 @@ Entries RealisticPaths(size_t count, uint32_t seed, const std::string& root);
 Entries Shuffled(Entries entries, uint32_t seed);
 
 // A text playlist file: every entry and CR LF, then CR LF alone.
-std::string TextPlaylistBytes(const Entries& entries);
+using orvelle::test::TextPlaylistBytes;
 
 // An extended M3U file in UTF-8 with its byte-order mark for a file in root's folder
 // "Playlists": every entry starts with root and is written relative to that folder.

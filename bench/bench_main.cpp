@@ -27,6 +27,7 @@
 #include "platform/file_io.h"
 #include "playlist/lines.h"
 #include "platform/m3u_import.h"
+#include "tests/support/folder_listing.h"
 #include "window/orvelle_dlg.h"
 #include "window/playlist_box.h"
 #include "window/playlist_files.h"
@@ -106,22 +107,10 @@ void MakeData(const DataFiles& files, const std::vector<size_t>& sizes) {
   }
 }
 
-struct FindTraits {
-  using Handle = HANDLE;
-  static Handle Invalid() { return INVALID_HANDLE_VALUE; }
-  static void Release(Handle search) { ::FindClose(search); }
-};
-
 void RemoveData(const DataFiles& files) {
-  for (const std::string& folder : {files.Playlists(), files.folder}) {
-    WIN32_FIND_DATAA found;
-    afx::UniqueHandle<FindTraits> search(::FindFirstFileA((folder + "\\*").c_str(), &found));
-    if (!search) continue;
-    do {
-      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        ::DeleteFileA((folder + "\\" + found.cFileName).c_str());
-    } while (::FindNextFileA(search.Get(), &found));
-  }
+  for (const std::string& folder : {files.Playlists(), files.folder})
+    for (const orvelle::test::FolderEntry& entry : orvelle::test::FolderEntries(folder))
+      if (!entry.isFolder) ::DeleteFileA((folder + "\\" + entry.name).c_str());
   ::RemoveDirectoryA(files.Playlists().c_str());
   ::RemoveDirectoryA(files.folder.c_str());
 }

@@ -4,13 +4,12 @@
 # against baselines measured in the same run. It takes several minutes.
 #   bash scripts/bench.sh [--runs N]      (ORVELLE_BUILD chooses the build folder)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${ORVELLE_BUILD:-$root/build}
+# shellcheck source=scripts/lib.sh
+source "$(dirname "$0")/lib.sh"
+build=$builds/win
 
 bash "$root/scripts/bootstrap.sh"
-cmake -S "$root" -B "$build/win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
-cmake --build "$build/win" -j "$(nproc)" --target orvelle_bench
+build_windows_target "$build" orvelle_bench
 
-trap 'bash "$root/tests/wine/session.sh" stop "$build/win"' EXIT
-bash "$root/tests/wine/session.sh" start "$build/win"
-bash "$root/tests/wine/run-in-wine.sh" "$build/win" "$build/win/bench/orvelle_bench.exe" "$@"
+start_wine_session "$build"
+bash "$root/tests/wine/run-in-wine.sh" "$build" "$build/bench/orvelle_bench.exe" "$@"

@@ -5,14 +5,15 @@
 # gather under the build, so the committed seeds stay as they are; a failing input is saved
 # there too and its path printed.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/lib.sh
+source "$(dirname "$0")/lib.sh"
 target=${1:?"usage: $0 TARGET SECONDS (TARGET: text_playlist, m3u, player_command)"}
 seconds=${2:?"usage: $0 TARGET SECONDS"}
-build=${ORVELLE_BUILD:-$root/build}/native
+build=$builds/native
 seeds=$root/tests/fuzz/corpus/$target
 [ -d "$seeds" ] || { echo "No fuzz target '$target' (no seeds in $seeds)" >&2; exit 2; }
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+configure_native_build "$build"
 cmake --build "$build" -j "$(nproc)" --target "fuzz_$target"
 
 work=$build/tests/fuzz/long-run

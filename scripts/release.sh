@@ -6,8 +6,9 @@
 #                       fresh prefix of its own, and checks the zip (tests/release/test.sh)
 # With ORVELLE_BUILD set (as for test.sh), the release is built in $ORVELLE_BUILD/release.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${ORVELLE_BUILD:-$root/build}/release
+# shellcheck source=scripts/lib.sh
+source "$(dirname "$0")/lib.sh"
+build=$builds/release
 out=$build/out
 stage=$build/stage
 
@@ -29,9 +30,7 @@ if [ -z "$version" ] || [ -z "$publisher" ] || [ -z "$copyright" ]; then
   exit 1
 fi
 
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target Orvelle -j "$(nproc)"
+build_windows_target "$build" Orvelle -DCMAKE_BUILD_TYPE=Release
 
 rm -rf "$stage" "$out"
 mkdir -p "$stage" "$out"

@@ -3,28 +3,27 @@
 # Without an X display it runs on a private virtual display instead and writes a
 # screenshot of the window to build/orvelle-window.png.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${ORVELLE_BUILD:-$root/build}
+# shellcheck source=scripts/lib.sh
+source "$(dirname "$0")/lib.sh"
+build=$builds/win
 
 bash "$root/scripts/bootstrap.sh"
-cmake -S "$root" -B "$build/win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
-cmake --build "$build/win" -j "$(nproc)" --target Orvelle
-exe=$build/win/app/Orvelle.exe
+build_windows_target "$build" Orvelle
+exe=$build/app/Orvelle.exe
 
-export WINEPREFIX=$build/win/wineprefix WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine_environment "$build/wineprefix"
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   echo "Starting $exe on display $DISPLAY"
   exec wine "$exe"
 fi
 
 echo "No X display: starting Orvelle on a private virtual display (Xvfb)."
-trap 'bash "$root/tests/wine/session.sh" stop "$build/win"' EXIT
-bash "$root/tests/wine/session.sh" start "$build/win"
+start_wine_session "$build"
 # shellcheck disable=SC1090
-source "$build/win/wine-session.env"
+source "$build/wine-session.env"
 # Wine's own desktop window draws the title bars that no window manager draws here.
 wine explorer /desktop=Orvelle,640x480 "$exe" &
-shot=$build/orvelle-window.png
+shot=$builds/orvelle-window.png
 for _ in $(seq 1 40); do
   if xwininfo -name Orvelle >/dev/null 2>&1; then break; fi
   sleep 0.25

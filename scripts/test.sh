@@ -4,8 +4,8 @@
 #   test.sh          every test but the long endurance runs (labelled "slow")
 #   test.sh --slow   those too
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${ORVELLE_BUILD:-$root/build}
+# shellcheck source=scripts/lib.sh
+source "$(dirname "$0")/lib.sh"
 jobs=$(nproc)
 labels=(-LE slow)
 case ${1:-} in
@@ -16,11 +16,10 @@ esac
 
 bash "$root/scripts/bootstrap.sh"
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build/native" -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build "$build/native" -j "$jobs"
-cmake -S "$root" -B "$build/win" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
-cmake --build "$build/win" -j "$jobs"
+configure_native_build "$builds/native"
+cmake --build "$builds/native" -j "$jobs"
+configure_windows_build "$builds/win"
+cmake --build "$builds/win" -j "$jobs"
 
-trap 'bash "$root/tests/wine/session.sh" stop "$build/win"' EXIT
-bash "$root/tests/wine/session.sh" start "$build/win"
-ctest --test-dir "$build/win" --output-on-failure --timeout 300 -j "$jobs" "${labels[@]}"
+start_wine_session "$builds/win"
+ctest --test-dir "$builds/win" --output-on-failure --timeout 300 -j "$jobs" "${labels[@]}"

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "res/resource.h"
+#include "tests/support/text_conversion.h"
+#include "tests/support/top_level_windows.h"
 
 namespace orvelle::automation_test {
 
@@ -17,19 +19,8 @@ std::string WindowsPathOf(std::string unixPath) {
   return "Z:" + unixPath;
 }
 
-std::wstring Wide(const std::string& text) {
-  int size = ::MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0);
-  std::wstring wide(size_t(size), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, text.data(), int(text.size()), wide.data(), size);
-  return wide;
-}
-
-std::string Ansi(const std::wstring& text) {
-  int size = ::WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-  std::string ansi(size_t(size), '\0');
-  ::WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), ansi.data(), size, nullptr, nullptr);
-  return ansi;
-}
+using test::Ansi;
+using test::Wide;
 
 // Across processes the ANSI text messages come back garbled under Wine; the wide ones do not.
 std::string TextOf(HWND window) {
@@ -50,23 +41,11 @@ std::string ClassNameOf(HWND window) {
   return Ansi(name);
 }
 
-struct DialogSearch {
-  DWORD processId;
-  std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectDialog(HWND window, LPARAM context) {
-  auto& search = *reinterpret_cast<DialogSearch*>(context);
-  DWORD owner = 0;
-  ::GetWindowThreadProcessId(window, &owner);
-  if (owner == search.processId && ClassNameOf(window) == "#32770") search.found.push_back(window);
-  return TRUE;
-}
-
 std::vector<HWND> TopLevelDialogsOf(DWORD processId) {
-  DialogSearch search{processId, {}};
-  ::EnumWindows(&CollectDialog, LPARAM(&search));
-  return search.found;
+  std::vector<HWND> dialogs;
+  for (HWND window : test::TopLevelWindowsOf(processId))
+    if (ClassNameOf(window) == "#32770") dialogs.push_back(window);
+  return dialogs;
 }
 
 void PostOrThrow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -8,28 +8,15 @@
 #include <stdexcept>
 
 #include "tests/e2e/running_orvelle.h"
+#include "tests/support/folder_listing.h"
 
 namespace orvelle::e2e {
 namespace {
 
-using testing::FileExists;
-using testing::ReadBytes;
-using testing::WriteBytes;
-
-// The names of the files in a folder, sorted.
-std::vector<std::string> FilesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  WIN32_FIND_DATAA found;
-  HANDLE search = ::FindFirstFileA((folder + "\\*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
-  do {
-    const std::string name = found.cFileName;
-    if (name != "." && name != "..") names.push_back(name);
-  } while (::FindNextFileA(search, &found));
-  ::FindClose(search);
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using test::FileExists;
+using test::FilesIn;
+using test::ReadBytes;
+using test::WriteBytes;
 
 // The file's bytes once they are no longer `old`, or as they are when the wait runs out: the
 // program writes the file after its dialog has gone.

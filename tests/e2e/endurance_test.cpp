@@ -16,8 +16,8 @@
 namespace orvelle::e2e {
 namespace {
 
-using testing::ReadBytes;
-using testing::WriteBytes;
+using test::ReadBytes;
+using test::WriteBytes;
 
 constexpr int kRounds = 20;
 constexpr int kEntries = 100000;

@@ -8,16 +8,18 @@
 # it there are no drives and the tests that need them skip.
 #   fault_drives.sh setup|cleanup WIN_BUILD_DIR
 set -euo pipefail
+# shellcheck source=scripts/lib.sh
+source "$(dirname "$0")/../../scripts/lib.sh"
 action=${1:?setup or cleanup}
 build=$(cd "${2:?Windows build folder}" && pwd)
 devices=$build/wineprefix/dosdevices
-root=$build/fault-drives
-disk=$root/disk
-read_only=$root/read-only
+drives=$build/fault-drives
+disk=$drives/disk
+read_only=$drives/read-only
 
 cleanup() {
   for letter in q v w; do
-    if [ -L "$devices/$letter:" ] && [[ "$(readlink "$devices/$letter:")" == "$root"/* ]]; then
+    if [ -L "$devices/$letter:" ] && [[ "$(readlink "$devices/$letter:")" == "$drives"/* ]]; then
       rm -f "$devices/$letter:"
     fi
   done
@@ -26,7 +28,7 @@ cleanup() {
     chattr -i "$disk/immutable.txt" 2>/dev/null || true
     umount "$disk"
   fi
-  rm -rf "$root"
+  rm -rf "$drives"
 }
 
 setup() {
@@ -35,26 +37,17 @@ setup() {
     echo "not root: no fault drives are made, and the tests that need them skip"
     return 0
   fi
-  if [ ! -d "$devices" ]; then
-    echo "no Wine prefix in $build: start the session first (tests/wine/session.sh)" >&2
-    return 1
-  fi
-  for letter in q v w; do
-    if [ -e "$devices/$letter:" ] || [ -L "$devices/$letter:" ]; then
-      echo "drive $letter: of $build/wineprefix is taken: $(readlink "$devices/$letter:")" >&2
-      return 1
-    fi
-  done
-  mkdir -p "$root/gone" "$disk" "$read_only"
+  free_drives "$build" q v w || return 1
+  mkdir -p "$drives/gone" "$disk" "$read_only"
   mount -t tmpfs -o size=4m,mode=0777 orvelle-fault-disk "$disk"
   mount --bind "$disk" "$read_only"
   mount -o remount,bind,ro "$read_only"
   printf 'C:\\old\\kept.mp3\r\n\r\n' >"$disk/immutable.txt"
   chattr +i "$disk/immutable.txt"
-  ln -s "$root/gone" "$devices/q:"
+  ln -s "$drives/gone" "$devices/q:"
   ln -s "$disk" "$devices/w:"
   ln -s "$read_only" "$devices/v:"
-  echo "fault drives: Q: $root/gone, W: $disk, V: $read_only (read-only)"
+  echo "fault drives: Q: $drives/gone, W: $disk, V: $read_only (read-only)"
 }
 
 case $action in

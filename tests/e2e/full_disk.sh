@@ -5,6 +5,8 @@
 # skips.
 #   full_disk.sh setup|cleanup WIN_BUILD_DIR
 set -euo pipefail
+# shellcheck source=scripts/lib.sh
+source "$(dirname "$0")/../../scripts/lib.sh"
 action=${1:?setup or cleanup}
 build=$(cd "${2:?Windows build folder}" && pwd)
 mount_point=$build/small-disk
@@ -22,14 +24,7 @@ setup() {
     echo "not root: no small disk is mounted, and the full-disk test skips"
     return 0
   fi
-  if [ ! -d "$build/wineprefix/dosdevices" ]; then
-    echo "no Wine prefix in $build: start the session first (tests/wine/session.sh)" >&2
-    return 1
-  fi
-  if [ -e "$drive" ] || [ -L "$drive" ]; then
-    echo "drive r: of $build/wineprefix is taken: $(readlink "$drive")" >&2
-    return 1
-  fi
+  free_drives "$build" r || return 1
   mkdir -p "$mount_point"
   mount -t tmpfs -o size=1m,mode=0777 orvelle-small-disk "$mount_point"
   touch "$mount_point/orvelle-small-disk"

@@ -8,9 +8,9 @@
 namespace orvelle::e2e {
 namespace {
 
-using testing::FileExists;
-using testing::ReadBytes;
-using testing::WriteBytes;
+using test::FileExists;
+using test::ReadBytes;
+using test::WriteBytes;
 
 const std::string kMarker = "R:\\orvelle-small-disk";  // left there by full_disk.sh
 

@@ -22,9 +22,9 @@ namespace orvelle::e2e {
 namespace {
 
 using namespace std::string_literals;
-using testing::FileExists;
-using testing::ReadBytes;
-using testing::WriteBytes;
+using test::FileExists;
+using test::ReadBytes;
+using test::WriteBytes;
 
 constexpr Duration kBigFilePatience{180000};
 

@@ -80,7 +80,7 @@ class MainWindowTest : public ::testing::Test {
     std::string text;
     for (const auto& entry : entries) text += entry + "\r\n";
     const std::string path = folder_.File("list.txt");
-    testing::WriteBytes(path, text + "\r\n");
+    test::WriteBytes(path, text + "\r\n");
     ChooseCommand(main_, kOpenList);
     FileDialogWindow dialog = WaitForFileDialog(program_);
     dialog.TypeFileName(path);
@@ -99,7 +99,7 @@ class MainWindowTest : public ::testing::Test {
     EXPECT_TRUE(IsShown(main_));
   }
 
-  testing::TemporaryFolder folder_;
+  test::TemporaryFolder folder_;
   std::string exe_;
   Program program_;
   HWND main_;

@@ -10,7 +10,7 @@
 namespace orvelle::e2e {
 namespace {
 
-using testing::FileExists;
+using test::FileExists;
 
 const std::string kPlayer = "C:\\Program Files\\Windows Media Player\\wmplayer.exe";
 const std::string kPlayerFolder = kPlayer.substr(0, kPlayer.find_last_of('\\'));
@@ -19,8 +19,8 @@ const std::string kAside = kPlayer + ".aside";
 // The arguments of each start of the test player within `wait`, its records taken away.
 std::vector<std::vector<std::string>> Starts(size_t expected, Duration wait = kWait) {
   std::vector<std::vector<std::string>> starts;
-  for (const testing::PlayerStart& start :
-       testing::TakePlayerStarts(expected, kPlayerFolder, DWORD(wait.count())))
+  for (const test::PlayerStart& start :
+       test::TakePlayerStarts(expected, kPlayerFolder, DWORD(wait.count())))
     starts.push_back(start.crt);
   return starts;
 }
@@ -29,7 +29,7 @@ class PlaySelected : public ::testing::Test {
  protected:
   // The test player goes where the player is looked for, for the whole suite.
   static void SetUpTestSuite() {
-    player_ = std::make_unique<testing::InstalledTestPlayer>(WinePathOfUnixPath(TEST_PLAYER_UNIX_PATH));
+    player_ = std::make_unique<test::InstalledTestPlayer>(WinePathOfUnixPath(TEST_PLAYER_UNIX_PATH));
     ASSERT_TRUE(player_->Installed())
         << "cannot put the test player at " << kPlayer << ": error " << ::GetLastError();
   }
@@ -47,10 +47,10 @@ class PlaySelected : public ::testing::Test {
   const Entries kEntries{"C:\\Music\\plain.mp3", "C:\\Music\\rock & roll (live).mp3",
                          "C:\\My Music\\with  two blanks.mp3"};
   RunningOrvelle app_;
-  static std::unique_ptr<testing::InstalledTestPlayer> player_;
+  static std::unique_ptr<test::InstalledTestPlayer> player_;
 };
 
-std::unique_ptr<testing::InstalledTestPlayer> PlaySelected::player_;
+std::unique_ptr<test::InstalledTestPlayer> PlaySelected::player_;
 
 TEST_F(PlaySelected, StartsThePlayerWithTheSelectedEntryAsItsOneArgument) {
   for (int index : {2, 0, 1}) {

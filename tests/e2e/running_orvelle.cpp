@@ -5,42 +5,16 @@
 namespace orvelle::e2e {
 namespace {
 
-using afx::UniqueGdiObject;
-using afx::UniqueMemoryDc;
-
 // The system icon as a message box draws it over `background`, in a picture of that size.
-Image SystemIconOver(LPCSTR icon_name, uint32_t background, int width, int height) {
-  HDC screen = ::GetDC(nullptr);
-  UniqueMemoryDc dc(::CreateCompatibleDC(screen));
-  BITMAPINFO format{};
-  format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  format.bmiHeader.biWidth = width;
-  format.bmiHeader.biHeight = -height;  // rows from the top
-  format.bmiHeader.biPlanes = 1;
-  format.bmiHeader.biBitCount = 32;
-  format.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  UniqueGdiObject bitmap(::CreateDIBSection(screen, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
-  ::ReleaseDC(nullptr, screen);
-  if (!dc || !bitmap) Fail("cannot make a bitmap to draw an icon into");
-
-  HGDIOBJ previous = ::SelectObject(dc.Get(), bitmap.Get());
-  UniqueGdiObject brush(::CreateSolidBrush(
+Image SystemIconOver(LPCSTR iconName, uint32_t background, int width, int height) {
+  Canvas canvas(width, height);
+  afx::UniqueGdiObject brush(::CreateSolidBrush(
       RGB((background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF)));
   const RECT all{0, 0, width, height};
-  ::FillRect(dc.Get(), &all, static_cast<HBRUSH>(brush.Get()));
-  ::DrawIconEx(dc.Get(), 0, 0, ::LoadIconA(nullptr, icon_name), 0, 0, 0, nullptr,
+  ::FillRect(canvas.Dc(), &all, static_cast<HBRUSH>(brush.Get()));
+  ::DrawIconEx(canvas.Dc(), 0, 0, ::LoadIconA(nullptr, iconName), 0, 0, 0, nullptr,
                DI_NORMAL | DI_DEFAULTSIZE);
-  ::GdiFlush();
-  ::SelectObject(dc.Get(), previous);
-
-  Image image;
-  image.width = width;
-  image.height = height;
-  const auto* pixels = static_cast<const uint32_t*>(bits);
-  image.pixels.assign(pixels, pixels + size_t(width) * height);
-  for (auto& pixel : image.pixels) pixel &= 0xFFFFFF;
-  return image;
+  return canvas.Pixels();
 }
 
 HWND IconControl(HWND box) {
@@ -65,23 +39,6 @@ std::string TestName(const std::string& text) {
     wordStarts = !letterOrDigit;
   }
   return name;
-}
-
-std::string PlatformReason(DWORD code) {
-  char* text = nullptr;
-  const DWORD length = ::FormatMessageA(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-  afx::UniqueLocalMemory owner(text);
-  std::string reason(text ? text : "", length);
-  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) reason.pop_back();
-  return reason;
-}
-
-std::string TextPlaylistBytes(const Entries& entries) {
-  std::string bytes;
-  for (const std::string& entry : entries) bytes += entry + "\r\n";
-  return bytes + "\r\n";
 }
 
 std::string IconOf(const MessageBoxWindow& box) {
@@ -204,7 +161,7 @@ MessageBoxWindow RunningOrvelle::AskedBy(const Command& command) const {
 
 void RunningOrvelle::Load(const Entries& entries) const {
   const std::string file = File("loaded.txt");
-  testing::WriteBytes(file, TextPlaylistBytes(entries));
+  test::WriteBytes(file, TextPlaylistBytes(entries));
   const int before = ListCount(list_);
   ChooseFile(kOpen, file);
   WaitFor("the opened entries in the list",

@@ -12,6 +12,8 @@
 
 #include "res/resource.h"
 #include "tests/e2e/driver.h"
+#include "tests/support/platform_reason.h"
+#include "tests/support/playlist_bytes.h"
 #include "tests/win/test_files.h"
 
 namespace orvelle::e2e {
@@ -46,11 +48,8 @@ struct NamedAfterParameter {
   }
 };
 
-// The platform's words for an error code, as FormatMessage gives them without the line end.
-std::string PlatformReason(DWORD code);
-
-// The bytes of a text playlist file holding these entries.
-std::string TextPlaylistBytes(const Entries& entries);
+using test::PlatformReason;
+using test::TextPlaylistBytes;
 
 // Which of the system's message box icons a box shows: "question", "exclamation", "error",
 // "information", or "none" when it shows none of them.
@@ -86,7 +85,7 @@ class RunningOrvelle {
  public:
   RunningOrvelle();
 
-  const testing::TemporaryFolder& Folder() const { return folder_; }
+  const test::TemporaryFolder& Folder() const { return folder_; }
   std::string File(const std::string& name) const { return folder_.File(name); }
   Program& Process() { return program_; }
   const Program& Process() const { return program_; }
@@ -116,7 +115,7 @@ class RunningOrvelle {
   void Load(const Entries& entries) const;
 
  private:
-  testing::TemporaryFolder folder_;
+  test::TemporaryFolder folder_;
   Program program_;
   HWND window_;
   HWND list_;

@@ -24,9 +24,9 @@
 namespace orvelle::e2e {
 namespace {
 
-using testing::FileExists;
-using testing::ReadBytes;
-using testing::WriteBytes;
+using test::FileExists;
+using test::ReadBytes;
+using test::WriteBytes;
 
 // A playlist of a few hundred entries, in the list's order.
 Entries SomeEntries() {
@@ -220,7 +220,7 @@ std::string Describe(const std::string& bytes, const std::string& old_bytes,
 // kills it at a random moment of the save. Afterwards the file is whole, old or new, and at
 // most the killed save's temporary file lies beside it, which the next save removes.
 TEST(KilledWhileSaving, LeavesTheOldOrTheNewFileWholeAndTheNextSaveClearsUp) {
-  const testing::TemporaryFolder folder;
+  const test::TemporaryFolder folder;
   const std::string list = folder.File("list.txt");
   const std::string target = folder.File("mp3.txt");
   const std::string temporary = TemporaryFileFor(target);

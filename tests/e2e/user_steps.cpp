@@ -1,16 +1,7 @@
 #include "tests/e2e/user_steps.h"
 
-#include <algorithm>
-
 namespace orvelle::e2e {
 namespace {
-
-struct SearchTraits {
-  using Handle = HANDLE;
-  static Handle Invalid() { return INVALID_HANDLE_VALUE; }
-  static void Release(Handle search) { ::FindClose(search); }
-};
-using UniqueSearch = afx::UniqueHandle<SearchTraits>;
 
 bool IsFileDialogOrMessageBox(HWND dialog) { return IsFileDialog(dialog) || IsMessageBox(dialog); }
 
@@ -31,24 +22,6 @@ std::string CouldNotOpenMessage(const std::string& path, const std::string& reas
 
 std::string NotSavedMessage(const std::string& path, const std::string& reason) {
   return "The playlist was not saved to \"" + path + "\".\n\n" + reason;
-}
-
-std::vector<std::string> FilesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  WIN32_FIND_DATAA found;
-  const UniqueSearch search(::FindFirstFileA((folder + "\\*").c_str(), &found));
-  if (!search) return names;
-  do {
-    const std::string name = found.cFileName;
-    if (name != "." && name != "..") names.push_back(name);
-  } while (::FindNextFileA(search.Get(), &found));
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::string ShownReason(DWORD error) {
-  const std::string reason = PlatformReason(error);
-  return reason.empty() ? "Error " + std::to_string(error) + "." : reason;
 }
 
 FileDialogWindow FileDialogOf(RunningOrvelle& orvelle, const Command& command, Duration patience) {

@@ -7,18 +7,15 @@
 #include <string>
 
 #include "tests/e2e/running_orvelle.h"
+#include "tests/support/folder_listing.h"
 
 namespace orvelle::e2e {
 
 // The texts the program tells the user when a file cannot be read or written.
 std::string CouldNotOpenMessage(const std::string& path, const std::string& reason);
 std::string NotSavedMessage(const std::string& path, const std::string& reason);
-// The reason the program gives for an error: the platform's words, or the code where the
-// platform has none.
-std::string ShownReason(DWORD error);
-
-// The names of the files in a folder, sorted.
-std::vector<std::string> FilesIn(const std::string& folder);
+using test::FilesIn;
+using test::ShownReason;
 
 // Gives the command and waits for its file dialog; a message box instead fails with its text.
 FileDialogWindow FileDialogOf(RunningOrvelle& orvelle, const Command& command,

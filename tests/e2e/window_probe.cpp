@@ -49,12 +49,12 @@ std::string DescribeMenu(HMENU menu) {
 
 std::string Number(LRESULT value) { return std::to_string(uintptr_t(value)); }
 
-std::string DescribeIcons(HWND window, WORD icon_id) {
-  HICON resource_icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(icon_id));
+std::string DescribeIcons(HWND window, WORD iconId) {
+  HICON resourceIcon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(iconId));
   return Number(SendMessageA(window, WM_GETICON, ICON_BIG, 0)) + " " +
          Number(SendMessageA(window, WM_GETICON, ICON_SMALL, 0)) + " " +
          Number(SendMessageA(window, WM_QUERYDRAGICON, 0, 0)) + " " +
-         Number(LRESULT(resource_icon));
+         Number(LRESULT(resourceIcon));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   FUZZ_REQUIRE(line.fault == orvelle::CommandLineFault::kNone);
   FUZZ_REQUIRE(line.text.size() == length);
-  const std::vector<std::string> arguments = orvelle::testing::SplitWindowsCommandLine(line.text);
+  const std::vector<std::string> arguments = orvelle::test::SplitWindowsCommandLine(line.text);
   FUZZ_REQUIRE(arguments ==
                (std::vector<std::string>{std::string(orvelle::kPlayerPath), std::string(entry)}));
   // The quoting adds two quotes and backslashes, and nothing else.

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace orvelle::testing {
+namespace orvelle::test {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -59,4 +59,4 @@ std::vector<std::string> SplitWindowsCommandLine(std::string_view line) {
   return arguments;
 }
 
-}  // namespace orvelle::testing
+}  // namespace orvelle::test

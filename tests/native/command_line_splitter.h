@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace orvelle::testing {
+namespace orvelle::test {
 
 // The arguments of a command line as the C runtime splits it for main(). The first one, the
 // program, ends at the first blank or tab outside double quotes, and its quotes only group.
@@ -14,4 +14,4 @@ namespace orvelle::testing {
 // themselves, and two quotes inside a quoted part give one quote.
 std::vector<std::string> SplitWindowsCommandLine(std::string_view commandLine);
 
-}  // namespace orvelle::testing
+}  // namespace orvelle::test

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace orvelle::testing {
+namespace orvelle::test {
 namespace {
 
 using Arguments = std::vector<std::string>;
@@ -33,4 +33,4 @@ TEST(SplitWindowsCommandLine, SplitsAsTheCRuntimeDoes) {
 }
 
 }  // namespace
-}  // namespace orvelle::testing
+}  // namespace orvelle::test

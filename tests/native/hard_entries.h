@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace orvelle::testing {
+namespace orvelle::test {
 
 inline std::vector<std::string> HardEntries() {
   return {
@@ -32,4 +32,4 @@ inline std::vector<std::string> HardEntries() {
   };
 }
 
-}  // namespace orvelle::testing
+}  // namespace orvelle::test

@@ -9,7 +9,7 @@ namespace orvelle {
 namespace {
 
 using Arguments = std::vector<std::string>;
-using testing::SplitWindowsCommandLine;
+using test::SplitWindowsCommandLine;
 
 TEST(PlayerCommandLine, OrdinaryPathIsThePlayerABlankAndTheEntryInQuotes) {
   const CommandLine line = PlayerCommandLine(kPlayerPath, "C:\\My Music\\a b.mp3");
@@ -19,7 +19,7 @@ TEST(PlayerCommandLine, OrdinaryPathIsThePlayerABlankAndTheEntryInQuotes) {
 }
 
 TEST(PlayerCommandLine, EveryHardEntryArrivesAsExactlyItself) {
-  for (const std::string& entry : testing::HardEntries()) {
+  for (const std::string& entry : test::HardEntries()) {
     const CommandLine line = PlayerCommandLine(kPlayerPath, entry);
     ASSERT_EQ(line.fault, CommandLineFault::kNone) << entry;
     EXPECT_EQ(SplitWindowsCommandLine(line.text), (Arguments{std::string(kPlayerPath), entry}))

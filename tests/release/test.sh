@@ -8,10 +8,11 @@
 #   test.sh RELEASE_FOLDER VERSION WORK_FOLDER     (scripts/release.sh --test runs it)
 # WORK_FOLDER is emptied first; it holds the prefix and its private home folder.
 set -euo pipefail
+# shellcheck source=scripts/lib.sh
+source "$(dirname "$0")/../../scripts/lib.sh"
 out=$(cd "${1:?release folder}" && pwd)
 version=${2:?version}
 work=${3:?work folder}
-root=$(cd "$(dirname "$0")/../.." && pwd)
 setup=$out/Orvelle-$version-setup.exe
 portable_zip=$out/Orvelle-$version-portable.zip
 
@@ -50,9 +51,9 @@ work=$(cd "$work" && pwd)
 # the test makes inside the work folder.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export XDG_CACHE_HOME=$work/home/.cache
-export WINEPREFIX=$work/prefix WINEARCH=win32 WINEDEBUG=-all
-# No Mono or Gecko prompts, and no menu entries on the Linux desktop for the shortcut.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+wine_environment "$work/prefix"
+# No menu entries on the Linux desktop for the shortcut.
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 unset WAYLAND_DISPLAY
 
 xvfb_pid=
@@ -66,13 +67,7 @@ finish() {
 }
 trap finish EXIT
 
-fifo=$work/display.fifo
-mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 20 display <"$fifo" || { echo "Xvfb did not start; see $work/xvfb.log" >&2; exit 1; }
-rm -f "$fifo"
-export DISPLAY=:$display
+start_xvfb "$work/xvfb.log"
 echo "Release test: a fresh Wine prefix in $WINEPREFIX, display $DISPLAY"
 wineboot -i </dev/null >"$work/wineboot.log" 2>&1
 

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <random>
 
-namespace orvelle::testing {
+namespace orvelle::test {
 
 std::wstring Wide(const std::string& ansi) {
   std::wstring wide(ansi.size(), L'\0');
@@ -130,4 +130,4 @@ Entries ControlOrder::InPlaylistOrder(const CListBox& list) const {
   return entries;
 }
 
-}  // namespace orvelle::testing
+}  // namespace orvelle::test

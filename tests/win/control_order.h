@@ -9,7 +9,7 @@
 
 #include "list_boxes.h"
 
-namespace orvelle::testing {
+namespace orvelle::test {
 
 using Entries = std::vector<std::string>;
 
@@ -65,4 +65,4 @@ class ControlOrder : public ::testing::Test {
   CListBox naive_, scratch_;
 };
 
-}  // namespace orvelle::testing
+}  // namespace orvelle::test

@@ -31,7 +31,7 @@ T At(const std::string& bytes, size_t offset) {
 
 class Executable : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { bytes_ = orvelle::testing::ReadBytes(ExecutablePath()); }
+  static void SetUpTestSuite() { bytes_ = orvelle::test::ReadBytes(ExecutablePath()); }
 
   const IMAGE_NT_HEADERS32 Headers() const {
     return At<IMAGE_NT_HEADERS32>(bytes_, At<IMAGE_DOS_HEADER>(bytes_, 0).e_lfanew);

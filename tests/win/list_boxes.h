@@ -6,7 +6,7 @@
 #include "framework/list_box.h"
 #include "platform/unique_handle.h"
 
-namespace orvelle::testing {
+namespace orvelle::test {
 
 class ListBoxes {
  public:
@@ -29,4 +29,4 @@ class ListBoxes {
   afx::UniqueWindow window_;
 };
 
-}  // namespace orvelle::testing
+}  // namespace orvelle::test

@@ -14,11 +14,11 @@
 namespace orvelle {
 namespace {
 
-using testing::Entries;
-using testing::MixedPaths;
+using test::Entries;
+using test::MixedPaths;
 
 std::string Utf8(const std::string& ansi) {
-  const std::wstring wide = testing::Wide(ansi);
+  const std::wstring wide = test::Wide(ansi);
   std::string utf8(wide.size() * 3, '\0');
   utf8.resize(size_t(::WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), utf8.data(),
                                            int(utf8.size()), nullptr, nullptr)));
@@ -26,7 +26,7 @@ std::string Utf8(const std::string& ansi) {
 }
 
 // The playlist's list and, beside it, one that is filled one LB_ADDSTRING at a time.
-class BulkOrder : public testing::PlaylistTestBed {};
+class BulkOrder : public test::PlaylistTestBed {};
 
 // How the entries reach the playlist, and what the list holds before: a few new entries go
 // in among those there, many are merged with them in one pass.
@@ -66,7 +66,7 @@ class BulkWay : public BulkOrder, public ::testing::WithParamInterface<WayCase> 
         std::string bytes;
         for (const std::string& entry : entries) bytes += entry + "\r\n";
         const std::string file = folder_.File("list.txt");
-        testing::WriteBytes(file, bytes + "\r\n");
+        test::WriteBytes(file, bytes + "\r\n");
         EXPECT_TRUE(OpenTextPlaylist(playlist_, file));
         return entries;
       }
@@ -74,7 +74,7 @@ class BulkWay : public BulkOrder, public ::testing::WithParamInterface<WayCase> 
         std::string bytes = "\xef\xbb\xbf#EXTM3U\r\n";
         for (const std::string& entry : entries) bytes += "#EXTINF:1,x\r\n" + Utf8(entry) + "\r\n";
         const std::string file = folder_.File("list.m3u");
-        testing::WriteBytes(file, bytes);
+        test::WriteBytes(file, bytes);
         Entries imported;
         EXPECT_TRUE(ImportM3uFile(file, imported));
         EXPECT_EQ(imported.size(), entries.size());
@@ -166,7 +166,7 @@ TEST_F(BulkOrder, GivesOneListWhateverTheOrderAndWayTheEntriesCameIn) {
 }
 
 class HardEntries : public BulkOrder,
-                    public ::testing::WithParamInterface<testing::EntriesCase> {};
+                    public ::testing::WithParamInterface<test::EntriesCase> {};
 
 TEST_P(HardEntries, GoInAsTheControlPutsThemWhateverTheListHolds) {
   const Entries entries = GetParam().entries();
@@ -181,15 +181,15 @@ TEST_P(HardEntries, GoInAsTheControlPutsThemWhateverTheListHolds) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, HardEntries, ::testing::ValuesIn(testing::HardEntryCases()),
+INSTANTIATE_TEST_SUITE_P(Entries, HardEntries, ::testing::ValuesIn(test::HardEntryCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Entries the control calls equal stand in the order of their UTF-16 text, whichever way in.
 class EqualEntries : public BulkOrder,
-                     public ::testing::WithParamInterface<testing::EqualCase> {};
+                     public ::testing::WithParamInterface<test::EqualCase> {};
 
 TEST_P(EqualEntries, StandInTheOrderOfTheirText) {
-  const testing::EqualCase& c = GetParam();
+  const test::EqualCase& c = GetParam();
   ASSERT_TRUE(ControlCallsAllEqual(c.entries));
   Entries reversed(c.entries.rbegin(), c.entries.rend());
   for (const Entries& entries : {c.entries, reversed}) {
@@ -206,7 +206,7 @@ TEST_P(EqualEntries, StandInTheOrderOfTheirText) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EqualEntries, ::testing::ValuesIn(testing::EqualCases()),
+INSTANTIATE_TEST_SUITE_P(Cases, EqualEntries, ::testing::ValuesIn(test::EqualCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BulkOrder, LeavesTheListSortedForTheControlsOwnAdding) {

@@ -12,8 +12,8 @@ namespace orvelle {
 namespace {
 
 using Entries = std::vector<std::string>;
-using testing::ReadBytes;
-using testing::WriteBytes;
+using test::ReadBytes;
+using test::WriteBytes;
 
 // The fixtures as they are, copied into a "lists" folder so that "..\\" lands in the test's own.
 class ImportM3u : public ::testing::Test {
@@ -37,7 +37,7 @@ class ImportM3u : public ::testing::Test {
     return entries;
   }
 
-  testing::TemporaryFolder folder_;
+  test::TemporaryFolder folder_;
   const std::string lists_ = folder_.File("lists");
 };
 

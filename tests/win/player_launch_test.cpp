@@ -18,17 +18,17 @@ namespace orvelle {
 namespace {
 
 using Arguments = std::vector<std::string>;
-using testing::FileExists;
+using test::FileExists;
 
 const std::string kPlayer(kPlayerPath);
 const std::string kPlayerFolder = kPlayer.substr(0, kPlayer.find_last_of('\\'));
 const std::string kHold = kPlayerFolder + "\\hold";
 
-using Received = testing::PlayerStart;
+using Received = test::PlayerStart;
 
 // The next starts' records, taken out of the folder; fewer if no player wrote one in time.
 std::vector<Received> TakeRecords(size_t count, const std::string& folder = kPlayerFolder) {
-  return testing::TakePlayerStarts(count, folder);
+  return test::TakePlayerStarts(count, folder);
 }
 
 bool IsRunning(DWORD pid) {
@@ -51,7 +51,7 @@ std::string TestPlayerProgram() {
 class PlayerLaunch : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    player_ = std::make_unique<testing::InstalledTestPlayer>(TestPlayerProgram());
+    player_ = std::make_unique<test::InstalledTestPlayer>(TestPlayerProgram());
     ASSERT_TRUE(player_->Installed()) << "cannot install the test player: " << ::GetLastError();
   }
   static void TearDownTestSuite() {
@@ -73,10 +73,10 @@ class PlayerLaunch : public ::testing::Test {
     return records.empty() ? Received{} : records.front();
   }
 
-  static std::unique_ptr<testing::InstalledTestPlayer> player_;
+  static std::unique_ptr<test::InstalledTestPlayer> player_;
 };
 
-std::unique_ptr<testing::InstalledTestPlayer> PlayerLaunch::player_;
+std::unique_ptr<test::InstalledTestPlayer> PlayerLaunch::player_;
 
 TEST_F(PlayerLaunch, OrdinaryPathGetsExactlyThisCommandLineShownNormally) {
   const Received received = Play("C:\\My Music\\a b.mp3");
@@ -88,7 +88,7 @@ TEST_F(PlayerLaunch, OrdinaryPathGetsExactlyThisCommandLineShownNormally) {
 
 TEST_F(PlayerLaunch, EveryHardEntryArrivesAsExactlyOneArgument) {
   ASSERT_EQ(::GetACP(), 1252u) << "the entries with bytes above 127 assume code page 1252";
-  for (const std::string& entry : testing::HardEntries()) {
+  for (const std::string& entry : test::HardEntries()) {
     const Received received = Play(entry);
     EXPECT_EQ(received.crt, (Arguments{kPlayer, entry})) << received.line;
     EXPECT_EQ(received.shell, (Arguments{kPlayer, entry})) << received.line;
@@ -119,7 +119,7 @@ TEST_F(PlayerLaunch, AnEntryNoCommandLineCanHoldIsRefusedWithWhatIsWrong) {
 }
 
 TEST_F(PlayerLaunch, ASecondStartWhileTheFirstRunsStartsThePlayerAgain) {
-  testing::WriteBytes(kHold, "");
+  test::WriteBytes(kHold, "");
   const Received first = Play("C:\\Music\\first.mp3");
   ASSERT_TRUE(IsRunning(first.pid));
   const Received second = Play("C:\\Music\\second.mp3");
@@ -151,9 +151,9 @@ TEST_F(PlayerLaunch, AMissingPlayerIsReportedAndNothingElseRuns) {
 }
 
 TEST(StartPlayerProgram, AProgramThatIsNoProgramIsReported) {
-  testing::TemporaryFolder folder;
+  test::TemporaryFolder folder;
   const std::string notAProgram = folder.File("player.exe");
-  testing::WriteBytes(notAProgram, "not a program");
+  test::WriteBytes(notAProgram, "not a program");
   const Outcome outcome = StartPlayerProgram(notAProgram, "C:\\a.mp3");
   EXPECT_FALSE(outcome);
   EXPECT_EQ(outcome.failure, Failure::kSystem);

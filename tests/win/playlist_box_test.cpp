@@ -8,9 +8,9 @@
 namespace orvelle {
 namespace {
 
-using testing::Entries;
+using test::Entries;
 
-class PlaylistBoxTest : public testing::PlaylistTestBed {
+class PlaylistBoxTest : public test::PlaylistTestBed {
  protected:
   std::string SelectedText() const { return playlist_.Text(playlist_.Selected()); }
 };

@@ -9,12 +9,12 @@
 namespace orvelle {
 namespace {
 
-using testing::Entries;
-using testing::MixedPaths;
-using testing::ReadBytes;
-using testing::WriteBytes;
+using test::Entries;
+using test::MixedPaths;
+using test::ReadBytes;
+using test::WriteBytes;
 
-class PlaylistFiles : public testing::PlaylistTestBed {};
+class PlaylistFiles : public test::PlaylistTestBed {};
 
 TEST_F(PlaylistFiles, SaveClearOpenGivesTheSamePlaylist) {
   const std::string longEntry = "C:\\Music\\" + std::string(1000, 'L') + ".mp3";
@@ -45,7 +45,7 @@ TEST_P(SaveTextPlaylistFile, SavesExactlyTheseBytesAndSelectsTheLastEntry) {
   ASSERT_TRUE(SaveTextPlaylist(playlist_, file));
   EXPECT_EQ(ReadBytes(file), GetParam().bytes);
   EXPECT_EQ(playlist_.Selected(), GetParam().selected);
-  EXPECT_FALSE(testing::FileExists(TemporaryFileFor(file)));
+  EXPECT_FALSE(test::FileExists(TemporaryFileFor(file)));
 }
 
 const std::string kLongEntry = "C:\\" + std::string(100000, 'l') + ".mp3";
@@ -121,7 +121,7 @@ TEST_F(PlaylistFiles, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
 
   Outcome intoMissingFolder = SaveTextPlaylist(playlist_, folder_.File("gone\\mp3.txt"));
   EXPECT_FALSE(intoMissingFolder);
-  EXPECT_FALSE(testing::FileExists(folder_.File("gone")));
+  EXPECT_FALSE(test::FileExists(folder_.File("gone")));
 }
 
 TEST_F(PlaylistFiles, SavingReplacesAnExistingFile) {

@@ -11,9 +11,9 @@
 namespace orvelle {
 namespace {
 
-using testing::Entries;
+using test::Entries;
 
-class PlaylistOrder : public testing::ControlOrder {
+class PlaylistOrder : public test::ControlOrder {
  protected:
   LCID Locale() const { return LCID(scratch_.SendMessage(LB_GETLOCALE)); }
 
@@ -24,13 +24,13 @@ class PlaylistOrder : public testing::ControlOrder {
     return sorted;
   }
   int Compare(const std::string& a, const std::string& b) const {
-    const int order = CompareTexts(Locale(), testing::Wide(a).c_str(), testing::Wide(b).c_str());
+    const int order = CompareTexts(Locale(), test::Wide(a).c_str(), test::Wide(b).c_str());
     return order < 0 ? -1 : order > 0 ? 1 : 0;
   }
 };
 
 class OrderOf : public PlaylistOrder,
-                public ::testing::WithParamInterface<testing::EntriesCase> {};
+                public ::testing::WithParamInterface<test::EntriesCase> {};
 
 TEST_P(OrderOf, IsTheControlsWhateverOrderTheEntriesCameIn) {
   Entries entries = GetParam().entries();
@@ -44,20 +44,20 @@ TEST_P(OrderOf, IsTheControlsWhateverOrderTheEntriesCameIn) {
   EXPECT_EQ(Sorted(expected), expected) << "already sorted";
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, OrderOf, ::testing::ValuesIn(testing::HardEntryCases()),
+INSTANTIATE_TEST_SUITE_P(Entries, OrderOf, ::testing::ValuesIn(test::HardEntryCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class EqualEntriesSorted : public PlaylistOrder,
-                           public ::testing::WithParamInterface<testing::EqualCase> {};
+                           public ::testing::WithParamInterface<test::EqualCase> {};
 
 TEST_P(EqualEntriesSorted, StandInTheOrderOfTheirText) {
-  const testing::EqualCase& c = GetParam();
+  const test::EqualCase& c = GetParam();
   ASSERT_TRUE(ControlCallsAllEqual(c.entries));
   EXPECT_EQ(Sorted(c.entries), c.expected);
   EXPECT_EQ(Sorted(Entries(c.entries.rbegin(), c.entries.rend())), c.expected) << "in reverse";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EqualEntriesSorted, ::testing::ValuesIn(testing::EqualCases()),
+INSTANTIATE_TEST_SUITE_P(Cases, EqualEntriesSorted, ::testing::ValuesIn(test::EqualCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct CompareCase {

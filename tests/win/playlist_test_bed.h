@@ -5,7 +5,7 @@
 #include "test_files.h"
 #include "window/playlist_box.h"
 
-namespace orvelle::testing {
+namespace orvelle::test {
 
 class PlaylistTestBed : public ControlOrder {
  protected:
@@ -23,4 +23,4 @@ class PlaylistTestBed : public ControlOrder {
   TemporaryFolder folder_;
 };
 
-}  // namespace orvelle::testing
+}  // namespace orvelle::test

@@ -4,22 +4,19 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace orvelle::testing {
+#include "tests/support/folder_listing.h"
+
+namespace orvelle::test {
 namespace {
 
 void RemoveTree(const std::string& folder) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = ::FindFirstFileA((folder + "\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      std::string name = found.cFileName;
-      if (name == "." || name == "..") continue;
-      std::string path = folder + "\\" + name;
-      ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveTree(path);
-      else ::DeleteFileA(path.c_str());
-    } while (::FindNextFileA(search, &found));
-    ::FindClose(search);
+  for (const FolderEntry& entry : FolderEntries(folder)) {
+    const std::string path = folder + "\\" + entry.name;
+    ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (entry.isFolder)
+      RemoveTree(path);
+    else
+      ::DeleteFileA(path.c_str());
   }
   ::RemoveDirectoryA(folder.c_str());
 }
@@ -27,11 +24,12 @@ void RemoveTree(const std::string& folder) {
 }  // namespace
 
 TemporaryFolder::TemporaryFolder() {
-  char base[MAX_PATH + 1];
-  ::GetTempPathA(sizeof base, base);
+  // Sized by asking first: the folder comes from the environment (TMP or TEMP).
+  std::string base(::GetTempPathA(0, nullptr), '\0');
+  base.resize(::GetTempPathA(DWORD(base.size()), base.data()));
   static unsigned counter = 0;
   for (;;) {
-    path_ = std::string(base) + "orvelle-test-" + std::to_string(::GetCurrentProcessId()) + "-" +
+    path_ = base + "orvelle-test-" + std::to_string(::GetCurrentProcessId()) + "-" +
             std::to_string(++counter);
     if (::CreateDirectoryA(path_.c_str(), nullptr)) return;
     if (::GetLastError() != ERROR_ALREADY_EXISTS) throw std::runtime_error("no temporary folder");
@@ -55,4 +53,4 @@ bool FileExists(const std::string& path) {
   return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-}  // namespace orvelle::testing
+}  // namespace orvelle::test

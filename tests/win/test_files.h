@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace orvelle::testing {
+namespace orvelle::test {
 
 class TemporaryFolder {
  public:
@@ -25,4 +25,4 @@ std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
 
-}  // namespace orvelle::testing
+}  // namespace orvelle::test

@@ -12,21 +12,13 @@
 #include <string>
 
 #include "platform/unique_handle.h"
+#include "tests/support/text_conversion.h"
 
 namespace {
 
 void AddField(std::string& record, const char* name, const std::string& value) {
   record += name;
   record += ' ' + std::to_string(value.size()) + '\n' + value + '\n';
-}
-
-std::string Ansi(const wchar_t* wide) {
-  const int length = ::WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-  if (length <= 1) return {};
-  std::string text(size_t(length), '\0');
-  ::WideCharToMultiByte(CP_ACP, 0, wide, -1, &text[0], length, nullptr, nullptr);
-  text.resize(size_t(length) - 1);
-  return text;
 }
 
 std::string OwnFolder() {
@@ -58,7 +50,8 @@ int main(int argc, char** argv) {
   int count = 0;
   wchar_t** arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
   afx::UniqueLocalMemory owner(arguments);
-  for (int i = 0; arguments && i < count; ++i) AddField(record, "shell", Ansi(arguments[i]));
+  for (int i = 0; arguments && i < count; ++i)
+    AddField(record, "shell", orvelle::test::Ansi(arguments[i]));
 
   // Written whole under another name first, so that a reader never sees half of it.
   const std::string folder = OwnFolder();

@@ -2,8 +2,9 @@
 
 #include "playlist/player_command.h"
 #include "test_files.h"
+#include "tests/support/folder_listing.h"
 
-namespace orvelle::testing {
+namespace orvelle::test {
 namespace {
 
 const std::string kPlayer(kPlayerPath);
@@ -32,12 +33,8 @@ PlayerStart ParseRecord(const std::string& bytes) {
 
 std::vector<std::string> RecordFiles(const std::string& folder) {
   std::vector<std::string> files;
-  WIN32_FIND_DATAA found;
-  HANDLE search = ::FindFirstFileA((folder + "\\received-*.txt").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return files;
-  do files.push_back(folder + "\\" + found.cFileName);
-  while (::FindNextFileA(search, &found));
-  ::FindClose(search);
+  for (const FolderEntry& entry : FolderEntries(folder, "received-*.txt"))
+    files.push_back(folder + "\\" + entry.name);
   return files;
 }
 
@@ -70,4 +67,4 @@ InstalledTestPlayer::~InstalledTestPlayer() {
   if (FileExists(kBackup)) ::MoveFileA(kBackup.c_str(), kPlayer.c_str());
 }
 
-}  // namespace orvelle::testing
+}  // namespace orvelle::test

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace orvelle::testing {
+namespace orvelle::test {
 
 // How one start of the test player went.
 struct PlayerStart {
@@ -41,4 +41,4 @@ class InstalledTestPlayer {
   bool installed_ = false;
 };
 
-}  // namespace orvelle::testing
+}  // namespace orvelle::test

@@ -2,6 +2,8 @@
 # Runs a Windows program in the Wine session of a build folder (see session.sh):
 #   run-in-wine.sh BUILD_DIR PROGRAM.exe [ARGS...]
 set -euo pipefail
+# shellcheck source=scripts/lib.sh
+source "$(dirname "$0")/../../scripts/lib.sh"
 build=$(cd "${1:?build folder}" && pwd)
 shift
 envfile=$build/wine-session.env
@@ -11,6 +13,7 @@ if [ ! -f "$envfile" ]; then
 fi
 # shellcheck disable=SC1090
 source "$envfile"
-export WINEPREFIX=$build/wineprefix WINEARCH=win32 WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES="mscoree,mshtml="
+debug=${WINEDEBUG:--all}  # the caller's, for looking into a failing test
+wine_environment "$build/wineprefix"
+export WINEDEBUG=$debug
 exec wine "$@"

@@ -5,21 +5,17 @@
 #   session.sh start BUILD_DIR     writes BUILD_DIR/wine-session.env
 #   session.sh stop BUILD_DIR      ends the wineserver and the display again
 set -euo pipefail
+# shellcheck source=scripts/lib.sh
+source "$(dirname "$0")/../../scripts/lib.sh"
 action=${1:?start or stop}
 build=$(cd "${2:?build folder}" && pwd)
 envfile=$build/wine-session.env
-
-wine_env() {
-  export WINEPREFIX=$build/wineprefix WINEARCH=win32 WINEDEBUG=-all
-  # No Mono or Gecko installer prompts while the prefix is made.
-  export WINEDLLOVERRIDES="mscoree,mshtml="
-}
 
 stop() {
   [ -f "$envfile" ] || return 0
   # shellcheck disable=SC1090
   source "$envfile"
-  wine_env
+  wine_environment "$build/wineprefix"
   wineserver -k >/dev/null 2>&1 || true
   if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   rm -f "$envfile"
@@ -27,18 +23,9 @@ stop() {
 
 start() {
   stop
-  wine_env
-  # Xvfb picks a free display itself and tells us which one.
-  local fifo
-  fifo=$(mktemp -u)
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$build/xvfb.log" 2>&1 &
-  local xvfb_pid=$!
-  local display
-  read -r -t 20 display <"$fifo" || { echo "Xvfb did not start; see $build/xvfb.log" >&2; rm -f "$fifo"; exit 1; }
-  rm -f "$fifo"
-  export DISPLAY=:$display
-  printf 'XVFB_PID=%s\nexport DISPLAY=:%s\n' "$xvfb_pid" "$display" >"$envfile"
+  wine_environment "$build/wineprefix"
+  start_xvfb "$build/xvfb.log"
+  printf 'XVFB_PID=%s\nexport DISPLAY=%s\n' "$xvfb_pid" "$DISPLAY" >"$envfile"
   # The persistent server comes first: one left over from wineboot would refuse it.
   mkdir -p "$WINEPREFIX"
   wineserver -p </dev/null >/dev/null 2>&1
@@ -57,7 +44,7 @@ start() {
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
   # A program that crashes ends at once instead of waiting behind Wine's crash dialog.
   wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
-  echo "Wine session up: display :$display, prefix $WINEPREFIX"
+  echo "Wine session up: display $DISPLAY, prefix $WINEPREFIX"
 }
 
 case $action in

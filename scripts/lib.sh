@@ -1,0 +1,73 @@
+# What the scripts each do alike, sourced by them (after `set -euo pipefail`):
+#   source "$(dirname "$0")/lib.sh"
+# It sets `root`, the checkout, and `builds`, the folder the builds go in ($ORVELLE_BUILD, or
+# build in the checkout).
+# shellcheck shell=bash
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck disable=SC2034  # for the scripts that source this
+builds=${ORVELLE_BUILD:-$root/build}
+
+# configure_windows_build DIR [CMAKE_ARGS...]: the 32-bit Windows build, with mingw-w64.
+configure_windows_build() {
+  cmake -S "$root" -B "$1" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" "${@:2}" >/dev/null
+}
+
+# build_windows_target DIR TARGET [CMAKE_ARGS...]: configures the Windows build and builds one
+# target of it.
+build_windows_target() {
+  configure_windows_build "$1" "${@:3}"
+  cmake --build "$1" -j "$(nproc)" --target "$2"
+}
+
+# configure_native_build DIR: the playlist core with clang and its sanitizers, for debugging.
+configure_native_build() {
+  CC=clang CXX=clang++ cmake -S "$root" -B "$1" -DCMAKE_BUILD_TYPE=Debug >/dev/null
+}
+
+# wine_environment PREFIX: Wine on a 32-bit prefix of its own, quiet, and without the Mono or
+# Gecko installer prompts.
+wine_environment() {
+  export WINEPREFIX=$1 WINEARCH=win32 WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+}
+
+# start_xvfb LOG: a private virtual display, which picks a free number itself and tells it;
+# exports DISPLAY and sets xvfb_pid. What Xvfb prints goes to LOG.
+start_xvfb() {
+  local log=$1 fifo=$1.fifo number
+  rm -f "$fifo"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$log" 2>&1 &
+  # shellcheck disable=SC2034  # for the caller to end it
+  xvfb_pid=$!
+  read -r -t 20 number <"$fifo" || { echo "Xvfb did not start; see $log" >&2; rm -f "$fifo"; exit 1; }
+  rm -f "$fifo"
+  export DISPLAY=:$number
+}
+
+# start_wine_session WIN_BUILD_DIR: the build folder's private Wine session
+# (tests/wine/session.sh), stopped again when the script exits.
+start_wine_session() {
+  local session=$root/tests/wine/session.sh
+  # shellcheck disable=SC2064  # the paths are fixed now
+  trap "bash $(printf %q "$session") stop $(printf %q "$1")" EXIT
+  bash "$session" start "$1"
+}
+
+# free_drives WIN_BUILD_DIR LETTER...: whether the build's Wine prefix has these drive letters
+# free to map; says on stderr why not.
+free_drives() {
+  local build=$1 devices=$1/wineprefix/dosdevices letter
+  shift
+  if [ ! -d "$devices" ]; then
+    echo "no Wine prefix in $build: start the session first (tests/wine/session.sh)" >&2
+    return 1
+  fi
+  for letter in "$@"; do
+    if [ -e "$devices/$letter:" ] || [ -L "$devices/$letter:" ]; then
+      echo "drive $letter: of $build/wineprefix is taken: $(readlink "$devices/$letter:")" >&2
+      return 1
+    fi
+  done
+}

@@ -1,0 +1,13 @@
+// A program file opened for reading its resources (dialog templates, menus, bitmaps) only.
+#pragma once
+
+#include <string>
+
+#include "platform/unique_handle.h"
+
+namespace orvelle::e2e {
+
+// Fails when the file cannot be opened.
+afx::UniqueModule OpenResources(const std::string& exe);
+
+}  // namespace orvelle::e2e

@@ -1,0 +1,37 @@
+// The common file dialogs a program opens: how they are told from other dialogs, read and
+// answered.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/e2e/program.h"
+#include "tests/e2e/window_reading.h"
+
+namespace orvelle::e2e {
+
+bool IsFileDialog(HWND dialog);
+class FileDialogWindow {
+ public:
+  explicit FileDialogWindow(HWND dialog) : dialog_(dialog) {}
+  HWND Handle() const { return dialog_; }
+  std::string Title() const { return WindowText(dialog_); }
+  // The texts of the file type list.
+  std::vector<std::string> Filters() const;
+  std::string FileName() const;
+  void TypeFileName(const std::string& name) const;
+  // Press OK or Cancel and wait for the dialog to go.
+  void Ok() const;
+  void Cancel() const;
+
+ private:
+  HWND NameField() const;
+  // Presses the button and waits for the dialog to go.
+  void Close(int buttonId) const;
+  HWND dialog_;
+};
+FileDialogWindow WaitForFileDialog(const Program& program, Duration timeout = kWait);
+
+}  // namespace orvelle::e2e

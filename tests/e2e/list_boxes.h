@@ -1,0 +1,19 @@
+// A list box of another program: what it holds and shows, and the mouse on its entries.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace orvelle::e2e {
+
+int ListCount(HWND list);
+std::vector<std::string> ListEntries(HWND list);
+int ListSelection(HWND list);         // LB_ERR when nothing is selected
+int ListHorizontalExtent(HWND list);  // how far it scrolls sideways, in pixels
+// Clicks or double-clicks the entry with the mouse.
+void ClickEntry(HWND list, int index);
+void DoubleClickEntry(HWND list, int index);
+
+}  // namespace orvelle::e2e

@@ -1,0 +1,123 @@
+#include "tests/e2e/read_by_probe.h"
+
+#include <sstream>
+#include <string>
+
+#include "platform/unique_handle.h"
+#include "tests/e2e/cross_process_messages.h"
+#include "tests/e2e/describe.h"
+#include "tests/e2e/waiting.h"
+#include "tests/e2e/window_probe.h"
+#include "tests/e2e/wine_paths.h"
+
+namespace orvelle::e2e {
+namespace {
+
+struct HookTraits {
+  using Handle = HHOOK;
+  static Handle Invalid() { return nullptr; }
+  static void Release(Handle hook) { ::UnhookWindowsHookEx(hook); }
+};
+using UniqueHook = afx::UniqueHandle<HookTraits>;
+
+// Rebuilds the tree of menu items from the probe's lines (see window_probe.h).
+std::vector<MenuItem> ParseMenu(const std::string& answer) {
+  std::vector<MenuItem> top;
+  std::vector<std::vector<MenuItem>*> levels{&top};
+  std::istringstream lines(answer);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string depth, kind, id, state;
+    if (!std::getline(fields, depth, '\t') || !std::getline(fields, kind, '\t') ||
+        std::stoul(depth) >= levels.size())
+      Fail("the window probe sent the unreadable menu line \"" + line + "\"");
+    levels.resize(std::stoul(depth) + 1);
+    MenuItem item;
+    item.separator = kind == "S";
+    if (!item.separator) {
+      if (!std::getline(fields, id, '\t') || !std::getline(fields, state, '\t'))
+        Fail("the window probe sent the unreadable menu line \"" + line + "\"");
+      std::getline(fields, item.text);
+      item.id = UINT(std::stoul(id));
+      item.state = UINT(std::stoul(state));
+    }
+    levels.back()->push_back(std::move(item));
+    if (kind == "P") levels.push_back(&levels.back()->back().items);
+  }
+  return top;
+}
+
+// A message-only window that keeps what the probe sends back.
+class ReplyWindow {
+ public:
+  ReplyWindow() {
+    static const ATOM kind = [] {
+      WNDCLASSW type{};
+      type.lpfnWndProc = Receive;
+      type.hInstance = ::GetModuleHandleW(nullptr);
+      type.lpszClassName = L"OrvelleE2eProbeReply";
+      return ::RegisterClassW(&type);
+    }();
+    window_.Reset(::CreateWindowExW(0, reinterpret_cast<LPCWSTR>(uintptr_t(kind)), L"", 0, 0, 0, 0,
+                                    0, HWND_MESSAGE, nullptr, ::GetModuleHandleW(nullptr),
+                                    nullptr));
+    if (!window_) Fail("cannot make a window for the probe's reply");
+    ::SetWindowLongPtrW(window_.Get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
+  HWND Get() const { return window_.Get(); }
+  bool Received() const { return received_; }
+  const std::string& Reply() const { return reply_; }
+
+ private:
+  static LRESULT CALLBACK Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<ReplyWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_COPYDATA && self) {
+      const auto& data = *reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+      self->reply_.assign(static_cast<const char*>(data.lpData), data.cbData);
+      self->received_ = true;
+      return TRUE;
+    }
+    return ::DefWindowProcW(window, message, wParam, lParam);
+  }
+
+  afx::UniqueWindow window_;
+  std::string reply_;
+  bool received_ = false;
+};
+
+// Asks the window probe inside `window`'s thread and gives its answer.
+std::string AskProbe(HWND window, unsigned question, WORD argument) {
+  const std::string probePath = WinePathOfUnixPath(ORVELLE_E2E_PROBE_UNIX_PATH);
+  afx::UniqueModule probe(::LoadLibraryA(probePath.c_str()));
+  if (!probe) Fail("cannot load the window probe " + probePath);
+  auto procedure = reinterpret_cast<HOOKPROC>(
+      reinterpret_cast<void*>(::GetProcAddress(probe.Get(), kProbeHookProcedure)));
+  if (!procedure) Fail(probePath + " has no " + kProbeHookProcedure);
+
+  ReplyWindow reply;
+  UniqueHook hook(::SetWindowsHookExA(WH_GETMESSAGE, procedure, probe.Get(),
+                                      ::GetWindowThreadProcessId(window, nullptr)));
+  if (!hook) Fail("cannot hook the thread of " + Describe(window));
+  Post(window, ::RegisterWindowMessageA(kProbeRequestMessage), MAKEWPARAM(question, argument),
+       reinterpret_cast<LPARAM>(reply.Get()));
+  WaitFor("the answer of the window probe", [&] { return reply.Received(); });
+  return reply.Reply();
+}
+
+}  // namespace
+
+std::vector<MenuItem> SystemMenuOf(HWND window) {
+  return ParseMenu(AskProbe(window, kAskSystemMenu, 0));
+}
+
+std::vector<MenuItem> MenuBarOf(HWND window) { return ParseMenu(AskProbe(window, kAskMenuBar, 0)); }
+
+WindowIcons IconsOf(HWND window, int iconResourceId) {
+  std::istringstream answer(AskProbe(window, kAskIcons, WORD(iconResourceId)));
+  WindowIcons icons;
+  if (!(answer >> icons.big >> icons.small >> icons.drag >> icons.resource))
+    Fail("the window probe sent an unreadable answer about icons");
+  return icons;
+}
+
+}  // namespace orvelle::e2e

@@ -1,0 +1,24 @@
+// What only a window's own thread can read: menus and icons cannot be read across processes
+// (GetSystemMenu fails, WM_GETICON answers 0), so the window probe (window_probe.h), which a
+// message hook loads into that thread, reads them there.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "tests/e2e/menus.h"
+
+namespace orvelle::e2e {
+
+std::vector<MenuItem> SystemMenuOf(HWND window);
+std::vector<MenuItem> MenuBarOf(HWND window);
+struct WindowIcons {
+  uintptr_t big = 0, small = 0;  // WM_GETICON
+  uintptr_t drag = 0;            // WM_QUERYDRAGICON
+  uintptr_t resource = 0;        // LoadIcon of the program's icon resource asked about
+};
+WindowIcons IconsOf(HWND window, int iconResourceId);
+
+}  // namespace orvelle::e2e

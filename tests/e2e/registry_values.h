@@ -1,0 +1,18 @@
+// The registry entries a test reads and clears away.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+namespace orvelle::e2e {
+
+// The text of a string value (the key's default value when `value` is empty), or nothing
+// when the key or the value is missing or not a string.
+std::optional<std::string> RegistryText(HKEY root, const std::string& key,
+                                        const std::string& value = "");
+// Removes the key with everything below it; nothing when it is missing.
+void DeleteRegistryTree(HKEY root, const std::string& key);
+
+}  // namespace orvelle::e2e

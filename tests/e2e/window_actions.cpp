@@ -1,0 +1,49 @@
+#include "tests/e2e/window_actions.h"
+
+#include "tests/e2e/cross_process_messages.h"
+#include "tests/e2e/window_reading.h"
+
+namespace orvelle::e2e {
+
+void Click(HWND dialog, int buttonId) { Post(Control(dialog, buttonId), BM_CLICK, 0, 0); }
+
+void ChooseCommand(HWND window, int command) {
+  Post(window, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+}
+
+void ChooseSystemCommand(HWND window, WPARAM value) { Post(window, WM_SYSCOMMAND, value, 0); }
+
+void CloseFromTitleBar(HWND window) { ChooseSystemCommand(window, SC_CLOSE); }
+
+void PressKey(HWND window, Key key) {
+  struct Stroke {
+    UINT virtualKey;
+    bool alt;
+  };
+  // In the order of Key.
+  static const Stroke kStrokes[] = {{VK_RETURN, false}, {VK_ESCAPE, false}, {VK_SPACE, false},
+                                    {VK_F4, true},      {VK_SPACE, true},   {VK_TAB, false},
+                                    {VK_UP, false},     {VK_DOWN, false}};
+  const Stroke stroke = kStrokes[static_cast<size_t>(key)];
+  HWND focus = Focus(window);
+  HWND target = focus && (focus == window || ::IsChild(window, focus)) ? focus : window;
+  const LPARAM scan = LPARAM(::MapVirtualKeyW(stroke.virtualKey, MAPVK_VK_TO_VSC)) << 16;
+  const LPARAM altDown = stroke.alt ? LPARAM(KF_ALTDOWN) << 16 : 0;
+  const LPARAM released = LPARAM((KF_REPEAT | KF_UP) << 16);
+  Post(target, stroke.alt ? WM_SYSKEYDOWN : WM_KEYDOWN, stroke.virtualKey, 1 | scan | altDown);
+  Post(target, stroke.alt ? WM_SYSKEYUP : WM_KEYUP, stroke.virtualKey,
+       1 | scan | altDown | released);
+}
+
+HWND WaitForMenuPopup(const Program& program, Duration timeout) {
+  return WaitFor(
+      "a popup menu",
+      [&]() -> HWND {
+        for (HWND window : program.TopLevelWindows())
+          if (::IsWindowVisible(window) && ClassName(window) == "#32768") return window;
+        return nullptr;
+      },
+      timeout);
+}
+
+}  // namespace orvelle::e2e
