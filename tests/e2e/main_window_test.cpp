@@ -468,17 +468,20 @@ TEST_F(MainWindowTest, MinimizesAndRestoresThroughTheSystemCommands) {
   RECT before{};
   ::GetWindowRect(main_, &before);
   ChooseSystemCommand(main_, SC_MINIMIZE);
-  WaitFor("the window to be minimized", [&] { return ::IsIconic(main_) != FALSE; });
-  const RECT client = ClientRect(main_);
-  EXPECT_TRUE(::IsRectEmpty(&client));
+  // Wine marks the window iconic a moment before it takes its client area away: wait for both.
+  WaitFor("the window to be minimized with no client area", [&] {
+    const RECT client = ClientRect(main_);
+    return ::IsIconic(main_) && ::IsRectEmpty(&client);
+  });
   const WindowIcons icons = IconsOf(main_, kAppIcon);
   EXPECT_EQ(icons.drag, icons.resource);
 
   ChooseSystemCommand(main_, SC_RESTORE);
-  WaitFor("the window to be restored", [&] { return !::IsIconic(main_); });
-  RECT after{};
-  ::GetWindowRect(main_, &after);
-  EXPECT_TRUE(::EqualRect(&before, &after));
+  WaitFor("the window to be restored where it was", [&] {
+    RECT after{};
+    ::GetWindowRect(main_, &after);
+    return !::IsIconic(main_) && ::EqualRect(&before, &after);
+  });
   const Image bitmap = BitmapOfExecutable(exe_, kBanner);
   EXPECT_EQ(PixelsDifferingOnScreen(Banner(), bitmap), 0u) << "of " << bitmap.pixels.size();
 }

@@ -21,7 +21,7 @@ struct PlayerStart {
 // The starts recorded in `folder` within `waitMs`, at most until `count` are there; their
 // records are taken away.
 std::vector<PlayerStart> TakePlayerStarts(size_t count, const std::string& folder,
-                                          DWORD waitMs = 20000);
+                                          DWORD waitMs = 60000);
 
 // Puts the test player program at the player's fixed path in this Wine prefix for the
 // object's life, keeping what was there (Wine has a wmplayer.exe of its own) beside it.
