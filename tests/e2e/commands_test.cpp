@@ -9,6 +9,7 @@
 
 #include "tests/e2e/running_orvelle.h"
 #include "tests/support/folder_listing.h"
+#include "tests/support/text_conversion.h"
 
 namespace orvelle::e2e {
 namespace {
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ClearList,
 // --- Save mp3.txt and Open mp3.txt ---------------------------------------------------
 
 TEST_F(PlaylistCommands, SaveClearOpenGivesBackTheSameList) {
-  ASSERT_TRUE(::CreateDirectoryA(app_.File("Z Album").c_str(), nullptr));
+  ASSERT_TRUE(::CreateDirectoryW(test::FromUtf8(app_.File("Z Album")).c_str(), nullptr));
   const std::string a = Mp3("a.mp3"), b = Mp3("b with blanks.mp3"), c = Mp3("Z Album\\c.mp3");
   for (const std::string& song : {c, a, b}) app_.ChooseFile(kBrowse, song);
   const Entries entries{a, b, c};
@@ -403,7 +404,8 @@ INSTANTIATE_TEST_SUITE_P(Names, UnreadableFile,
 class HeldFile {
  public:
   explicit HeldFile(const std::string& path)
-      : file_(::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {
+      : file_(::CreateFileW(test::FromUtf8(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            0, nullptr)) {
     if (!file_) throw std::runtime_error("cannot hold " + path + " open");
   }
 

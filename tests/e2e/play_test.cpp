@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "tests/e2e/running_orvelle.h"
+#include "tests/support/text_conversion.h"
 #include "tests/win/test_player_records.h"
 
 namespace orvelle::e2e {
@@ -40,7 +41,8 @@ class PlaySelected : public ::testing::Test {
   }
   void TearDown() override {
     if (FileExists(kAside))
-      ::MoveFileExA(kAside.c_str(), kPlayer.c_str(), MOVEFILE_REPLACE_EXISTING);
+      ::MoveFileExW(test::FromUtf8(kAside).c_str(), test::FromUtf8(kPlayer).c_str(),
+                    MOVEFILE_REPLACE_EXISTING);
   }
 
   // Sorted as the list sorts them.
@@ -76,7 +78,7 @@ TEST_F(PlaySelected, WithNothingSelectedStartsNothingAndSaysNothing) {
 }
 
 TEST_F(PlaySelected, AMissingPlayerIsReportedAndTheListStaysAsItWas) {
-  ASSERT_TRUE(::MoveFileA(kPlayer.c_str(), kAside.c_str()));
+  ASSERT_TRUE(::MoveFileW(test::FromUtf8(kPlayer).c_str(), test::FromUtf8(kAside).c_str()));
   app_.Select(1);
   const ListState before = app_.Shown();
 
