@@ -226,7 +226,7 @@ TEST(KilledWhileSaving, LeavesTheOldOrTheNewFileWholeAndTheNextSaveClearsUp) {
   const test::TemporaryFolder folder;
   const std::string list = folder.File("list.txt");
   const std::string target = folder.File("mp3.txt");
-  const std::string temporary = TemporaryFileFor(target);
+  const std::string temporary = test::Utf8(TemporaryFileFor(test::FromUtf8(target)));
   const std::string new_bytes = BigPlaylistBytes("C:\\New music");
   const std::string old_bytes = BigPlaylistBytes("C:\\Older music");  // another size
   WriteBytes(list, new_bytes);
