@@ -388,17 +388,22 @@ TEST_P(UnreadableFile, IsReportedAndTheListStaysAsItWas) {
   EXPECT_TRUE(::IsWindowEnabled(app_.Window()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, UnreadableFile,
-                         ::testing::Values(UnreadableCase{"OpenOfAFileThatDoesNotExist", kOpen,
-                                                          "missing.txt", ERROR_FILE_NOT_FOUND},
-                                           UnreadableCase{"OpenInAFolderThatDoesNotExist", kOpen,
-                                                          "gone\\list.txt", ERROR_PATH_NOT_FOUND},
-                                           UnreadableCase{"ImportOfAFileThatDoesNotExist", kImport,
-                                                          "missing.m3u", ERROR_FILE_NOT_FOUND},
-                                           UnreadableCase{"ImportInAFolderThatDoesNotExist",
-                                                          kImport, "gone\\mix.m3u",
-                                                          ERROR_PATH_NOT_FOUND}),
-                         NamedAfterParameter());
+INSTANTIATE_TEST_SUITE_P(
+    Names, UnreadableFile,
+    ::testing::Values(UnreadableCase{"OpenOfAFileThatDoesNotExist", kOpen, "missing.txt",
+                                     ERROR_FILE_NOT_FOUND},
+                      UnreadableCase{"OpenInAFolderThatDoesNotExist", kOpen, "gone\\list.txt",
+                                     ERROR_PATH_NOT_FOUND},
+                      UnreadableCase{"ImportOfAFileThatDoesNotExist", kImport, "missing.m3u",
+                                     ERROR_FILE_NOT_FOUND},
+                      UnreadableCase{"ImportInAFolderThatDoesNotExist", kImport, "gone\\mix.m3u",
+                                     ERROR_PATH_NOT_FOUND},
+                      // Named whole, in any script.
+                      UnreadableCase{"OpenOfANameInOtherScripts", kOpen,
+                                     "Кино 夜に駆ける \U0001F3B5.txt", ERROR_FILE_NOT_FOUND},
+                      UnreadableCase{"ImportOfANameInOtherScripts", kImport,
+                                     "Żółć 봄날 Cafe\u0301.m3u", ERROR_FILE_NOT_FOUND}),
+    NamedAfterParameter());
 
 // A file opened by another program without sharing, as an editor or a player may hold it.
 class HeldFile {
@@ -460,6 +465,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UnwritableCase{
             "InAFolderThatIsGone", "gone\\list.txt", nullptr, false, {ERROR_PATH_NOT_FOUND}},
+        UnwritableCase{"InAFolderOfANameInOtherScriptsThatIsGone",
+                       "Τα παιδιά \U0001F3B5\\list.txt",
+                       nullptr,
+                       false,
+                       {ERROR_PATH_NOT_FOUND}},
         UnwritableCase{"HeldOpenByAnotherProgram",
                        "held.txt",
                        "C:\\old.mp3\r\n\r\n",

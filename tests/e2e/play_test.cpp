@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "tests/e2e/running_orvelle.h"
+#include "tests/e2e/script_names.h"
 #include "tests/support/text_conversion.h"
 #include "tests/win/test_player_records.h"
 
@@ -65,6 +65,29 @@ TEST_F(PlaySelected, StartsThePlayerWithTheSelectedEntryAsItsOneArgument) {
   app_.Process().ExpectNoOtherDialog();
   EXPECT_EQ(app_.Shown(), (ListState{kEntries, 1}));
 }
+
+// A real file of a name in any script, browsed by its typed name, reaches the player whole.
+class PlayScriptName : public PlaySelected, public ::testing::WithParamInterface<ScriptName> {};
+
+TEST_P(PlayScriptName, StartsThePlayerWithTheWholeNameAsItsOneArgument) {
+  const std::string path = MakeEmptyFile(app_.Folder().Path(), GetParam().name);
+  app_.ChooseFile(kBrowse, path);
+  // The test's folder sorts after the entries already there.
+  Entries listed = kEntries;
+  listed.push_back(path);
+  ASSERT_EQ(app_.ListOnceItShows(listed), listed);
+  app_.Select(3);
+
+  app_.Give(kPlay);
+
+  const auto starts = Starts(1);
+  ASSERT_EQ(starts.size(), 1u) << "the player did not start";
+  EXPECT_EQ(starts[0], (Entries{kPlayer, path}));
+  app_.Process().ExpectNoOtherDialog();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, PlayScriptName, ::testing::ValuesIn(kScriptNames),
+                         NamedAfterParameter());
 
 TEST_F(PlaySelected, WithNothingSelectedStartsNothingAndSaysNothing) {
   app_.Give(kPlay);
