@@ -5,20 +5,23 @@
 #include <stdexcept>
 
 #include "tests/support/folder_listing.h"
+#include "tests/support/text_conversion.h"
 
 namespace orvelle::test {
 namespace {
 
 void RemoveTree(const std::string& folder) {
   for (const FolderEntry& entry : FolderEntries(folder)) {
+    // The listing names them in UTF-8, as the end-to-end tests make them in any script.
     const std::string path = folder + "\\" + entry.name;
-    ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    const std::wstring widePath = FromUtf8(path);
+    ::SetFileAttributesW(widePath.c_str(), FILE_ATTRIBUTE_NORMAL);
     if (entry.isFolder)
       RemoveTree(path);
     else
-      ::DeleteFileA(path.c_str());
+      ::DeleteFileW(widePath.c_str());
   }
-  ::RemoveDirectoryA(folder.c_str());
+  ::RemoveDirectoryW(FromUtf8(folder).c_str());
 }
 
 }  // namespace
