@@ -12,7 +12,6 @@
 
 #include "res/resource.h"
 #include "tests/e2e/driver.h"
-#include "tests/e2e/file_bytes.h"
 #include "tests/support/platform_reason.h"
 #include "tests/support/playlist_bytes.h"
 #include "tests/win/test_files.h"
