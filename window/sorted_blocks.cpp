@@ -42,14 +42,17 @@ void SortedBlocks::Append(const std::wstring& entry) {
 }
 
 size_t SortedBlocks::Read(const std::string& block, size_t at, std::wstring& text) {
-  text.clear();
   const bool narrow = block[at++] == kByteUnits;
-  for (;;) {
-    wchar_t unit = wchar_t(static_cast<unsigned char>(block[at++]));
-    if (!narrow) unit = wchar_t(unit | (static_cast<unsigned char>(block[at++]) << 8));
-    if (unit == 0) return at;
-    text += unit;
-  }
+  const unsigned char* units = reinterpret_cast<const unsigned char*>(block.data() + at);
+  const size_t width = narrow ? 1 : 2;
+  auto unitAt = [&](size_t i) {
+    return narrow ? wchar_t(units[i]) : wchar_t(units[2 * i] | (units[2 * i + 1] << 8));
+  };
+  size_t count = 0;
+  while (unitAt(count) != 0) ++count;
+  text.resize(count);
+  for (size_t i = 0; i < count; ++i) text[i] = unitAt(i);
+  return at + (count + 1) * width;
 }
 
 }  // namespace orvelle
