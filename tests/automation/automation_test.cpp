@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "com_ref.h"
+#include "com_apartment.h"
 #include "copies.h"
 
 namespace orvelle::automation_test {
