@@ -186,11 +186,11 @@ void MergeInOnePass(const CListBox& list, LCID locale, SortedBlocks& sorted) {
 
 }  // namespace
 
-void InsertInOrder(const CListBox& list, const std::string& entry) {
+int InsertInOrder(const CListBox& list, const std::string& entry) {
   Places places(list, LCID(list.SendMessage(LB_GETLOCALE)));
   std::wstring wide;
   Widen(entry.c_str(), wide);
-  list.InsertString(places.After(wide, 0, list.GetCount()), entry.c_str());
+  return list.InsertString(places.After(wide, 0, list.GetCount()), entry.c_str());
 }
 
 void InsertAllInOrder(const CListBox& list, std::vector<std::string> entries) {

@@ -8,7 +8,7 @@
 
 namespace orvelle {
 
-void PlaylistBox::Add(const std::string& entry) const { InsertInOrder(list_, entry); }
+int PlaylistBox::Add(const std::string& entry) const { return InsertInOrder(list_, entry); }
 
 void PlaylistBox::AddAll(std::vector<std::string> entries) const {
   InsertAllInOrder(list_, std::move(entries));
@@ -47,7 +47,7 @@ std::vector<std::string> PlaylistBox::Entries() const {
 
 void PlaylistBox::RemoveSelected() const {
   const int selected = list_.GetCurSel();
-  if (selected != LB_ERR) list_.DeleteString(selected);
+  if (selected != LB_ERR) Remove(selected);
 }
 
 void PlaylistBox::Clear() const {
