@@ -15,15 +15,14 @@
 #include "automation_fixture.h"
 #include "orvelle_h.h"
 #include "res/resource.h"
-#include "tests/e2e/file_dialogs.h"
 #include "tests/e2e/list_boxes.h"
 #include "tests/e2e/user_steps.h"
 #include "tests/e2e/wine_paths.h"
 #include "tests/support/playlist_bytes.h"
 #include "tests/support/text_conversion.h"
-#include "tests/support/top_level_windows.h"
 #include "tests/win/test_files.h"
 #include "tests/win/test_player_records.h"
+#include "window_user.h"
 
 namespace orvelle::automation_test {
 namespace {
@@ -350,17 +349,9 @@ TEST_F(PlaylistClient, RefusesCallsWhileTheWindowAsksAndSeesWhatTheUserDid) {
   };
 
   // The user browses for an MP3: while the file dialog is open, nothing gets through.
-  ::PostMessageW(window_, WM_COMMAND, MAKEWPARAM(IDC_BROWSE_MP3, BN_CLICKED), LPARAM(::GetDlgItem(window_, IDC_BROWSE_MP3)));
-  HWND dialog = nullptr;
-  ASSERT_TRUE(WaitUntil([&] {
-    for (HWND window : test::TopLevelWindowsOf(copy_->Id()))
-      if (::IsWindowVisible(window) && e2e::IsFileDialog(window)) dialog = window;
-    return dialog != nullptr;
-  })) << "no file dialog";
+  const HWND dialog = BrowseForMp3(*copy_, window_);
   expectRefused("a file dialog is open");
-  const e2e::FileDialogWindow files(dialog);
-  files.TypeFileName("C:\\Music\\chosen.mp3");
-  files.Ok();
+  ChooseInFileDialog(dialog, "C:\\Music\\chosen.mp3");
   EXPECT_TRUE(WaitUntil([&] { return Shown().size() == 2; }));
   EXPECT_EQ(Items(), (Entries{"C:\\Music\\chosen.mp3", "C:\\Music\\first.mp3"}));
 
