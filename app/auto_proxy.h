@@ -44,8 +44,8 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
   HRESULT STDMETHODCALLTYPE put_Visible(VARIANT_BOOL visible) override;
 
  private:
-  using FileCommand = orvelle::Outcome (*)(const orvelle::PlaylistBox& playlist, const std::string& path);
-  using FailureMessage = std::string (*)(const std::string& path, const orvelle::Outcome& outcome);
+  using FileCommand = orvelle::Outcome (*)(const orvelle::PlaylistBox& playlist, const std::wstring& path);
+  using FailureMessage = std::wstring (*)(const std::wstring& path, const orvelle::Outcome& outcome);
 
   // Runs `work` with the window and its list, unless the window is busy or gone; a failure
   // it returns is the client's COM error.
@@ -55,7 +55,7 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
   // error has the words of the window's message.
   HRESULT OnFile(BSTR path, FileCommand command, FailureMessage message);
   // The client's COM error with these words.
-  static HRESULT Refuse(HRESULT code, const std::string& description);
-  static HRESULT Failed(const orvelle::Outcome& outcome, const std::string& message);
+  static HRESULT Refuse(HRESULT code, const std::wstring& description);
+  static HRESULT Failed(const orvelle::Outcome& outcome, const std::wstring& message);
   static HRESULT NoSuchEntry(const orvelle::PlaylistBox& playlist, LONG index);
 };

@@ -24,11 +24,11 @@ bool NamesEntry(const PlaylistBox& playlist, LONG index) { return index >= 1 && 
 
 }  // namespace
 
-HRESULT COrvelleDlgAutoProxy::Refuse(HRESULT code, const std::string& description) {
-  return afx::ComError(__uuidof(IOrvelleApplication), code, orvelle::WideText(description));
+HRESULT COrvelleDlgAutoProxy::Refuse(HRESULT code, const std::wstring& description) {
+  return afx::ComError(__uuidof(IOrvelleApplication), code, description);
 }
 
-HRESULT COrvelleDlgAutoProxy::Failed(const Outcome& outcome, const std::string& message) {
+HRESULT COrvelleDlgAutoProxy::Failed(const Outcome& outcome, const std::wstring& message) {
   return Refuse(orvelle::ResultCode(outcome), message);
 }
 
@@ -51,9 +51,9 @@ HRESULT COrvelleDlgAutoProxy::OnWindow(Work work) {
 
 HRESULT COrvelleDlgAutoProxy::OnFile(BSTR path, FileCommand command, FailureMessage message) {
   return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
-    const std::string file = orvelle::EntryText(path);
+    const std::wstring file = orvelle::EntryText(path);
     // The system would read the path only up to a NUL character: another file.
-    const Outcome outcome = file.find('\0') != std::string::npos
+    const Outcome outcome = file.find(L'\0') != std::wstring::npos
                                 ? orvelle::SystemFailure(ERROR_INVALID_NAME)
                                 : orvelle::WithinMemory([&] { return command(playlist, file); });
     return outcome ? S_OK : Failed(outcome, message(file, outcome));
@@ -82,17 +82,15 @@ HRESULT COrvelleDlgAutoProxy::_NewEnum(IUnknown** entries) {
   if (!entries) return E_POINTER;
   *entries = nullptr;
   return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
-    std::vector<std::wstring> texts;
-    for (const std::string& entry : playlist.Entries()) texts.push_back(orvelle::WideText(entry));
-    *entries = afx::NewTextEnumerator(std::move(texts));
+    *entries = afx::NewTextEnumerator(playlist.Entries());
     return *entries ? S_OK : E_OUTOFMEMORY;
   });
 }
 
 HRESULT COrvelleDlgAutoProxy::Add(BSTR path, LONG* index) {
   return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
-    const std::string entry = orvelle::EntryText(path);
-    if (entry.find('\0') != std::string::npos) {
+    const std::wstring entry = orvelle::EntryText(path);
+    if (entry.find(L'\0') != std::wstring::npos) {
       const Outcome outcome = Outcome::Failed(orvelle::Failure::kEntryHoldsNul);
       return Failed(outcome, orvelle::ReasonText(outcome));
     }
@@ -152,7 +150,7 @@ HRESULT COrvelleDlgAutoProxy::Play(LONG index) {
   return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
     if (!NamesEntry(playlist, index)) return NoSuchEntry(playlist, index);
     const Outcome outcome = orvelle::StartPlayer(playlist.Text(int(index - 1)));
-    return outcome ? S_OK : Failed(outcome, orvelle::PlayerNotStartedMessage(orvelle::kPlayerPath, outcome));
+    return outcome ? S_OK : Failed(outcome, orvelle::PlayerNotStartedMessage(orvelle::AsciiToUtf16(orvelle::kPlayerPath), outcome));
   });
 }
 

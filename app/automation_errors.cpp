@@ -2,11 +2,11 @@
 
 namespace orvelle {
 
-std::string NoSuchEntryMessage(long index, int count) {
-  const std::string holds = count == 0   ? "the list is empty."
-                            : count == 1 ? "the list holds 1 entry."
-                                         : "the list holds " + std::to_string(count) + " entries.";
-  return "There is no entry " + std::to_string(index) + ": " + holds;
+std::wstring NoSuchEntryMessage(long index, int count) {
+  const std::wstring holds = count == 0   ? L"the list is empty."
+                             : count == 1 ? L"the list holds 1 entry."
+                                          : L"the list holds " + std::to_wstring(count) + L" entries.";
+  return L"There is no entry " + std::to_wstring(index) + L": " + holds;
 }
 
 HRESULT ResultCode(const Outcome& outcome) {

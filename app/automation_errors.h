@@ -12,13 +12,13 @@
 namespace orvelle {
 
 // While a message box or file dialog of the window is open.
-inline constexpr char kWindowBusyMessage[] =
-    "Orvelle's window is busy: a message box or file dialog of it is open. Try again once it is closed.";
+inline constexpr wchar_t kWindowBusyMessage[] =
+    L"Orvelle's window is busy: a message box or file dialog of it is open. Try again once it is closed.";
 // Once the window has gone, or its client was taken for gone.
-inline constexpr char kWindowGoneMessage[] = "Orvelle's window has closed.";
+inline constexpr wchar_t kWindowGoneMessage[] = L"Orvelle's window has closed.";
 
 // The words for an index that names no entry of a list of `count` entries (indexes start at 1).
-std::string NoSuchEntryMessage(long index, int count);
+std::wstring NoSuchEntryMessage(long index, int count);
 
 // The code for a client when the outcome is a failure.
 HRESULT ResultCode(const Outcome& outcome);

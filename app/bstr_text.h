@@ -1,5 +1,4 @@
-// Text between the automation interface's BSTRs and the window's entries: the one place the
-// object converts, while the window keeps its entries in the ANSI code page.
+// Text between the automation interface's BSTRs and the window's entries, both UTF-16.
 #pragma once
 
 #include <windows.h>
@@ -9,11 +8,9 @@
 
 namespace orvelle {
 
-// The client's text as the window takes it, whole: NUL characters included.
-std::string EntryText(BSTR text);
+// The client's text whole: NUL characters included.
+std::wstring EntryText(BSTR text);
 // A new BSTR for the client, which frees it; null when out of memory.
-BSTR NewBstr(const std::string& entry);
-// The entry as the interface's enumerator hands it out.
-std::wstring WideText(const std::string& entry);
+BSTR NewBstr(const std::wstring& entry);
 
 }  // namespace orvelle

@@ -11,7 +11,7 @@
 // Built in this order, before the entry point runs: the factory, then the application. The
 // class is the coclass of app/orvelle.idl.
 COleObjectFactory COrvelleDlgAutoProxy::factory(__uuidof(Application), &COrvelleDlgAutoProxy::runtimeClass,
-                                                TRUE, "Orvelle.Application");
+                                                TRUE, L"Orvelle.Application");
 
 COrvelleApp theApp;
 

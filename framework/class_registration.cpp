@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ansi_to_wide.h"
 #include "com_ref.h"
 #include "platform/unique_handle.h"
 #include "win_app.h"
@@ -125,10 +124,11 @@ void AddTypeEntries(ITypeLib* library, const std::wstring& libraryId, const std:
 
 }  // namespace
 
-bool RegisterServerClass(REFCLSID clsid, const char* progId) {
+bool RegisterServerClass(REFCLSID clsid, const wchar_t* progId) {
   const std::wstring clsidText = GuidText(clsid);
-  const std::wstring progIdText = AnsiToWide(progId);
-  const std::wstring server = L"\"" + AnsiToWide(AfxGetModulePath()) + L"\" /Automation";
+  const std::wstring progIdText = progId;
+  // From the wide path: a folder whose name the ANSI code page lacks works too.
+  const std::wstring server = L"\"" + AfxGetModulePath() + L"\" /Automation";
   return WriteForCurrentUser({
       {progIdText, progIdText},
       {progIdText + L"\\CLSID", clsidText},

@@ -11,7 +11,7 @@ namespace afx {
 
 // Writes the entries of the class and its ProgID, so that COM starts this executable with
 // /Automation for it; false when any of them could not be written.
-bool RegisterServerClass(REFCLSID clsid, const char* progId);
+bool RegisterServerClass(REFCLSID clsid, const wchar_t* progId);
 
 // Writes the entries of the type library found at `path` (a file, or an executable that carries
 // it): the library itself, its automation interfaces with the type library marshaller as

@@ -2,7 +2,6 @@
 
 #include <oleauto.h>
 
-#include "ansi_to_wide.h"
 #include "com_ref.h"
 #include "win_app.h"
 
@@ -12,7 +11,7 @@ HRESULT ComError(REFIID iid, HRESULT code, const std::wstring& description) {
   ComRef<ICreateErrorInfo> created;
   if (FAILED(::CreateErrorInfo(created.Put()))) return code;
   const CWinApp* app = AfxGetApp();
-  const std::wstring source = AnsiToWide(app && app->m_pszAppName ? app->m_pszAppName : "");
+  const std::wstring source = app && app->m_pszAppName ? app->m_pszAppName : L"";
   created->SetGUID(iid);
   created->SetSource(const_cast<LPOLESTR>(source.c_str()));
   created->SetDescription(const_cast<LPOLESTR>(description.c_str()));

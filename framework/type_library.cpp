@@ -2,7 +2,6 @@
 
 #include <oleauto.h>
 
-#include "ansi_to_wide.h"
 #include "class_registration.h"
 #include "win_app.h"
 
@@ -10,7 +9,7 @@ namespace afx {
 
 ComRef<ITypeLib> ModuleTypeLibrary() {
   ComRef<ITypeLib> library;
-  if (FAILED(::LoadTypeLibEx(AnsiToWide(AfxGetModulePath()).c_str(), REGKIND_NONE, library.Put())))
+  if (FAILED(::LoadTypeLibEx(AfxGetModulePath().c_str(), REGKIND_NONE, library.Put())))
     library.Reset();
   return library;
 }
@@ -26,5 +25,5 @@ ComRef<ITypeInfo> ModuleTypeInfo(REFGUID iid) {
 
 BOOL AfxOleRegisterTypeLib() {
   afx::ComRef<ITypeLib> library = afx::ModuleTypeLibrary();
-  return library && afx::RegisterTypeLibrary(library.Get(), afx::AnsiToWide(AfxGetModulePath()));
+  return library && afx::RegisterTypeLibrary(library.Get(), AfxGetModulePath());
 }

@@ -7,7 +7,6 @@
 namespace orvelle {
 
 // GetFullPathName's answer, or nothing when it gives none.
-std::optional<std::string> FullPathName(const std::string& path);
 std::optional<std::wstring> FullPathName(const std::wstring& path);
 
 }  // namespace orvelle

@@ -2,18 +2,31 @@
 
 #include "file_io.h"
 #include "full_path.h"
+#include "playlist/ascii.h"
 #include "playlist/m3u.h"
 #include "text_conversion.h"
 
 namespace orvelle {
+namespace {
 
-Outcome ImportM3uFile(const std::string& path, std::vector<std::string>& entries) {
+// ".m3u8" in any case.
+TextDefault WhenUnmarked(std::wstring_view path) {
+  constexpr std::string_view kUtf8Extension = ".m3u8";
+  const bool utf8 =
+      path.size() >= kUtf8Extension.size() &&
+      EqualsAsciiIgnoringCase(path.substr(path.size() - kUtf8Extension.size()), kUtf8Extension);
+  return utf8 ? TextDefault::kUtf8 : TextDefault::kDetect;
+}
+
+}  // namespace
+
+Outcome ImportM3uFile(const std::wstring& path, std::vector<std::wstring>& entries) {
   entries.clear();
   std::string bytes;
   Outcome outcome = ReadWholeFile(path, bytes);
   if (!outcome) return outcome;
   // Relative paths in the file are resolved against where it is, so its path must be full.
-  entries = ParseM3u(bytes, FullPathName(path).value_or(path), Utf8ToAnsi);
+  entries = ParseM3u(bytes, FullPathName(path).value_or(path), WhenUnmarked(path), AnsiToWide);
   return outcome;
 }
 
