@@ -501,7 +501,7 @@ TEST_F(PlayingClient, PlayStartsThePlayerWithThatEntryAsTheButtonDoes) {
     ASSERT_EQ(object_->Play(index), S_OK);
     const auto starts = test::TakePlayerStarts(1, player_->Folder());
     ASSERT_EQ(starts.size(), 1u) << "the player did not start for entry " << index;
-    EXPECT_EQ(starts[0].crt, (Entries{kPlayer, Items()[size_t(index - 1)]}));
+    EXPECT_EQ(starts[0].crt, (std::vector<std::wstring>{Wide(kPlayer), Wide(Items()[size_t(index - 1)])}));
   }
   LONG selected = -1;
   EXPECT_EQ(object_->get_Selected(&selected), S_OK);

@@ -19,6 +19,7 @@
 #include "tests/e2e/user_steps.h"
 #include "tests/e2e/wine_paths.h"
 #include "tests/support/playlist_bytes.h"
+#include "tests/support/text_conversion.h"
 #include "tests/win/test_files.h"
 #include "tests/win/test_player_records.h"
 #include "window_user.h"
@@ -133,7 +134,7 @@ TEST_P(ScriptHost, WorksThePlaylistTheUserSees) {
             test::TextPlaylistBytes({"C:\\Music\\a.mp3", "C:\\Music\\c.mp3", "C:\\Music\\user.mp3"}));
   const auto starts = test::TakePlayerStarts(1, player_->Folder());
   ASSERT_EQ(starts.size(), 1u) << "the player did not start";
-  EXPECT_EQ(starts[0].crt, (Entries{kPlayer, "C:\\Music\\a.mp3"}));
+  EXPECT_EQ(starts[0].crt, (std::vector<std::wstring>{test::Wide(kPlayer), L"C:\\Music\\a.mp3"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(JScriptAndVBScript, ScriptHost,
