@@ -24,7 +24,7 @@ bool IsEscapeAt(Utf16View text, size_t i) {
 
 // The text with each run of escapes replaced by what decodeRun makes of its bytes.
 template <class DecodeRun>
-Utf16 WithEscapeRunsDecoded(Utf16View text, DecodeRun decodeRun) {
+Utf16 WithEscapeRunsDecoded(Utf16View text, const DecodeRun& decodeRun) {
   Utf16 decoded;
   decoded.reserve(text.size());
   std::string run;
