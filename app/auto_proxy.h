@@ -1,13 +1,21 @@
-// COrvelleDlgAutoProxy: the object automation clients create. It has no methods; while it
-// lives the copy runs, and while it is attached to the main window a confirmed quit only
-// hides that window (see COrvelleDlg::AttachProxy).
+// COrvelleDlgAutoProxy: the object automation clients create. While it lives the copy runs,
+// and while it is attached to the main window a confirmed quit only hides that window (see
+// COrvelleDlg::AttachProxy). Its dual interface IOrvelleApplication (app/orvelle.idl) is the
+// window's playlist: every call works on the list the user sees, on the window's thread, and
+// is refused while a message box or file dialog of the window is open.
 #pragma once
 
-#include "framework/cmd_target.h"
-#include "framework/ole_object_factory.h"
-#include "window/orvelle_dlg.h"
+#include <string>
 
-class COrvelleDlgAutoProxy : public CCmdTarget {
+#include "framework/cmd_target.h"
+#include "framework/dual_interface.h"
+#include "framework/ole_object_factory.h"
+#include "orvelle_h.h"
+#include "playlist/outcome.h"
+#include "window/orvelle_dlg.h"
+#include "window/playlist_box.h"
+
+class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvelleApplication> {
  public:
   COrvelleDlgAutoProxy();
   ~COrvelleDlgAutoProxy() override;
@@ -19,6 +27,35 @@ class COrvelleDlgAutoProxy : public CCmdTarget {
   // of its proxies.
   COrvelleDlg::Link m_pWindow;
 
- protected:
-  const IID* DispatchInterfaceId() const override;
+  // IOrvelleApplication; indexes start at 1.
+  HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override;
+  HRESULT STDMETHODCALLTYPE Item(LONG index, BSTR* path) override;
+  HRESULT STDMETHODCALLTYPE _NewEnum(IUnknown** entries) override;
+  HRESULT STDMETHODCALLTYPE Add(BSTR path, LONG* index) override;
+  HRESULT STDMETHODCALLTYPE Remove(LONG index) override;
+  HRESULT STDMETHODCALLTYPE Clear() override;
+  HRESULT STDMETHODCALLTYPE Open(BSTR path) override;
+  HRESULT STDMETHODCALLTYPE Save(BSTR path) override;
+  HRESULT STDMETHODCALLTYPE Import(BSTR path) override;
+  HRESULT STDMETHODCALLTYPE get_Selected(LONG* index) override;
+  HRESULT STDMETHODCALLTYPE put_Selected(LONG index) override;
+  HRESULT STDMETHODCALLTYPE Play(LONG index) override;
+  HRESULT STDMETHODCALLTYPE get_Visible(VARIANT_BOOL* visible) override;
+  HRESULT STDMETHODCALLTYPE put_Visible(VARIANT_BOOL visible) override;
+
+ private:
+  using FileCommand = orvelle::Outcome (*)(const orvelle::PlaylistBox& playlist, const std::wstring& path);
+  using FailureMessage = std::wstring (*)(const std::wstring& path, const orvelle::Outcome& outcome);
+
+  // Runs `work` with the window and its list, unless the window is busy or gone; a failure
+  // it returns is the client's COM error.
+  template <class Work>
+  HRESULT OnWindow(Work work);
+  // One of the File menu's commands on the file at the path; when it fails, the client's
+  // error has the words of the window's message.
+  HRESULT OnFile(BSTR path, FileCommand command, FailureMessage message);
+  // The client's COM error with these words.
+  static HRESULT Refuse(HRESULT code, const std::wstring& description);
+  static HRESULT Failed(const orvelle::Outcome& outcome, const std::wstring& message);
+  static HRESULT NoSuchEntry(const orvelle::PlaylistBox& playlist, LONG index);
 };

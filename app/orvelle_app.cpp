@@ -4,14 +4,14 @@
 #include "framework/message_box.h"
 #include "framework/ole_init.h"
 #include "framework/ole_object_factory.h"
+#include "framework/type_library.h"
 #include "res/resource.h"
 #include "window/orvelle_dlg.h"
 
-// Built in this order, before the entry point runs: the factory, then the application.
-// {6E0B3B8A-4F1D-4C84-9C3E-2B7A51D0C9E1}
-COleObjectFactory COrvelleDlgAutoProxy::factory(
-    {0x6e0b3b8a, 0x4f1d, 0x4c84, {0x9c, 0x3e, 0x2b, 0x7a, 0x51, 0xd0, 0xc9, 0xe1}},
-    &COrvelleDlgAutoProxy::runtimeClass, TRUE, L"Orvelle.Application");
+// Built in this order, before the entry point runs: the factory, then the application. The
+// class is the coclass of app/orvelle.idl.
+COleObjectFactory COrvelleDlgAutoProxy::factory(__uuidof(Application), &COrvelleDlgAutoProxy::runtimeClass,
+                                                TRUE, L"Orvelle.Application");
 
 COrvelleApp theApp;
 
@@ -23,8 +23,12 @@ BOOL COrvelleApp::InitInstance() {
     return FALSE;
   }
 
-  if (RunEmbedded() || RunAutomated()) COleObjectFactory::RegisterAll();
-  else COleObjectFactory::UpdateRegistryAll();
+  if (RunEmbedded() || RunAutomated()) {
+    COleObjectFactory::RegisterAll();
+  } else {
+    COleObjectFactory::UpdateRegistryAll();
+    AfxOleRegisterTypeLib();
+  }
 
   {
     COrvelleDlg dialog;

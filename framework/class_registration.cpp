@@ -1,88 +1,163 @@
-// Writes the registry entries of a class this executable serves, for the current user.
+// Writes the registry entries of a class this executable serves and of its type library, for
+// the current user.
 #include "class_registration.h"
 
 #include <objbase.h>
 
-#include <cwchar>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "com_ref.h"
 #include "platform/unique_handle.h"
 #include "win_app.h"
 
 namespace afx {
 namespace {
 
+// A value under HKEY_CLASSES_ROOT: the key's default value when the name is empty.
 struct ClassEntry {
   std::wstring key;
   std::wstring value;
+  std::wstring name = {};
 };
 
-bool SetDefaultValue(HKEY root, const std::wstring& subKey, const std::wstring& value) {
+// What the type library marshaller is registered as: it carries every interface a type
+// library describes as OLE automation (its ProxyStubClsid32).
+constexpr wchar_t kTypeLibraryMarshaller[] = L"{00020424-0000-0000-C000-000000000046}";
+
+bool SetValue(HKEY root, const ClassEntry& entry) {
   HKEY opened = nullptr;
-  if (::RegCreateKeyExW(root, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
+  if (::RegCreateKeyExW(root, entry.key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
                         nullptr, &opened, nullptr) != ERROR_SUCCESS)
     return false;
   UniqueRegistryKey key(opened);
-  // The size in bytes, the terminating zero counted.
-  return ::RegSetValueExW(key.Get(), nullptr, 0, REG_SZ,
-                          reinterpret_cast<const BYTE*>(value.c_str()),
-                          DWORD((value.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+  return ::RegSetValueExW(key.Get(), entry.name.empty() ? nullptr : entry.name.c_str(), 0, REG_SZ,
+                          reinterpret_cast<const BYTE*>(entry.value.c_str()),
+                          DWORD((entry.value.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
 }
 
-std::wstring DefaultValue(HKEY root, const std::wstring& subKey) {
+// The text value the entry names; empty when there is none.
+std::wstring ValueOf(HKEY root, const ClassEntry& entry) {
   HKEY opened = nullptr;
-  if (::RegOpenKeyExW(root, subKey.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
-    return {};
+  if (::RegOpenKeyExW(root, entry.key.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) return {};
   UniqueRegistryKey key(opened);
+  const wchar_t* name = entry.name.empty() ? nullptr : entry.name.c_str();
   DWORD size = 0, type = 0;
-  if (::RegQueryValueExW(key.Get(), nullptr, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
-      type != REG_SZ)
+  if (::RegQueryValueExW(key.Get(), name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ)
     return {};
-  // The size is in bytes; the value need not end with a zero.
   std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
-  if (::RegQueryValueExW(key.Get(), nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value.data()),
-                         &size) != ERROR_SUCCESS)
+  if (::RegQueryValueExW(key.Get(), name, nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &size) !=
+      ERROR_SUCCESS)
     return {};
   value.resize(wcsnlen(value.c_str(), size / sizeof(wchar_t)));
   return value;
 }
 
-// The CLSID in its registry form, {xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}.
-std::wstring ClsidText(REFCLSID clsid) {
+// Per user, which needs no administrator rights; Windows shows these through
+// HKEY_CLASSES_ROOT. Where it does not (Wine), they are written there too.
+bool WriteForCurrentUser(const std::vector<ClassEntry>& entries) {
+  HKEY opened = nullptr;
+  if (::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Classes", 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_CREATE_SUB_KEY | KEY_SET_VALUE, nullptr, &opened, nullptr) != ERROR_SUCCESS)
+    return false;
+  UniqueRegistryKey userClasses(opened);
+  bool ok = true;
+  for (const ClassEntry& entry : entries) ok &= SetValue(userClasses.Get(), entry);
+  bool shown = true;
+  for (const ClassEntry& entry : entries) shown &= ValueOf(HKEY_CLASSES_ROOT, entry) == entry.value;
+  if (!shown)
+    for (const ClassEntry& entry : entries) ok &= SetValue(HKEY_CLASSES_ROOT, entry);
+  return ok;
+}
+
+// A GUID in its registry form, {xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}.
+std::wstring GuidText(REFGUID guid) {
   wchar_t text[40] = {};  // 38 characters and the terminating zero
-  ::StringFromGUID2(clsid, text, 40);
+  ::StringFromGUID2(guid, text, 40);
   return text;
+}
+
+std::wstring Hex(unsigned long number) {
+  wchar_t text[16] = {};  // eight hexadecimal digits at most
+  wsprintfW(text, L"%lx", number);
+  return text;
+}
+
+// The name, or the help string when there is one, of the library (index -1) or of a type in it.
+std::wstring Documentation(ITypeLib* library, INT index, bool helpString) {
+  BSTR name = nullptr, help = nullptr;
+  if (FAILED(library->GetDocumentation(index, &name, &help, nullptr, nullptr))) return {};
+  std::wstring text = helpString && help && *help ? help : name ? name : L"";
+  ::SysFreeString(name);
+  ::SysFreeString(help);
+  return text;
+}
+
+// The entries of the library's interfaces that the type library marshaller carries and of the
+// creatable classes it describes.
+void AddTypeEntries(ITypeLib* library, const std::wstring& libraryId, const std::wstring& version,
+                    std::vector<ClassEntry>& entries) {
+  std::set<std::wstring> done;
+  for (UINT index = 0, count = library->GetTypeInfoCount(); index < count; ++index) {
+    ComRef<ITypeInfo> type;
+    TYPEATTR* attributes = nullptr;
+    if (FAILED(library->GetTypeInfo(index, type.Put())) || FAILED(type->GetTypeAttr(&attributes))) continue;
+    const std::wstring id = GuidText(attributes->guid);
+    const TYPEKIND kind = attributes->typekind;
+    const WORD flags = attributes->wTypeFlags;
+    type->ReleaseTypeAttr(attributes);
+    if (!done.insert(id).second) continue;
+    if (kind == TKIND_COCLASS && (flags & TYPEFLAG_FCANCREATE)) {
+      entries.push_back({L"CLSID\\" + id + L"\\TypeLib", libraryId});
+    } else if ((kind == TKIND_DISPATCH && (flags & TYPEFLAG_FDUAL)) ||
+               (kind == TKIND_INTERFACE && (flags & TYPEFLAG_FOLEAUTOMATION))) {
+      const std::wstring key = L"Interface\\" + id;
+      entries.push_back({key, Documentation(library, INT(index), false)});
+      entries.push_back({key + L"\\ProxyStubClsid", kTypeLibraryMarshaller});
+      entries.push_back({key + L"\\ProxyStubClsid32", kTypeLibraryMarshaller});
+      entries.push_back({key + L"\\TypeLib", libraryId});
+      entries.push_back({key + L"\\TypeLib", version, L"Version"});
+    }
+  }
 }
 
 }  // namespace
 
 bool RegisterServerClass(REFCLSID clsid, const wchar_t* progId) {
-  const std::wstring clsidText = ClsidText(clsid);
+  const std::wstring clsidText = GuidText(clsid);
   const std::wstring progIdText = progId;
   // From the wide path: a folder whose name the ANSI code page lacks works too.
   const std::wstring server = L"\"" + AfxGetModulePath() + L"\" /Automation";
-  const ClassEntry entries[] = {
+  return WriteForCurrentUser({
       {progIdText, progIdText},
       {progIdText + L"\\CLSID", clsidText},
       {L"CLSID\\" + clsidText, progIdText},
       {L"CLSID\\" + clsidText + L"\\ProgID", progIdText},
       {L"CLSID\\" + clsidText + L"\\LocalServer32", server},
+  });
+}
+
+bool RegisterTypeLibrary(ITypeLib* library, const std::wstring& path) {
+  TLIBATTR* attributes = nullptr;
+  if (!library || FAILED(library->GetLibAttr(&attributes))) return false;
+  const std::wstring libraryId = GuidText(attributes->guid);
+  const std::wstring version = Hex(attributes->wMajorVerNum) + L"." + Hex(attributes->wMinorVerNum);
+  const std::wstring locale = Hex(attributes->lcid);
+  // Whether the library has a file of its own is the loader's to know, not the registry's.
+  const std::wstring flags = std::to_wstring(attributes->wLibFlags & ~LIBFLAG_FHASDISKIMAGE);
+  library->ReleaseTLibAttr(attributes);
+
+  const std::wstring key = L"TypeLib\\" + libraryId + L"\\" + version;
+  const size_t folderEnd = path.find_last_of(L"\\/");
+  std::vector<ClassEntry> entries = {
+      {key, Documentation(library, -1, true)},
+      {key + L"\\" + locale + L"\\win32", path},
+      {key + L"\\FLAGS", flags},
+      {key + L"\\HELPDIR", folderEnd == std::wstring::npos ? L"" : path.substr(0, folderEnd)},
   };
-  // Per user, which needs no administrator rights; Windows shows these through
-  // HKEY_CLASSES_ROOT. Where it does not (Wine), write them there too.
-  HKEY opened = nullptr;
-  if (::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Classes", 0, nullptr,
-                        REG_OPTION_NON_VOLATILE, KEY_CREATE_SUB_KEY | KEY_SET_VALUE, nullptr,
-                        &opened, nullptr) != ERROR_SUCCESS)
-    return false;
-  UniqueRegistryKey userClasses(opened);
-  bool ok = true;
-  for (const ClassEntry& entry : entries) ok &= SetDefaultValue(userClasses.Get(), entry.key, entry.value);
-  bool shown = true;
-  for (const ClassEntry& entry : entries) shown &= DefaultValue(HKEY_CLASSES_ROOT, entry.key) == entry.value;
-  if (!shown)
-    for (const ClassEntry& entry : entries) ok &= SetDefaultValue(HKEY_CLASSES_ROOT, entry.key, entry.value);
-  return ok;
+  AddTypeEntries(library, libraryId, version, entries);
+  return WriteForCurrentUser(entries);
 }
 
 }  // namespace afx

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "modal_ui.h"
+
 namespace {
 
 // The longest path the platform hands back, with room for its terminating zero.
@@ -37,6 +39,7 @@ INT_PTR CFileDialog::DoModal() {
   dialog.nMaxFile = DWORD(buffer.size());
   dialog.lpstrDefExt = m_defaultExtension.empty() ? nullptr : m_defaultExtension.c_str();
   dialog.Flags = m_flags;
+  afx::ModalUiScope open;
   BOOL chosen = m_open ? ::GetOpenFileNameW(&dialog) : ::GetSaveFileNameW(&dialog);
   if (!chosen) return IDCANCEL;
   m_pathName = buffer.c_str();

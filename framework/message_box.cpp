@@ -1,11 +1,13 @@
 #include "message_box.h"
 
+#include "modal_ui.h"
 #include "win_app.h"
 
 int AfxMessageBox(const wchar_t* text, UINT type) {
   CWinApp* app = AfxGetApp();
   CWnd* main = AfxGetMainWnd();
   HWND owner = main && ::IsWindow(main->m_hWnd) ? main->m_hWnd : nullptr;
+  afx::ModalUiScope open;
   return ::MessageBoxW(owner, text, app ? app->m_pszAppName : L"", type);
 }
 

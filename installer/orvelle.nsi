@@ -15,9 +15,12 @@
 !endif
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvelle"
-; The automation class the program registers at every start and never removes.
+; The automation class the program registers at every start and never removes, with the type
+; library it carries and the interface that library describes (app/orvelle.idl).
 !define PROGID "Orvelle.Application"
 !define CLSID "{6E0B3B8A-4F1D-4C84-9C3E-2B7A51D0C9E1}"
+!define LIBID "{0E740FBB-0F61-49D5-B129-A59B668583E1}"
+!define IID "{C5A1F7D2-8B34-4E6A-A1F0-3D9B27E4C610}"
 
 Unicode true
 SetCompressor /SOLID lzma
@@ -105,8 +108,12 @@ Section "Uninstall"
 
   DeleteRegKey HKCU "Software\Classes\${PROGID}"
   DeleteRegKey HKCU "Software\Classes\CLSID\${CLSID}"
+  DeleteRegKey HKCU "Software\Classes\TypeLib\${LIBID}"
+  DeleteRegKey HKCU "Software\Classes\Interface\${IID}"
   ; Where HKEY_CLASSES_ROOT does not show the per-user classes (Wine), the program wrote
   ; a copy there too. On Windows these keys are gone with the per-user ones already.
   DeleteRegKey HKCR "${PROGID}"
   DeleteRegKey HKCR "CLSID\${CLSID}"
+  DeleteRegKey HKCR "TypeLib\${LIBID}"
+  DeleteRegKey HKCR "Interface\${IID}"
 SectionEnd

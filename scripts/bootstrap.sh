@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake make git
   g++-mingw-w64-i686 mingw-w64-i686-dev binutils-mingw-w64-i686  # the Windows build
+  mingw-w64-tools libwine-dev:i386                              # widl and the system's IDL files
   googletest                                                    # GoogleTest sources, built by both builds
   clang libclang-rt-14-dev                                      # native build: sanitizers and libFuzzer
   wine wine32:i386                                              # running the Windows build

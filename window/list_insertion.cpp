@@ -140,9 +140,9 @@ void MergeInOnePass(const CListBox& list, LCID locale, SortedBlocks& sorted) {
 
 }  // namespace
 
-void InsertInOrder(const CListBox& list, const std::wstring& entry) {
+int InsertInOrder(const CListBox& list, const std::wstring& entry) {
   Places places(list, LCID(list.SendMessage(LB_GETLOCALE)));
-  list.InsertString(places.After(entry.c_str(), 0, list.GetCount()), entry.c_str());
+  return list.InsertString(places.After(entry.c_str(), 0, list.GetCount()), entry.c_str());
 }
 
 void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries) {

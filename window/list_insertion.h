@@ -8,8 +8,9 @@
 
 namespace orvelle {
 
-// The entry at its place (see playlist_order.h); the selected entry stays selected.
-void InsertInOrder(const CListBox& list, const std::wstring& entry);
+// The entry at its place (see playlist_order.h); the selected entry stays selected. Gives the
+// entry's index, or LB_ERR when the list has no room.
+int InsertInOrder(const CListBox& list, const std::wstring& entry);
 
 // Ends as InsertInOrder for each entry in turn does, selection, caret and top entry included,
 // in one pass: the entries are ordered once, put at their places among those already there,

@@ -9,7 +9,7 @@
 
 namespace orvelle {
 
-void PlaylistBox::Add(const std::wstring& entry) const { InsertInOrder(list_, entry); }
+int PlaylistBox::Add(const std::wstring& entry) const { return InsertInOrder(list_, entry); }
 
 void PlaylistBox::AddAll(std::vector<std::wstring> entries) const {
   InsertAllInOrder(list_, std::move(entries));
@@ -51,7 +51,7 @@ std::vector<std::wstring> PlaylistBox::Entries() const {
 
 void PlaylistBox::RemoveSelected() const {
   const int selected = list_.GetCurSel();
-  if (selected != LB_ERR) list_.DeleteString(selected);
+  if (selected != LB_ERR) Remove(selected);
 }
 
 void PlaylistBox::Clear() const {

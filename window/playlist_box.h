@@ -13,8 +13,9 @@ class PlaylistBox {
  public:
   explicit PlaylistBox(const CListBox& list) : list_(list) {}
 
-  // Each entry lands at its sorted place; the selected entry stays selected.
-  void Add(const std::wstring& entry) const;
+  // Each entry lands at its sorted place; the selected entry stays selected. Gives the new
+  // entry's index, or -1 (LB_ERR) when the list has no room.
+  int Add(const std::wstring& entry) const;
   // Ends as adding each entry in turn would (see InsertAllInOrder).
   void AddAll(std::vector<std::wstring> entries) const;
   // Every entry, in the list's order.
@@ -22,9 +23,13 @@ class PlaylistBox {
   // The list as a text playlist file (see TextPlaylistWriter), each entry read once straight
   // into the file's text.
   std::string FileBytes() const;
+  int Count() const { return list_.GetCount(); }
   // The selected entry's index, or -1 (LB_ERR) when none is selected.
   int Selected() const { return list_.GetCurSel(); }
+  // Selects the entry at the index; -1 selects none.
+  void Select(int index) const { list_.SetCurSel(index); }
   std::wstring Text(int index) const { return list_.GetText(index); }
+  void Remove(int index) const { list_.DeleteString(index); }
   void RemoveSelected() const;
   void Clear() const;
   void SelectLast() const;

@@ -1,21 +1,20 @@
 // The handlers of the list buttons and of the File menu's playlist commands.
 #include "orvelle_dlg.h"
 
-#include <new>
-
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
 #include "platform/player_launch.h"
-#include "platform/system_error.h"
 #include "playlist/player_command.h"
 #include "playlist_box.h"
 #include "playlist_files.h"
 #include "user_messages.h"
+#include "within_memory.h"
 
 namespace {
 
 using orvelle::Outcome;
 using orvelle::PlaylistBox;
+using orvelle::WithinMemory;
 
 // Runs a file dialog of the main window; the chosen path, or empty when cancelled.
 std::wstring AskForFile(CWnd* parent, BOOL open, const wchar_t* extension,
@@ -23,17 +22,6 @@ std::wstring AskForFile(CWnd* parent, BOOL open, const wchar_t* extension,
   CFileDialog dialog(open, extension, initialName, 0, filter, parent);
   if (dialog.DoModal() != IDOK) return {};
   return dialog.GetPathName();
-}
-
-// A file whose entries do not fit in memory must not end the program. Running out while the
-// file is read and its entries are ordered leaves the list as it was.
-template <class Work>
-Outcome WithinMemory(Work work) {
-  try {
-    return work();
-  } catch (const std::bad_alloc&) {
-    return orvelle::SystemFailure(ERROR_NOT_ENOUGH_MEMORY);
-  }
 }
 
 void ReportFailure(const std::wstring& message) {

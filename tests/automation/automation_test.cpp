@@ -15,119 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "com_ref.h"
-#include "copies.h"
+#include "automation_fixture.h"
 
 namespace orvelle::automation_test {
 namespace {
-
-// The class as clients know it.
-constexpr CLSID kOrvelleClass = {0x6e0b3b8a, 0x4f1d, 0x4c84, {0x9c, 0x3e, 0x2b, 0x7a, 0x51, 0xd0, 0xc9, 0xe1}};
-constexpr char kQuitQuestion[] = "Are you sure you want to quit?";
-// How long a copy that is meant to go on running is watched for not ending.
-constexpr Milliseconds kSettle{1000};
-
-std::string GuidText(REFGUID guid) {
-  wchar_t text[40] = {};  // a GUID in braces is 38 characters
-  ::StringFromGUID2(guid, text, 40);
-  return std::string(text, text + wcslen(text));
-}
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
-}
-
-std::string ClassKey() { return "CLSID\\" + GuidText(kOrvelleClass); }
-
-// Whether the registry leads COM to this build's Orvelle.exe.
-bool RegisteredForThisBuild() {
-  const std::string server = DefaultValue(HKEY_CLASSES_ROOT, ClassKey() + "\\LocalServer32");
-  return DefaultValue(HKEY_CLASSES_ROOT, "Orvelle.Application\\CLSID") == GuidText(kOrvelleClass) &&
-         Lower(server).find(Lower(OrvelleExePath())) != std::string::npos;
-}
-
-class AutomationTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_HRESULT_SUCCEEDED(apartment_.Result());
-    // Every ordinary start writes the entries; a fresh prefix has none yet.
-    if (!RegisteredForThisBuild()) {
-      Process user = Process::Start(OrvelleExePath());
-      ShownMainWindow(user);
-      QuitAnsweringYes(user, QuitWay::QuitCommand);
-      ASSERT_TRUE(user.EndsWithin()) << "an ordinary start did not end on quit";
-      ASSERT_TRUE(RegisteredForThisBuild()) << "an ordinary start did not register the class";
-    }
-  }
-
-  static CLSID OrvelleClass() {
-    CLSID clsid{};
-    HRESULT result = ::CLSIDFromProgID(L"Orvelle.Application", &clsid);
-    if (FAILED(result)) throw std::runtime_error("no class for the ProgID: " + std::to_string(result));
-    return clsid;
-  }
-
-  static ComRef<IDispatch> CreateObject() {
-    ComRef<IDispatch> object;
-    HRESULT result = ::CoCreateInstance(OrvelleClass(), nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch, object.Out());
-    if (FAILED(result)) throw std::runtime_error("CoCreateInstance failed: " + std::to_string(result));
-    return object;
-  }
-
-  // Runs `request` and gives the one copy of Orvelle.exe that started meanwhile.
-  template <class Request>
-  static Process CopyStartedBy(Request request) {
-    const std::set<DWORD> before = OrvelleProcessIds();
-    request();
-    std::set<DWORD> started;
-    WaitUntil([&] {
-      started.clear();
-      for (DWORD id : OrvelleProcessIds())
-        if (!before.count(id)) started.insert(id);
-      return started.size() == 1;
-    });
-    if (started.size() != 1)
-      throw std::runtime_error(std::to_string(started.size()) + " copies started instead of one");
-    return Process::Open(*started.begin());
-  }
-
-  static HWND ShownMainWindow(const Process& copy) {
-    HWND window = nullptr;
-    WaitUntil([&] { return (window = MainWindowOf(copy.Id())) && ::IsWindowVisible(window); });
-    if (!window || !::IsWindowVisible(window))
-      throw std::runtime_error("no main window shows for process " + std::to_string(copy.Id()));
-    return window;
-  }
-
-  // Asks to quit in `way` and answers the question with Yes.
-  static void QuitAnsweringYes(const Process& copy, QuitWay way) {
-    StartQuit(MainWindowOf(copy.Id()), way);
-    HWND box = nullptr;
-    if (!WaitUntil([&] { return (box = MessageBoxOf(copy.Id())) != nullptr; }))
-      throw std::runtime_error(std::string("no question after ") + NameOf(way));
-    EXPECT_EQ(MessageBoxText(box), kQuitQuestion);
-    AnswerYes(box);
-    if (!WaitUntil([&] { return !::IsWindow(box); })) throw std::runtime_error("the question stayed");
-  }
-
-  static void ExpectHiddenAndRunning(const Process& copy) {
-    HWND window = MainWindowOf(copy.Id());
-    ASSERT_NE(window, nullptr) << "the main window is gone";
-    EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(window); })) << "the window still shows";
-    EXPECT_FALSE(WaitUntil([&] { return MessageBoxOf(copy.Id()) != nullptr; }, kSettle))
-        << "the question came a second time";
-    EXPECT_TRUE(copy.IsRunning()) << "the copy ended although a client holds its object";
-  }
-
-  static void ExpectEndsCleanly(const Process& copy) {
-    ASSERT_TRUE(copy.EndsWithin()) << "the copy goes on running";
-    EXPECT_EQ(copy.ExitCode(), 0u);
-  }
-
-  ComApartment apartment_;
-  CopyReaper reaper_;  // after the apartment: copies go before COM does
-};
 
 TEST_F(AutomationTest, EachObjectStartsACopyOfItsOwnThatEndsWithIt) {
   Process user = Process::Start(OrvelleExePath());
@@ -151,20 +42,14 @@ TEST_F(AutomationTest, EachObjectStartsACopyOfItsOwnThatEndsWithIt) {
   ExpectEndsCleanly(secondCopy);
 }
 
-TEST_F(AutomationTest, DispatchInterfaceHasNoMembersAndNoTypeInformation) {
+// Its members and type information: see playlist_client_test.cpp.
+TEST_F(AutomationTest, DispatchInterfaceRefusesNamesAndMembersItLacks) {
   ComRef<IDispatch> object;
   Process copy = CopyStartedBy([&] { object = CreateObject(); });
 
-  UINT typeInfoCount = 99;
-  EXPECT_EQ(object->GetTypeInfoCount(&typeInfoCount), S_OK);
-  EXPECT_EQ(typeInfoCount, 0u);
-  ComRef<ITypeInfo> typeInfo;
-  EXPECT_TRUE(FAILED(object->GetTypeInfo(0, LOCALE_USER_DEFAULT, reinterpret_cast<ITypeInfo**>(typeInfo.Out()))));
-  EXPECT_FALSE(typeInfo);
-
   // Names an automation client would try, one at a time and several together.
   const std::vector<std::vector<std::wstring>> nameLists = {
-      {L"Quit"}, {L"Visible"}, {L"Application"}, {L"_NewEnum"}, {L"Add", L"Path"}};
+      {L"Quit"}, {L"Application"}, {L"Name"}, {L"Pause", L"Track"}};
   for (const std::vector<std::wstring>& names : nameLists) {
     std::vector<LPOLESTR> pointers;
     for (const std::wstring& name : names) pointers.push_back(const_cast<LPOLESTR>(name.c_str()));
@@ -181,11 +66,11 @@ TEST_F(AutomationTest, DispatchInterfaceHasNoMembersAndNoTypeInformation) {
     WORD kind;
     bool withArgument;
   };
-  const Call calls[] = {{DISPID_VALUE, DISPATCH_PROPERTYGET, false},
-                        {1, DISPATCH_METHOD, false},
-                        {2, DISPATCH_METHOD | DISPATCH_PROPERTYGET, true},
-                        {DISPID_NEWENUM, DISPATCH_METHOD, false},
-                        {3, DISPATCH_PROPERTYPUT, true}};
+  const Call calls[] = {{99, DISPATCH_PROPERTYGET, false},
+                        {100, DISPATCH_METHOD, false},
+                        {101, DISPATCH_METHOD | DISPATCH_PROPERTYGET, true},
+                        {DISPID_EVALUATE, DISPATCH_METHOD, false},
+                        {102, DISPATCH_PROPERTYPUT, true}};
   for (const Call& call : calls) {
     VARIANT argument;
     ::VariantInit(&argument);
@@ -215,8 +100,7 @@ TEST_F(AutomationTest, DispatchInterfaceHasNoMembersAndNoTypeInformation) {
   EXPECT_TRUE(copy.IsRunning());
 }
 
-// Its own dispatch interface is answered inside the copy only (see cmd_target_test.cpp): without
-// a type library COM has no proxy to carry it to another process.
+// Its own dual interface reaches the client through the type library marshaller.
 TEST_F(AutomationTest, AnswersOnlyItsOwnInterfaces) {
   ComRef<IDispatch> object;
   Process copy = CopyStartedBy([&] { object = CreateObject(); });
@@ -231,6 +115,8 @@ TEST_F(AutomationTest, AnswersOnlyItsOwnInterfaces) {
   const Asked interfaces[] = {
       {"IUnknown", IID_IUnknown, true},
       {"IDispatch", IID_IDispatch, true},
+      {"IOrvelleApplication", kOrvelleInterface, true},
+      {"ISupportErrorInfo", IID_ISupportErrorInfo, true},
       {"IPersist", IID_IPersist, false},
       {"IClassFactory", IID_IClassFactory, false},
       {"IConnectionPointContainer", IID_IConnectionPointContainer, false},
@@ -397,9 +283,11 @@ TEST_P(OrdinaryStart, RefreshesTheRegistryEntriesAndEndsOnQuit) {
     if (GetParam().stale) {
       SetDefaultValue(hive, root + "Orvelle.Application\\CLSID", "{00000000-0000-0000-0000-000000000001}");
       SetDefaultValue(hive, root + classKey + "\\LocalServer32", "\"C:\\gone\\Orvelle.exe\" /Automation");
+      SetDefaultValue(hive, root + LibraryKey() + "\\1.0\\0\\win32", "C:\\gone\\Orvelle.exe");
+      SetDefaultValue(hive, root + InterfaceKey() + "\\ProxyStubClsid32", "{00000000-0000-0000-0000-000000000002}");
     } else {
-      DeleteKey(hive, root + "Orvelle.Application");
-      DeleteKey(hive, root + classKey);
+      for (const std::string& key : {std::string("Orvelle.Application"), classKey, LibraryKey(), InterfaceKey()})
+        DeleteKey(hive, root + key);
     }
   }
   ASSERT_FALSE(RegisteredForThisBuild());
@@ -411,12 +299,18 @@ TEST_P(OrdinaryStart, RefreshesTheRegistryEntriesAndEndsOnQuit) {
   CLSID found{};
   EXPECT_EQ(::CLSIDFromProgID(L"Orvelle.Application", &found), S_OK);
   EXPECT_EQ(GuidText(found), GuidText(kOrvelleClass));
+  EXPECT_EQ(DefaultValue(HKEY_CLASSES_ROOT, classKey + "\\TypeLib"), GuidText(kOrvelleLibrary));
+  EXPECT_EQ(DefaultValue(HKEY_CLASSES_ROOT, InterfaceKey() + "\\ProxyStubClsid"), kTypeLibraryMarshaller);
+  EXPECT_EQ(DefaultValue(HKEY_CLASSES_ROOT, LibraryKey() + "\\1.0\\FLAGS"), "0");
   QuitAnsweringYes(user, QuitWay::QuitCommand);
   ExpectEndsCleanly(user);
 
-  // COM starts the class from these entries.
+  // COM starts the class from these entries, and carries its interface by the type library.
   ComRef<IDispatch> object;
   Process copy = CopyStartedBy([&] { object = CreateObject(); });
+  ComRef<IUnknown> own;
+  EXPECT_EQ(object->QueryInterface(kOrvelleInterface, own.Out()), S_OK);
+  own.Reset();
   object.Reset();
   ExpectEndsCleanly(copy);
 }

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "com_ref.h"
+#include "com_apartment.h"
 #include "framework/cmd_target.h"
 
 namespace {

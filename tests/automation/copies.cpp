@@ -92,12 +92,22 @@ Process Process::Open(DWORD id) {
   return Process(std::move(handle), id);
 }
 
-Process Process::Start(const std::string& exe, const std::string& arguments) {
+Process Process::Start(const std::string& exe, const std::string& arguments, const std::string& outputFile) {
   std::wstring commandLine = Wide("\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments));
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
+  afx::UniqueFile output;
+  if (!outputFile.empty()) {
+    SECURITY_ATTRIBUTES inherited{sizeof(inherited), nullptr, TRUE};
+    output.Reset(::CreateFileW(Wide(outputFile).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!output) throw std::runtime_error("cannot write " + outputFile);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = output.Get();
+    startup.hStdError = output.Get();
+  }
   PROCESS_INFORMATION started{};
-  if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+  if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, output ? TRUE : FALSE, 0, nullptr, nullptr,
                         &startup, &started))
     throw std::runtime_error("cannot start " + exe);
   afx::UniqueKernelHandle thread(started.hThread);

@@ -34,8 +34,10 @@ std::set<DWORD> OrvelleProcessIds();
 class Process {
  public:
   static Process Open(DWORD id);
-  // `arguments` follow the quoted program path on the command line.
-  static Process Start(const std::string& exe, const std::string& arguments = "");
+  // `arguments` follow the quoted program path on the command line; what it writes to its
+  // standard output and error goes into `outputFile` when one is named.
+  static Process Start(const std::string& exe, const std::string& arguments = "",
+                       const std::string& outputFile = "");
   Process(Process&&) = default;
   ~Process();
 

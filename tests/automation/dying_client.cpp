@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "com_ref.h"
+#include "com_apartment.h"
 #include "platform/unique_handle.h"
 
 using orvelle::automation_test::ComApartment;

@@ -18,6 +18,8 @@ portable_zip=$out/Orvelle-$version-portable.zip
 
 clsid='{6E0B3B8A-4F1D-4C84-9C3E-2B7A51D0C9E1}'
 progid=Orvelle.Application
+libid='{0E740FBB-0F61-49D5-B129-A59B668583E1}'
+iid='{C5A1F7D2-8B34-4E6A-A1F0-3D9B27E4C610}'
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvelle'
 
 failures=0
@@ -129,6 +131,10 @@ check_registration_points_at() {
     "$(reg_value "HKCU\\Software\\Classes\\CLSID\\$clsid\\LocalServer32")" "$server"
   expect "$where: the class is served by this copy (HKEY_CLASSES_ROOT)" \
     "$(reg_value "HKCR\\CLSID\\$clsid\\LocalServer32")" "$server"
+  expect "$where: its type library is this copy's (per user)" \
+    "$(reg_value "HKCU\\Software\\Classes\\TypeLib\\$libid\\1.0\\0\\win32")" "$1"
+  expect "$where: its interface is carried by the type library marshaller" \
+    "$(reg_value "HKCR\\Interface\\$iid\\ProxyStubClsid32")" "{00020424-0000-0000-C000-000000000046}"
 }
 
 profile=$(win_env USERPROFILE)
@@ -225,6 +231,10 @@ check "it removes the per-user ProgID" absent key_exists "HKCU\\Software\\Classe
 check "it removes the per-user class" absent key_exists "HKCU\\Software\\Classes\\CLSID\\$clsid"
 check "it removes the ProgID under HKEY_CLASSES_ROOT" absent key_exists "HKCR\\$progid"
 check "it removes the class under HKEY_CLASSES_ROOT" absent key_exists "HKCR\\CLSID\\$clsid"
+for key in "TypeLib\\$libid" "Interface\\$iid"; do
+  check "it removes $key per user" absent key_exists "HKCU\\Software\\Classes\\$key"
+  check "it removes $key under HKEY_CLASSES_ROOT" absent key_exists "HKCR\\$key"
+done
 expect "it leaves another program's class" "$(reg_value "$other_class")" "Another program"
 
 # --- The portable zip ---------------------------------------------------------------------

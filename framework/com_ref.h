@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace orvelle::automation_test {
+namespace afx {
 
 template <class Interface>
 class ComRef {
@@ -23,15 +23,27 @@ class ComRef {
   ComRef& operator=(const ComRef&) = delete;
   ~ComRef() { Reset(); }
 
+  // A reference of its own to what `pointer` points at (nothing for null).
+  static ComRef Share(Interface* pointer) {
+    ComRef shared;
+    if (pointer) pointer->AddRef();
+    shared.pointer_ = pointer;
+    return shared;
+  }
+
   Interface* Get() const { return pointer_; }
   Interface* operator->() const { return pointer_; }
   explicit operator bool() const { return pointer_ != nullptr; }
 
   // Where a call that hands out a reference puts it; the owner takes that reference.
-  void** Out() {
+  Interface** Put() {
     Reset();
-    return reinterpret_cast<void**>(&pointer_);
+    return &pointer_;
   }
+  // The same for calls that hand it out untyped (QueryInterface, CoCreateInstance).
+  void** Out() { return reinterpret_cast<void**>(Put()); }
+  // Gives the reference away, to a caller's out parameter.
+  Interface* Detach() { return std::exchange(pointer_, nullptr); }
   void Reset() {
     if (pointer_) std::exchange(pointer_, nullptr)->Release();
   }
@@ -40,19 +52,4 @@ class ComRef {
   Interface* pointer_ = nullptr;
 };
 
-// COM for the calling thread, as an automation client's single-threaded apartment.
-class ComApartment {
- public:
-  ComApartment() : result_(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-  ~ComApartment() {
-    if (SUCCEEDED(result_)) ::CoUninitialize();
-  }
-  HRESULT Result() const { return result_; }
-
- private:
-  HRESULT result_;
-};
-
-}  // namespace orvelle::automation_test
+}  // namespace afx

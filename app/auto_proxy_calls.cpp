@@ -1,0 +1,171 @@
+// The automation object's calls: each works on the window's list as the window's own commands
+// do, and a failure says what the window's message would.
+#include <new>
+
+#include "auto_proxy.h"
+#include "automation_errors.h"
+#include "bstr_text.h"
+#include "framework/com_error.h"
+#include "framework/modal_ui.h"
+#include "framework/text_enumerator.h"
+#include "platform/player_launch.h"
+#include "platform/system_error.h"
+#include "playlist/player_command.h"
+#include "window/playlist_files.h"
+#include "window/user_messages.h"
+#include "window/within_memory.h"
+
+using orvelle::Outcome;
+using orvelle::PlaylistBox;
+
+namespace {
+
+bool NamesEntry(const PlaylistBox& playlist, LONG index) { return index >= 1 && index <= playlist.Count(); }
+
+}  // namespace
+
+HRESULT COrvelleDlgAutoProxy::Refuse(HRESULT code, const std::wstring& description) {
+  return afx::ComError(__uuidof(IOrvelleApplication), code, description);
+}
+
+HRESULT COrvelleDlgAutoProxy::Failed(const Outcome& outcome, const std::wstring& message) {
+  return Refuse(orvelle::ResultCode(outcome), message);
+}
+
+HRESULT COrvelleDlgAutoProxy::NoSuchEntry(const PlaylistBox& playlist, LONG index) {
+  return Refuse(DISP_E_BADINDEX, orvelle::NoSuchEntryMessage(index, playlist.Count()));
+}
+
+template <class Work>
+HRESULT COrvelleDlgAutoProxy::OnWindow(Work work) {
+  if (afx::ModalUiOpen()) return Refuse(HRESULT_FROM_WIN32(ERROR_BUSY), orvelle::kWindowBusyMessage);
+  const std::shared_ptr<COrvelleDlg> window = m_pWindow.lock();
+  if (!window || !window->m_hWnd) return Refuse(RPC_E_DISCONNECTED, orvelle::kWindowGoneMessage);
+  try {
+    return work(*window, PlaylistBox(window->m_playlist));
+  } catch (const std::bad_alloc&) {
+    const Outcome outcome = orvelle::SystemFailure(ERROR_NOT_ENOUGH_MEMORY);
+    return Failed(outcome, orvelle::ReasonText(outcome));
+  }
+}
+
+HRESULT COrvelleDlgAutoProxy::OnFile(BSTR path, FileCommand command, FailureMessage message) {
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    const std::wstring file = orvelle::EntryText(path);
+    // The system would read the path only up to a NUL character: another file.
+    const Outcome outcome = file.find(L'\0') != std::wstring::npos
+                                ? orvelle::SystemFailure(ERROR_INVALID_NAME)
+                                : orvelle::WithinMemory([&] { return command(playlist, file); });
+    return outcome ? S_OK : Failed(outcome, message(file, outcome));
+  });
+}
+
+HRESULT COrvelleDlgAutoProxy::get_Count(LONG* count) {
+  if (!count) return E_POINTER;
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    *count = playlist.Count();
+    return S_OK;
+  });
+}
+
+HRESULT COrvelleDlgAutoProxy::Item(LONG index, BSTR* path) {
+  if (!path) return E_POINTER;
+  *path = nullptr;
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    if (!NamesEntry(playlist, index)) return NoSuchEntry(playlist, index);
+    *path = orvelle::NewBstr(playlist.Text(int(index - 1)));
+    return *path ? S_OK : E_OUTOFMEMORY;
+  });
+}
+
+HRESULT COrvelleDlgAutoProxy::_NewEnum(IUnknown** entries) {
+  if (!entries) return E_POINTER;
+  *entries = nullptr;
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    *entries = afx::NewTextEnumerator(playlist.Entries());
+    return *entries ? S_OK : E_OUTOFMEMORY;
+  });
+}
+
+HRESULT COrvelleDlgAutoProxy::Add(BSTR path, LONG* index) {
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    const std::wstring entry = orvelle::EntryText(path);
+    if (entry.find(L'\0') != std::wstring::npos) {
+      const Outcome outcome = Outcome::Failed(orvelle::Failure::kEntryHoldsNul);
+      return Failed(outcome, orvelle::ReasonText(outcome));
+    }
+    const int added = playlist.Add(entry);
+    if (added < 0) throw std::bad_alloc();  // the list has no room left
+    if (index) *index = added + 1;
+    return S_OK;
+  });
+}
+
+HRESULT COrvelleDlgAutoProxy::Remove(LONG index) {
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    if (!NamesEntry(playlist, index)) return NoSuchEntry(playlist, index);
+    playlist.Remove(int(index - 1));
+    return S_OK;
+  });
+}
+
+// Unlike the button, no question: the script asked.
+HRESULT COrvelleDlgAutoProxy::Clear() {
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    playlist.Clear();
+    return S_OK;
+  });
+}
+
+HRESULT COrvelleDlgAutoProxy::Open(BSTR path) {
+  return OnFile(path, &orvelle::OpenTextPlaylist, &orvelle::CouldNotOpenMessage);
+}
+
+HRESULT COrvelleDlgAutoProxy::Save(BSTR path) {
+  return OnFile(path, &orvelle::SaveTextPlaylist, &orvelle::NotSavedMessage);
+}
+
+HRESULT COrvelleDlgAutoProxy::Import(BSTR path) {
+  return OnFile(path, &orvelle::ImportM3u, &orvelle::CouldNotOpenMessage);
+}
+
+HRESULT COrvelleDlgAutoProxy::get_Selected(LONG* index) {
+  if (!index) return E_POINTER;
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    const int selected = playlist.Selected();
+    *index = selected < 0 ? 0 : selected + 1;
+    return S_OK;
+  });
+}
+
+HRESULT COrvelleDlgAutoProxy::put_Selected(LONG index) {
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    if (index != 0 && !NamesEntry(playlist, index)) return NoSuchEntry(playlist, index);
+    playlist.Select(int(index - 1));  // 0 selects none
+    return S_OK;
+  });
+}
+
+HRESULT COrvelleDlgAutoProxy::Play(LONG index) {
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    if (!NamesEntry(playlist, index)) return NoSuchEntry(playlist, index);
+    const Outcome outcome = orvelle::StartPlayer(playlist.Text(int(index - 1)));
+    return outcome ? S_OK : Failed(outcome, orvelle::PlayerNotStartedMessage(orvelle::AsciiToUtf16(orvelle::kPlayerPath), outcome));
+  });
+}
+
+HRESULT COrvelleDlgAutoProxy::get_Visible(VARIANT_BOOL* visible) {
+  if (!visible) return E_POINTER;
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox&) {
+    *visible = ::IsWindowVisible(window.m_hWnd) ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+  });
+}
+
+// A hidden window ends its copy once no object is held, as after a confirmed quit.
+HRESULT COrvelleDlgAutoProxy::put_Visible(VARIANT_BOOL visible) {
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox&) {
+    window.ShowWindow(visible ? SW_SHOW : SW_HIDE);
+    return S_OK;
+  });
+}

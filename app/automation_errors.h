@@ -1,0 +1,26 @@
+// What the automation object tells a client whose call failed: the code and the words of each
+// failure. A failure of a playlist command says what the window's message box would say
+// (window/user_messages.h); the rest are the object's own.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "playlist/outcome.h"
+
+namespace orvelle {
+
+// While a message box or file dialog of the window is open.
+inline constexpr wchar_t kWindowBusyMessage[] =
+    L"Orvelle's window is busy: a message box or file dialog of it is open. Try again once it is closed.";
+// Once the window has gone, or its client was taken for gone.
+inline constexpr wchar_t kWindowGoneMessage[] = L"Orvelle's window has closed.";
+
+// The words for an index that names no entry of a list of `count` entries (indexes start at 1).
+std::wstring NoSuchEntryMessage(long index, int count);
+
+// The code for a client when the outcome is a failure.
+HRESULT ResultCode(const Outcome& outcome);
+
+}  // namespace orvelle

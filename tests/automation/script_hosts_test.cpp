@@ -1,0 +1,145 @@
+// Orvelle's playlist from script hosts: a JScript and a VBScript client (scripts/playlist.js and
+// .vbs) run by Wine's cscript, each in a process of its own, as the README shows. Each makes its
+// object, works the list through every member and says what each call gave; half-way it waits
+// while the user adds an entry in the window, which it then sees. This test judges what they
+// said, what the window showed meanwhile, the file they saved and the player they started.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "automation_fixture.h"
+#include "res/resource.h"
+#include "tests/e2e/list_boxes.h"
+#include "tests/e2e/user_steps.h"
+#include "tests/e2e/wine_paths.h"
+#include "tests/support/playlist_bytes.h"
+#include "tests/support/text_conversion.h"
+#include "tests/win/test_files.h"
+#include "tests/win/test_player_records.h"
+#include "window_user.h"
+
+namespace orvelle::automation_test {
+namespace {
+
+using Entries = std::vector<std::string>;
+
+constexpr char kScriptHost[] = "C:\\windows\\system32\\cscript.exe";
+const std::string kPlayer = "C:\\Program Files\\Windows Media Player\\wmplayer.exe";
+constexpr Milliseconds kScriptPatience{60000};
+
+struct Script {
+  const char* language;
+  const char* file;
+};
+
+// What the script said: each line "name<TAB>value", with \\, \r and \n for what they stand for.
+std::map<std::string, std::string> ReportOf(const std::string& bytes) {
+  std::map<std::string, std::string> said;
+  size_t at = 0;
+  while (at < bytes.size()) {
+    size_t end = bytes.find('\n', at);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(at, end - at);
+    at = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    std::string value;
+    for (size_t i = tab + 1; i < line.size(); ++i) {
+      if (line[i] != '\\' || i + 1 == line.size()) {
+        value += line[i];
+        continue;
+      }
+      const char escaped = line[++i];
+      value += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped;
+    }
+    said[line.substr(0, tab)] = value;
+  }
+  return said;
+}
+
+std::string Joined(const Entries& entries) {
+  std::string text;
+  for (const std::string& entry : entries) text += (text.empty() ? "" : "|") + entry;
+  return text;
+}
+
+class ScriptHost : public AutomationTest, public ::testing::WithParamInterface<Script> {
+ protected:
+  static void SetUpTestSuite() {
+    player_ = std::make_unique<test::InstalledTestPlayer>(e2e::WinePathOfUnixPath(TEST_PLAYER_UNIX_PATH));
+  }
+  static void TearDownTestSuite() { player_.reset(); }
+  static std::unique_ptr<test::InstalledTestPlayer> player_;
+};
+std::unique_ptr<test::InstalledTestPlayer> ScriptHost::player_;
+
+TEST_P(ScriptHost, WorksThePlaylistTheUserSees) {
+  ASSERT_TRUE(player_->Installed()) << "cannot put the test player at " << kPlayer;
+  test::TakePlayerStarts(0, player_->Folder(), 0);
+  const test::TemporaryFolder folder;
+  test::WriteBytes(folder.File("list.m3u"), "#EXTM3U\r\n#EXTINF:1,Dee\r\nC:\\Music\\d.mp3\r\n");
+  const std::string script =
+      e2e::WinePathOfUnixPath(std::string(ORVELLE_SCRIPTS_UNIX_DIR) + "/" + GetParam().file);
+  const std::string report = folder.File("report.txt");
+
+  std::optional<Process> host;
+  Process copy = CopyStartedBy([&] {
+    host.emplace(Process::Start(kScriptHost, "//nologo \"" + script + "\" \"" + folder.Path() + "\"", report));
+  });
+  const HWND window = ShownMainWindow(copy);
+  const HWND list = ::GetDlgItem(window, IDC_PLAYLIST);
+  ASSERT_TRUE(WaitUntil([&] { return test::FileExists(folder.File("waiting")) || !host->IsRunning(); },
+                        kScriptPatience));
+  ASSERT_TRUE(host->IsRunning()) << "the script ended early:\n" << test::ReadBytes(report);
+
+  // What the script added, the user sees; what the user adds, the script sees.
+  const Entries added{"C:\\Music\\a.mp3", "C:\\Music\\b.mp3", "C:\\Music\\c.mp3"};
+  EXPECT_EQ(e2e::ListEntries(list), added);
+  ChooseInFileDialog(BrowseForMp3(copy, window), "C:\\Music\\user.mp3");
+  EXPECT_TRUE(WaitUntil([&] { return e2e::ListCount(list) == 4; }));
+  test::WriteBytes(folder.File("go"), "");
+  ASSERT_TRUE(host->EndsWithin(kScriptPatience)) << "the script did not end";
+  EXPECT_EQ(host->ExitCode(), 0u);
+  // Its object went with it, and with that the copy.
+  ExpectEndsCleanly(copy);
+
+  const std::string missing = folder.File("missing.txt");
+  const std::map<std::string, std::string> expected = {
+      {"count", "0"},
+      {"added", "1,1,3"},
+      {"items", Joined(added)},
+      {"walked", Joined(added)},
+      {"after the user", Joined({"C:\\Music\\a.mp3", "C:\\Music\\b.mp3", "C:\\Music\\c.mp3", "C:\\Music\\user.mp3"})},
+      {"removed", Joined({"C:\\Music\\a.mp3", "C:\\Music\\c.mp3", "C:\\Music\\user.mp3"})},
+      {"selected", "2"},
+      {"cleared", "0"},
+      {"opened", Joined({"C:\\Music\\a.mp3", "C:\\Music\\c.mp3", "C:\\Music\\user.mp3"})},
+      {"imported", Joined({"C:\\Music\\a.mp3", "C:\\Music\\c.mp3", "C:\\Music\\d.mp3", "C:\\Music\\user.mp3"})},
+      {"played", "C:\\Music\\a.mp3"},
+      {"bad index", "8002000B There is no entry 99: the list holds 4 entries."},
+      {"missing file", "80070002 " + e2e::CouldNotOpenMessage(missing, test::ShownReason(ERROR_FILE_NOT_FOUND))},
+      {"visible", "1"},
+      {"hidden", "0"},
+      {"shown", "1"},
+  };
+  EXPECT_EQ(ReportOf(test::ReadBytes(report)), expected) << "the script said:\n" << test::ReadBytes(report);
+  EXPECT_EQ(test::ReadBytes(folder.File("mp3.txt")),
+            test::TextPlaylistBytes({"C:\\Music\\a.mp3", "C:\\Music\\c.mp3", "C:\\Music\\user.mp3"}));
+  const auto starts = test::TakePlayerStarts(1, player_->Folder());
+  ASSERT_EQ(starts.size(), 1u) << "the player did not start";
+  EXPECT_EQ(starts[0].crt, (std::vector<std::wstring>{test::Wide(kPlayer), L"C:\\Music\\a.mp3"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(JScriptAndVBScript, ScriptHost,
+                         ::testing::Values(Script{"JScript", "playlist.js"}, Script{"VBScript", "playlist.vbs"}),
+                         [](const ::testing::TestParamInfo<Script>& info) { return info.param.language; });
+
+}  // namespace
+}  // namespace orvelle::automation_test
