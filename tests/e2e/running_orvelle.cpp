@@ -114,13 +114,10 @@ std::ostream& operator<<(std::ostream& out, const ListState& state) {
 }
 
 RunningOrvelle::RunningOrvelle()
-    : program_(OrvelleExePath(), "", folder_.Path()),
+    : folderPath_(test::Utf8(folder_.WidePath())),
+      program_(OrvelleExePath(), "", folderPath_),
       window_(program_.WaitForMainWindow()),
       list_(Control(window_, IDC_PLAYLIST)) {}
-
-std::string RunningOrvelle::File(const std::string& name) const {
-  return test::Utf8(folder_.WidePath()) + "\\" + name;
-}
 
 Entries RunningOrvelle::ListOnceItShows(const Entries& expected) const {
   const auto deadline = std::chrono::steady_clock::now() + kWait;
