@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "tests/support/text_conversion.h"
+
 namespace orvelle::e2e {
 namespace {
 
@@ -116,6 +118,10 @@ RunningOrvelle::RunningOrvelle()
       window_(program_.WaitForMainWindow()),
       list_(Control(window_, IDC_PLAYLIST)) {}
 
+std::string RunningOrvelle::File(const std::string& name) const {
+  return test::Utf8(folder_.WidePath()) + "\\" + name;
+}
+
 Entries RunningOrvelle::ListOnceItShows(const Entries& expected) const {
   const auto deadline = std::chrono::steady_clock::now() + kWait;
   for (;;) {
@@ -161,7 +167,7 @@ MessageBoxWindow RunningOrvelle::AskedBy(const Command& command) const {
 
 void RunningOrvelle::Load(const Entries& entries) const {
   const std::string file = File("loaded.txt");
-  test::WriteBytes(file, TextPlaylistBytes(entries));
+  WriteBytes(file, TextPlaylistBytes(entries));
   const int before = ListCount(list_);
   ChooseFile(kOpen, file);
   WaitFor("the opened entries in the list",

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Runs a Windows program in the Wine session of a build folder (see session.sh):
 #   run-in-wine.sh BUILD_DIR PROGRAM.exe [ARGS...]
+# It runs in a UTF-8 locale, in which Wine names files in any script. With
+# ORVELLE_WINE_CODE_PAGE set, the program and every program it starts run in that ANSI code
+# page, through a locale of it that session.sh has made (see wine_locale in scripts/lib.sh);
+# else in the usual 1252.
 set -euo pipefail
 # shellcheck source=scripts/lib.sh
 source "$(dirname "$0")/../../scripts/lib.sh"
@@ -16,4 +20,9 @@ source "$envfile"
 debug=${WINEDEBUG:--all}  # the caller's, for looking into a failing test
 wine_environment "$build/wineprefix"
 export WINEDEBUG=$debug
-exec wine "$@"
+locale=$(wine_locale "${ORVELLE_WINE_CODE_PAGE:-}")
+if [ -n "${ORVELLE_WINE_CODE_PAGE:-}" ]; then
+  export LOCPATH=$build/locales  # where session.sh made it
+fi
+# For wine alone: the shell need not know the locale.
+exec env LANG="$locale" LC_ALL="$locale" wine "$@"
