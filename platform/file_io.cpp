@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "full_path.h"
 #include "system_error.h"
@@ -12,15 +11,6 @@
 
 namespace orvelle {
 namespace {
-
-// The full path in the form that lifts the limit of MAX_PATH characters.
-std::wstring Unlimited(const std::wstring& path) {
-  std::optional<std::wstring> full = FullPathName(path);
-  if (!full) return path;
-  if (full->compare(0, 4, L"\\\\?\\") == 0 || full->compare(0, 4, L"\\\\.\\") == 0) return *full;
-  if (full->compare(0, 2, L"\\\\") == 0) return L"\\\\?\\UNC" + full->substr(1);
-  return L"\\\\?\\" + *full;
-}
 
 Outcome WriteAll(HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -67,7 +57,7 @@ Outcome ReplaceFileContents(const std::string& path, std::string_view bytes) {
   // The reader names files through the ANSI calls, which take no longer name.
   if (target.size() >= MAX_PATH) return SystemFailure(ERROR_FILENAME_EXCED_RANGE);
   // The temporary file's name is longer, and may be longer than those calls allow.
-  const std::wstring temporary = Unlimited(AnsiToUtf16(TemporaryFileFor(path)));
+  const std::wstring temporary = UnlimitedPath(AnsiToUtf16(TemporaryFileFor(path)));
   Outcome outcome;
   {
     afx::UniqueFile file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -77,7 +67,7 @@ Outcome ReplaceFileContents(const std::string& path, std::string_view bytes) {
     if (outcome && !::FlushFileBuffers(file.Get())) outcome = LastErrorFailure();
     if (outcome && !::CloseHandle(file.Release())) outcome = LastErrorFailure();
   }
-  if (outcome && !::MoveFileExW(temporary.c_str(), Unlimited(target).c_str(),
+  if (outcome && !::MoveFileExW(temporary.c_str(), UnlimitedPath(target).c_str(),
                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     outcome = LastErrorFailure();
   }

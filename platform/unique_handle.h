@@ -49,13 +49,16 @@ struct NullWhenNone {
   static Handle Invalid() { return nullptr; }
   static void Release(Handle handle) { release(handle); }
 };
-struct FileTraits {  // CreateFile fails with INVALID_HANDLE_VALUE, not null
+// CreateFile and FindFirstFile fail with INVALID_HANDLE_VALUE, not null.
+template <auto release>
+struct InvalidWhenNone {
   using Handle = HANDLE;
   static Handle Invalid() { return INVALID_HANDLE_VALUE; }
-  static void Release(Handle handle) { ::CloseHandle(handle); }
+  static void Release(Handle handle) { release(handle); }
 };
 
-using UniqueFile = UniqueHandle<FileTraits>;
+using UniqueFile = UniqueHandle<InvalidWhenNone<::CloseHandle>>;
+using UniqueSearch = UniqueHandle<InvalidWhenNone<::FindClose>>;
 using UniqueKernelHandle = UniqueHandle<NullWhenNone<HANDLE, ::CloseHandle>>;
 using UniqueLocalMemory = UniqueHandle<NullWhenNone<HLOCAL, ::LocalFree>>;
 using UniqueRegistryKey = UniqueHandle<NullWhenNone<HKEY, ::RegCloseKey>>;

@@ -4,21 +4,29 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "tests/support/folder_listing.h"
+#include "platform/unique_handle.h"
+#include "tests/support/text_conversion.h"
 
 namespace orvelle::test {
 namespace {
 
-void RemoveTree(const std::string& folder) {
-  for (const FolderEntry& entry : FolderEntries(folder)) {
-    const std::string path = folder + "\\" + entry.name;
-    ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    if (entry.isFolder)
-      RemoveTree(path);
-    else
-      ::DeleteFileA(path.c_str());
+// Wide and in the long form, for names of any script and paths of any length; a link goes
+// itself, never what it leads to.
+void RemoveTree(const std::wstring& folder) {
+  WIN32_FIND_DATAW found;
+  const afx::UniqueSearch search(::FindFirstFileW((folder + L"\\*").c_str(), &found));
+  if (search) {
+    do {
+      const std::wstring name = found.cFileName;
+      if (name == L"." || name == L"..") continue;
+      const std::wstring path = folder + L"\\" + name;
+      ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+      const DWORD kind = found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT);
+      if (kind == FILE_ATTRIBUTE_DIRECTORY) RemoveTree(path);
+      else if (!::DeleteFileW(path.c_str())) ::RemoveDirectoryW(path.c_str());
+    } while (::FindNextFileW(search.Get(), &found));
   }
-  ::RemoveDirectoryA(folder.c_str());
+  ::RemoveDirectoryW(folder.c_str());
 }
 
 }  // namespace
@@ -36,7 +44,7 @@ TemporaryFolder::TemporaryFolder() {
   }
 }
 
-TemporaryFolder::~TemporaryFolder() { RemoveTree(path_); }
+TemporaryFolder::~TemporaryFolder() { RemoveTree(L"\\\\?\\" + Wide(path_)); }
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -1,0 +1,73 @@
+#include "tests/support/unix_commands.h"
+
+#include <windows.h>
+
+#include <stdexcept>
+
+#include "platform/unique_process_information.h"
+#include "playlist/player_command.h"
+
+namespace orvelle::test {
+namespace {
+
+std::wstring WideFromUtf8(const std::string& utf8) {
+  std::wstring wide(utf8.size(), L'\0');
+  wide.resize(size_t(::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()),
+                                           wide.data(), int(wide.size()))));
+  return wide;
+}
+
+// Quoted as the C runtime's rules split it back, which Wine follows for Unix programs too;
+// QuoteArgument goes by bytes, and UTF-8 keeps '\\' and '"' bytes of their own.
+std::wstring Quoted(const std::string& argument) { return WideFromUtf8(QuoteArgument(argument)); }
+
+}  // namespace
+
+std::string UnixPathOf(const std::wstring& windowsPath) {
+  // Wine's own export; the name it gives is on the process heap.
+  using UnixFileName = char*(CDECL*)(const wchar_t*);
+  const auto unixFileName = reinterpret_cast<UnixFileName>(reinterpret_cast<void*>(
+      ::GetProcAddress(::GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+  if (!unixFileName) throw std::runtime_error("not under Wine: no Unix paths");
+  char* name = unixFileName(windowsPath.c_str());
+  if (!name) throw std::runtime_error("no Unix path for a Windows path");
+  std::string unixPath(name);
+  ::HeapFree(::GetProcessHeap(), 0, name);
+  return unixPath;
+}
+
+void RunBash(const std::string& script, const std::vector<std::string>& arguments) {
+  // Wine starts a Unix program named by its Windows path as it starts a Windows one, but its
+  // process handle tells nothing of its end: the script leaves a file behind when it ends.
+  std::wstring done(::GetTempPathW(0, nullptr), L'\0');
+  done.resize(::GetTempPathW(DWORD(done.size()), done.data()));
+  static unsigned count = 0;
+  done += L"orvelle-bash-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+          std::to_wstring(++count) + L".done";
+  std::wstring commandLine = L"Z:\\bin\\bash -c " +
+                             Quoted("trap ': > \"$0\"' EXIT\n" + script) + L" " +
+                             Quoted(UnixPathOf(done));
+  for (const std::string& argument : arguments) commandLine += L" " + Quoted(argument);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  afx::UniqueProcessInformation started;
+  if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                        nullptr, nullptr, &startup, started.Put()))
+    throw std::runtime_error("cannot start bash");
+  for (int waited = 0; ::GetFileAttributesW(done.c_str()) == INVALID_FILE_ATTRIBUTES; waited += 10) {
+    if (waited > 60000) throw std::runtime_error("bash did not end within a minute");
+    ::Sleep(10);
+  }
+  ::DeleteFileW(done.c_str());
+}
+
+UnixLink::UnixLink(const std::wstring& link, const std::wstring& target) : link_(UnixPathOf(link)) {
+  RunBash("ln -s -- \"$1\" \"$2\"", {UnixPathOf(target), link_});
+  const DWORD attributes = ::GetFileAttributesW(link.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    throw std::runtime_error("ln made no link");
+}
+
+UnixLink::~UnixLink() { RunBash("rm -f -- \"$1\"", {link_}); }
+
+}  // namespace orvelle::test
