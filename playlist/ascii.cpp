@@ -3,30 +3,36 @@
 
 namespace orvelle {
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (ToUpperAscii(a[i]) != ToUpperAscii(b[i])) return false;
+bool StartsWithAscii(Utf16View text, std::string_view ascii) {
+  if (text.size() < ascii.size()) return false;
+  for (size_t i = 0; i < ascii.size(); ++i) {
+    if (text[i] != Utf16Unit(static_cast<unsigned char>(ascii[i]))) return false;
   }
   return true;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
+bool EqualsAscii(Utf16View text, std::string_view ascii) {
+  return text.size() == ascii.size() && StartsWithAscii(text, ascii);
+}
+
+bool EqualsAsciiIgnoringCase(Utf16View text, std::string_view ascii) {
+  if (text.size() != ascii.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (ToUpperAscii(text[i]) != ToUpperAscii(Utf16Unit(static_cast<unsigned char>(ascii[i]))))
+      return false;
+  }
+  return true;
+}
+
+Utf16View TrimBlanks(Utf16View text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
 
-bool HasHighBytes(std::string_view text) {
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) > 127) return true;
-  }
-  return false;
-}
-
-bool HasControlCharacter(std::string_view text) {
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) < 0x20) return true;
+bool HasControlCharacter(Utf16View text) {
+  for (Utf16Unit c : text) {
+    if (c < 0x20) return true;
   }
   return false;
 }

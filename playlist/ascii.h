@@ -1,22 +1,30 @@
-// The ASCII characters the readers go by, whatever the code page of the rest.
+// The ASCII characters the readers go by, whatever script the rest of the text is in.
 #pragma once
 
 #include <string_view>
 
+#include "utf16.h"
+
 namespace orvelle {
 
-inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-inline bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-inline bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-inline char ToUpperAscii(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+inline bool IsBlank(Utf16Unit c) { return c == ' ' || c == '\t'; }
+inline bool IsAsciiLetter(Utf16Unit c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+inline bool IsAsciiDigit(Utf16Unit c) { return c >= '0' && c <= '9'; }
+inline Utf16Unit ToUpperAscii(Utf16Unit c) {
+  return (c >= 'a' && c <= 'z') ? Utf16Unit(c - 'a' + 'A') : c;
+}
 
-// Equal but for the case of ASCII letters.
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// Whether the text is this ASCII text.
+bool EqualsAscii(Utf16View text, std::string_view ascii);
+// Whether the text begins with this ASCII text.
+bool StartsWithAscii(Utf16View text, std::string_view ascii);
+// Whether the text is this ASCII text but for the case of its letters.
+bool EqualsAsciiIgnoringCase(Utf16View text, std::string_view ascii);
 // The text without the blanks around it.
-std::string_view TrimBlanks(std::string_view text);
-// Whether any byte is above 127, where code pages differ.
-bool HasHighBytes(std::string_view text);
-// Whether any byte is below 32, which no file name holds.
-bool HasControlCharacter(std::string_view text);
+Utf16View TrimBlanks(Utf16View text);
+// Whether any character is below 32, which no file name holds.
+bool HasControlCharacter(Utf16View text);
 
 }  // namespace orvelle

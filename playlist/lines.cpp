@@ -1,26 +1,29 @@
 #include "lines.h"
 
 namespace orvelle {
+namespace {
 
-std::vector<std::string_view> SplitLines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
+bool IsLineEnd(Utf16Unit c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+std::vector<Utf16View> SplitLines(Utf16View text) {
+  std::vector<Utf16View> lines;
   size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.push_back(bytes.substr(start));
-      break;
-    }
-    lines.push_back(bytes.substr(start, end - start));
+  while (start < text.size()) {
+    size_t end = start;
+    while (end < text.size() && !IsLineEnd(text[end])) ++end;
+    lines.push_back(text.substr(start, end - start));
+    if (end == text.size()) break;
     start = end + 1;
-    if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n') ++start;
+    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
   }
   return lines;
 }
 
-bool MayBeEntry(std::string_view line) {
+bool MayBeEntry(Utf16View line) {
   constexpr size_t kLongestLine = 1 << 20;
-  return line.size() <= kLongestLine && line.find('\0') == std::string_view::npos;
+  return line.size() <= kLongestLine && line.find(Utf16Unit(0)) == Utf16View::npos;
 }
 
 }  // namespace orvelle

@@ -1,8 +1,9 @@
 // Whether an operation worked, and if not, what went wrong.
 #pragma once
 
-#include <string>
 #include <utility>
+
+#include "utf16.h"
 
 namespace orvelle {
 
@@ -18,11 +19,11 @@ enum class Failure {
 struct Outcome {
   Failure failure = Failure::kNone;
   unsigned long error = 0;  // the system's code for a failed call
-  std::string reason;       // the platform's words for it; empty when it has none
+  Utf16 reason;             // the platform's words for it; empty when it has none
 
   static Outcome Success() { return {}; }
   static Outcome Failed(Failure failure) { return {failure, 0, {}}; }
-  static Outcome FailedCall(unsigned long error, std::string reason) {
+  static Outcome FailedCall(unsigned long error, Utf16 reason) {
     return {Failure::kSystem, error, std::move(reason)};
   }
   explicit operator bool() const { return failure == Failure::kNone; }

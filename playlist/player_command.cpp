@@ -1,11 +1,13 @@
 #include "player_command.h"
 
+#include <utility>
+
 namespace orvelle {
 
-std::string QuoteArgument(std::string_view argument) {
-  std::string quoted = "\"";
+Utf16 QuoteArgument(Utf16View argument) {
+  Utf16 quoted(1, '"');
   size_t backslashes = 0;
-  for (char c : argument) {
+  for (Utf16Unit c : argument) {
     if (c == '\\') {
       ++backslashes;
       continue;
@@ -19,9 +21,13 @@ std::string QuoteArgument(std::string_view argument) {
   return quoted;
 }
 
-CommandLine PlayerCommandLine(std::string_view programPath, std::string_view entry) {
-  if (entry.find('\0') != std::string_view::npos) return {{}, CommandLineFault::kHoldsNul};
-  std::string text = "\"" + std::string(programPath) + "\" " + QuoteArgument(entry);
+CommandLine PlayerCommandLine(Utf16View programPath, Utf16View entry) {
+  if (entry.find(Utf16Unit(0)) != Utf16View::npos) return {{}, CommandLineFault::kHoldsNul};
+  Utf16 text(1, '"');
+  text += programPath;
+  text += Utf16Unit('"');
+  text += Utf16Unit(' ');
+  text += QuoteArgument(entry);
   if (text.size() > kLongestCommandLine) return {{}, CommandLineFault::kTooLong};
   return {std::move(text), CommandLineFault::kNone};
 }

@@ -1,8 +1,11 @@
-// How a text file's bytes are written: UTF-8, UTF-16 with its byte-order mark, or ANSI.
+// How a text file's bytes are written: UTF-8, UTF-16 with its byte-order mark, or ANSI; and
+// UTF-8 to and from the core's UTF-16.
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "utf16.h"
 
 namespace orvelle {
 
@@ -10,28 +13,30 @@ namespace orvelle {
 // U+10FFFF.
 bool IsValidUtf8(std::string_view text);
 
-// UTF-16 bytes in UTF-8. A lone half of a surrogate pair becomes U+FFFD; an odd last byte is
-// dropped.
-std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian);
+// UTF-8 as UTF-16. Each piece of an invalid sequence that could have begun a valid one
+// becomes one U+FFFD, as the Unicode standard advises.
+Utf16 Utf8ToUtf16(std::string_view utf8);
 
-// A file's text, its byte-order mark read and gone. It is UTF-8 when the file begins with its
-// byte-order mark or all its bytes above 127 are valid UTF-8, and UTF-16, decoded to UTF-8 here,
-// when it begins with FF FE or FE FF; otherwise it is ANSI.
-class FileText {
- public:
-  // The text views bytes, which must outlive it, or its own decoding of them.
-  explicit FileText(std::string_view bytes);
-  FileText(const FileText&) = delete;
-  FileText& operator=(const FileText&) = delete;
+// UTF-16 as UTF-8. A lone half of a surrogate pair becomes U+FFFD.
+std::string Utf16ToUtf8(Utf16View text);
 
-  std::string_view Text() const { return text_; }
-  // Otherwise the text is in the ANSI code page.
-  bool IsUtf8() const { return utf8_; }
+// UTF-16 bytes in either byte order as text. A lone half of a surrogate pair becomes U+FFFD;
+// an odd last byte is dropped.
+Utf16 Utf16BytesToUtf16(std::string_view bytes, bool bigEndian);
 
- private:
-  std::string decoded_;
-  std::string_view text_;
-  bool utf8_ = true;
-};
+// What a file's text is when no byte-order mark says: found out from its bytes, or UTF-8 (an
+// .m3u8 file is by its name).
+enum class TextDefault { kDetect, kUtf8 };
+
+enum class FileEncoding { kUtf8WithMark, kUtf16LittleEndian, kUtf16BigEndian, kUtf8, kAnsi };
+
+// How the bytes are written. A byte-order mark says: EF BB BF for UTF-8, FF FE and FE FF for
+// UTF-16. Otherwise they are UTF-8 when whenUnmarked says so, or when they are valid UTF-8 with
+// a byte above 127 (ANSI text seldom is); and otherwise ANSI.
+FileEncoding EncodingOf(std::string_view bytes, TextDefault whenUnmarked);
+
+// A file's whole text as EncodingOf finds it written, its byte-order mark dropped.
+Utf16 DecodeFileText(std::string_view bytes, TextDefault whenUnmarked,
+                     const AnsiDecoder& fromAnsi);
 
 }  // namespace orvelle

@@ -1,23 +1,28 @@
 #include "text_playlist.h"
 
+#include <optional>
 #include <utility>
 
 #include "lines.h"
+#include "text_encoding.h"
 
 namespace orvelle {
 namespace {
 
 // The first empty line ends the file.
-bool EndsFile(std::string_view line) { return line.empty(); }
+bool EndsFile(Utf16View line) { return line.empty(); }
 
 // What the writer may write: what the reader takes back as the same entry.
-bool ReadsBack(std::string_view entry) { return !EndsFile(entry) && MayBeEntry(entry); }
+bool ReadsBack(Utf16View entry) { return !EndsFile(entry) && MayBeEntry(entry); }
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-std::vector<std::string> ParseTextPlaylist(std::string_view bytes) {
-  std::vector<std::string> entries;
-  for (std::string_view line : SplitLines(bytes)) {
+std::vector<Utf16> ParseTextPlaylist(std::string_view bytes, const AnsiDecoder& fromAnsi) {
+  const Utf16 text = DecodeFileText(bytes, TextDefault::kDetect, fromAnsi);
+  std::vector<Utf16> entries;
+  for (Utf16View line : SplitLines(text)) {
     if (EndsFile(line)) break;
     if (!MayBeEntry(line)) continue;
     entries.emplace_back(line);
@@ -25,32 +30,41 @@ std::vector<std::string> ParseTextPlaylist(std::string_view bytes) {
   return entries;
 }
 
-void TextPlaylistWriter::Add(std::string_view entry) {
+void TextPlaylistWriter::EndLine() {
+  for (char c : kLineEnd) text_ += Utf16Unit(c);
+}
+
+void TextPlaylistWriter::Add(Utf16View entry) {
   if (!ReadsBack(entry)) return;
-  bytes_ += entry;
-  bytes_ += kLineEnd;
+  text_ += entry;
+  EndLine();
 }
 
 void TextPlaylistWriter::EndInPlace(size_t start, size_t size) {
-  const bool readsBack = ReadsBack(std::string_view(bytes_).substr(start, size));
-  bytes_.resize(readsBack ? start + size : start);
-  if (readsBack) bytes_ += kLineEnd;
+  const bool readsBack = ReadsBack(Utf16View(text_).substr(start, size));
+  text_.resize(readsBack ? start + size : start);
+  if (readsBack) EndLine();
 }
 
-std::string TextPlaylistWriter::Finish() {
-  bytes_ += kLineEnd;
-  std::string file = std::move(bytes_);
-  bytes_.clear();
-  return file;
+std::string TextPlaylistWriter::Finish(const AnsiEncoder& toAnsi) {
+  EndLine();
+  const Utf16 text = std::move(text_);
+  text_.clear();
+  // ANSI bytes that would read as UTF-8 or begin with a byte-order mark would not read back.
+  std::optional<std::string> ansi = toAnsi(text);
+  if (ansi && EncodingOf(*ansi, TextDefault::kDetect) == FileEncoding::kAnsi) {
+    return std::move(*ansi);
+  }
+  return std::string(kUtf8Mark) + Utf16ToUtf8(text);
 }
 
-std::string FormatTextPlaylist(const std::vector<std::string>& entries) {
-  size_t entryBytes = 0;
-  for (const std::string& entry : entries) entryBytes += entry.size();
+std::string FormatTextPlaylist(const std::vector<Utf16>& entries, const AnsiEncoder& toAnsi) {
+  size_t entryUnits = 0;
+  for (const Utf16& entry : entries) entryUnits += entry.size();
   TextPlaylistWriter writer;
-  writer.Reserve(TextPlaylistWriter::SizeOf(entries.size(), entryBytes));
-  for (const std::string& entry : entries) writer.Add(entry);
-  return writer.Finish();
+  writer.Reserve(TextPlaylistWriter::SizeOf(entries.size(), entryUnits));
+  for (const Utf16& entry : entries) writer.Add(entry);
+  return writer.Finish(toAnsi);
 }
 
 }  // namespace orvelle

@@ -7,48 +7,54 @@
 #include <string_view>
 #include <vector>
 
+#include "utf16.h"
+
 namespace orvelle {
 
 // The entries of a text playlist file, in file order, up to its first empty line.
-// A line that may not be an entry (see MayBeEntry) is left out.
-std::vector<std::string> ParseTextPlaylist(std::string_view bytes);
+// A line that may not be an entry (see MayBeEntry) is left out. The file's text is read as
+// DecodeFileText finds it written, ANSI through fromAnsi.
+std::vector<Utf16> ParseTextPlaylist(std::string_view bytes, const AnsiDecoder& fromAnsi);
 
-// The bytes of a text playlist file, an entry at a time: every entry and CR LF, then CR LF
-// alone. An entry that would not read back is left out: an empty one, which as a line of its
-// own would end the file early, and one that may not be an entry.
+// A text playlist file, an entry at a time: every entry and CR LF, then CR LF alone. An entry
+// that would not read back is left out: an empty one, which as a line of its own would end the
+// file early, and one that may not be an entry.
 class TextPlaylistWriter {
  public:
-  // The size of a file of this many entries of this many bytes in all.
-  static size_t SizeOf(size_t entries, size_t entryBytes) {
-    return entryBytes + (entries + 1) * kLineEnd.size();
+  // The length in UTF-16 units of a file of this many entries of this many units in all.
+  static size_t SizeOf(size_t entries, size_t entryUnits) {
+    return entryUnits + (entries + 1) * kLineEnd.size();
   }
 
-  void Reserve(size_t size) { bytes_.reserve(size); }
+  void Reserve(size_t units) { text_.reserve(units); }
 
-  void Add(std::string_view entry);
+  void Add(Utf16View entry);
 
-  // An entry that `fill(at)` writes straight into the file's bytes, in at most `room` bytes,
+  // An entry that `fill(at)` writes straight into the file's text, in at most `room` units,
   // giving back how many it wrote: nothing is copied on the way.
   template <class Fill>
   void AddInPlace(size_t room, Fill fill) {
-    const size_t start = bytes_.size();
-    bytes_.resize(start + room);
-    const size_t written = fill(&bytes_[start]);
+    const size_t start = text_.size();
+    text_.resize(start + room);
+    const size_t written = fill(&text_[start]);
     EndInPlace(start, std::min(written, room));
   }
 
-  // The whole file; the writer is left empty.
-  std::string Finish();
+  // The whole file: its ANSI bytes, as the program has always written it, when toAnsi converts
+  // the text exactly and the bytes read back as ANSI; otherwise EF BB BF and the same lines in
+  // UTF-8. The writer is left empty.
+  std::string Finish(const AnsiEncoder& toAnsi);
 
  private:
   static constexpr std::string_view kLineEnd = "\r\n";
 
+  void EndLine();
   void EndInPlace(size_t start, size_t size);
 
-  std::string bytes_;
+  Utf16 text_;
 };
 
-// The bytes of a text playlist file of these entries (see TextPlaylistWriter).
-std::string FormatTextPlaylist(const std::vector<std::string>& entries);
+// A text playlist file of these entries (see TextPlaylistWriter).
+std::string FormatTextPlaylist(const std::vector<Utf16>& entries, const AnsiEncoder& toAnsi);
 
 }  // namespace orvelle

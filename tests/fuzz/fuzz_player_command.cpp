@@ -2,42 +2,51 @@
 // the player and the entry.
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "playlist/player_command.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/native/command_line_splitter.h"
 
+namespace {
+
+using orvelle::Utf16;
+using orvelle::Utf16Unit;
+using orvelle::Utf16View;
+
+Utf16 WithoutBackslashes(Utf16View text) {
+  Utf16 kept;
+  for (Utf16Unit c : text) {
+    if (c != '\\') kept += c;
+  }
+  return kept;
+}
+
+}  // namespace
+
+// The entry is the input's bytes as little-endian UTF-16 units, lone surrogates and all.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view entry(reinterpret_cast<const char*>(data), size);
-  const orvelle::CommandLine line = orvelle::PlayerCommandLine(orvelle::kPlayerPath, entry);
-  if (entry.find('\0') != std::string_view::npos) {
+  Utf16 entry;
+  for (size_t i = 0; i + 1 < size; i += 2) entry += Utf16Unit(data[i] | data[i + 1] << 8);
+  const Utf16 player = orvelle::AsciiToUtf16(orvelle::kPlayerPath);
+  const orvelle::CommandLine line = orvelle::PlayerCommandLine(player, entry);
+  if (entry.find(Utf16Unit(0)) != Utf16::npos) {
     FUZZ_REQUIRE(line.fault == orvelle::CommandLineFault::kHoldsNul);
     return 0;
   }
-  const std::string quoted = orvelle::QuoteArgument(entry);
-  const size_t length = orvelle::kPlayerPath.size() + 3 + quoted.size();
+  const Utf16 quoted = orvelle::QuoteArgument(entry);
+  const size_t length = player.size() + 3 + quoted.size();
   if (length > orvelle::kLongestCommandLine) {
     FUZZ_REQUIRE(line.fault == orvelle::CommandLineFault::kTooLong);
     return 0;
   }
   FUZZ_REQUIRE(line.fault == orvelle::CommandLineFault::kNone);
   FUZZ_REQUIRE(line.text.size() == length);
-  const std::vector<std::string> arguments = orvelle::test::SplitWindowsCommandLine(line.text);
-  FUZZ_REQUIRE(arguments ==
-               (std::vector<std::string>{std::string(orvelle::kPlayerPath), std::string(entry)}));
+  FUZZ_REQUIRE(orvelle::test::SplitWindowsCommandLine(line.text) ==
+               (std::vector<Utf16>{player, entry}));
   // The quoting adds two quotes and backslashes, and nothing else.
-  auto withoutBackslashes = [](std::string_view text) {
-    std::string kept;
-    for (char c : text) {
-      if (c != '\\') kept += c;
-    }
-    return kept;
-  };
   FUZZ_REQUIRE(quoted.front() == '"' && quoted.back() == '"');
-  FUZZ_REQUIRE(withoutBackslashes(std::string_view(quoted).substr(1, quoted.size() - 2)) ==
-               withoutBackslashes(entry));
+  FUZZ_REQUIRE(WithoutBackslashes(Utf16View(quoted).substr(1, quoted.size() - 2)) ==
+               WithoutBackslashes(entry));
   return 0;
 }

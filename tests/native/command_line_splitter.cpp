@@ -6,15 +6,15 @@
 namespace orvelle::test {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(Utf16Unit c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
-std::vector<std::string> SplitWindowsCommandLine(std::string_view line) {
-  std::vector<std::string> arguments;
+std::vector<Utf16> SplitWindowsCommandLine(Utf16View line) {
+  std::vector<Utf16> arguments;
   if (line.empty()) return arguments;
   size_t i = 0;
-  std::string program;
+  Utf16 program;
   for (bool quoted = false; i < line.size(); ++i) {
     if (line[i] == '"') {
       quoted = !quoted;
@@ -29,11 +29,11 @@ std::vector<std::string> SplitWindowsCommandLine(std::string_view line) {
   for (;;) {
     while (i < line.size() && IsBlank(line[i])) ++i;
     if (i == line.size()) break;
-    std::string argument;
+    Utf16 argument;
     bool quoted = false;
     while (i < line.size() && (quoted || !IsBlank(line[i]))) {
       if (line[i] == '\\') {
-        const size_t end = std::min(line.find_first_not_of('\\', i), line.size());
+        const size_t end = std::min(line.find_first_not_of(Utf16Unit('\\'), i), line.size());
         const size_t run = end - i;
         i = end;
         if (i < line.size() && line[i] == '"') {

@@ -1,9 +1,9 @@
 // How the C runtime splits a command line, as the oracle for the player's command line.
 #pragma once
 
-#include <string>
-#include <string_view>
 #include <vector>
+
+#include "playlist/utf16.h"
 
 namespace orvelle::test {
 
@@ -12,6 +12,6 @@ namespace orvelle::test {
 // In the others, 2n backslashes and a quote give n backslashes and open or close a quoted
 // part, 2n+1 backslashes and a quote give n backslashes and a quote, other backslashes are
 // themselves, and two quotes inside a quoted part give one quote.
-std::vector<std::string> SplitWindowsCommandLine(std::string_view commandLine);
+std::vector<Utf16> SplitWindowsCommandLine(Utf16View commandLine);
 
 }  // namespace orvelle::test

@@ -5,17 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "tests/native/m3u_as_latin1.h"
+#include "tests/native/utf16_text.h"
 
 namespace orvelle {
 namespace {
 
-using Entries = std::vector<std::string>;
+using Entries = std::vector<Utf16>;
+using test::kPlaylist;
+using test::Utf8Of;
 
 struct PathCase {
   const char* name;
-  const char* m3uPath;
-  std::string line;
-  std::string entry;
+  std::u16string_view m3uPath;
+  Utf16 line;
+  Utf16 entry;
 };
 void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 
@@ -23,68 +26,80 @@ class ResolveM3uPath : public testing::TestWithParam<PathCase> {};
 
 TEST_P(ResolveM3uPath, GivesTheFullPathFolded) {
   const PathCase& c = GetParam();
-  EXPECT_EQ(ResolvedPath(c.line, c.m3uPath), c.entry) << c.line;
-  EXPECT_EQ(ParseAsLatin1("#EXTM3U\r\n" + c.line + "\r\n", c.m3uPath), Entries{c.entry}) << c.line;
+  EXPECT_EQ(ResolvedPath(c.line, c.m3uPath), c.entry) << Utf8Of(c.line);
+  EXPECT_EQ(test::ParseLineAsLatin1(c.line, c.m3uPath), Entries{c.entry}) << Utf8Of(c.line);
 }
 
-constexpr const char* kUncPlaylist = "\\\\server\\share\\Lists\\list.m3u";
+constexpr std::u16string_view kUncPlaylist = u"\\\\server\\share\\Lists\\list.m3u";
+constexpr std::u16string_view kScriptsPlaylist = u"C:\\\u041C\u0443\u0437\\\U0001F3B5\\list.m3u";
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, ResolveM3uPath,
     testing::Values(
-        PathCase{"InTheFolder", kPlaylist, "a.mp3", "C:\\Lists\\Rock\\a.mp3"},
-        PathCase{"Dot", kPlaylist, "./a.mp3", "C:\\Lists\\Rock\\a.mp3"},
-        PathCase{"DotDot", kPlaylist, "../audio/a.mp3", "C:\\Lists\\audio\\a.mp3"},
-        PathCase{"ForwardSlashes", kPlaylist, "Live/2001/a b.mp3",
-                 "C:\\Lists\\Rock\\Live\\2001\\a b.mp3"},
-        PathCase{"MixedSlashesAndRuns", kPlaylist, "x\\\\y//.\\z/../a.mp3",
-                 "C:\\Lists\\Rock\\x\\y\\a.mp3"},
-        PathCase{"NeverAboveTheRoot", kPlaylist, "../../../../a.mp3", "C:\\a.mp3"},
-        PathCase{"DotsInNamesAreNames", kPlaylist, "...\\.a\\a..mp3",
-                 "C:\\Lists\\Rock\\...\\.a\\a..mp3"},
-        PathCase{"LeadingBackslashIsOnTheDrive", kPlaylist, "\\Music\\a.mp3", "C:\\Music\\a.mp3"},
-        PathCase{"LeadingSlashIsOnTheDrive", kPlaylist, "/Music/../a.mp3", "C:\\a.mp3"},
-        PathCase{"AbsoluteKept", kPlaylist, "D:\\Music\\a.mp3", "D:\\Music\\a.mp3"},
-        PathCase{"AbsoluteFolded", kPlaylist, "d:/Music/./x/../../a.mp3", "d:\\a.mp3"},
-        PathCase{"DriveRelativeOnItsOwnDrive", kPlaylist, "c:a.mp3", "C:\\Lists\\Rock\\a.mp3"},
-        PathCase{"DriveRelativeOnAnotherDrive", kPlaylist, "E:x\\a.mp3", "E:\\x\\a.mp3"},
-        PathCase{"Unc", kPlaylist, "\\\\nas\\music\\a.mp3", "\\\\nas\\music\\a.mp3"},
-        PathCase{"UncWithSlashesNeverAboveTheShare", kPlaylist, "//nas/music/../../a.mp3",
-                 "\\\\nas\\music\\a.mp3"},
-        PathCase{"UncNamesEndingInColons", kPlaylist, "\\\\nas\\sha:\\x:\\a.mp3",
-                 "\\\\nas\\sha:\\x:\\a.mp3"},  // found by fuzzing
-        PathCase{"UncShareEndingInBlanksAndDots", kPlaylist, "\\\\nas\\share .\\",
-                 "\\\\nas\\share"},
-        PathCase{"LiteralLongPathKept", kPlaylist, "\\\\?\\C:\\x\\..\\a.mp3",
-                 "\\\\?\\C:\\x\\..\\a.mp3"},
-        PathCase{"RelativeToUncPlaylist", kUncPlaylist, "../a.mp3", "\\\\server\\share\\a.mp3"},
-        PathCase{"DriveRelativeToUncPlaylist", kUncPlaylist, "/a.mp3", "\\\\server\\share\\a.mp3"},
-        PathCase{"UncPlaylistNeverAboveTheShare", kUncPlaylist, "../../../a.mp3",
-                 "\\\\server\\share\\a.mp3"},
-        PathCase{"OnlyDotsResolveToTheFolder", kPlaylist, "./.", "C:\\Lists\\Rock"},
-        PathCase{"TrailingDotsAndBlanksDropped", kPlaylist, "a.mp3. .", "C:\\Lists\\Rock\\a.mp3"},
-        PathCase{"TrailingNameOfDotsAndBlanksDropped", kPlaylist, "D:\\x. \\ .\\..\\. .\\",
-                 "D:\\x"}),
+        PathCase{"InTheFolder", kPlaylist, u"a.mp3", u"C:\\Lists\\Rock\\a.mp3"},
+        PathCase{"Dot", kPlaylist, u"./a.mp3", u"C:\\Lists\\Rock\\a.mp3"},
+        PathCase{"DotDot", kPlaylist, u"../audio/a.mp3", u"C:\\Lists\\audio\\a.mp3"},
+        PathCase{"ForwardSlashes", kPlaylist, u"Live/2001/a b.mp3",
+                 u"C:\\Lists\\Rock\\Live\\2001\\a b.mp3"},
+        PathCase{"MixedSlashesAndRuns", kPlaylist, u"x\\\\y//.\\z/../a.mp3",
+                 u"C:\\Lists\\Rock\\x\\y\\a.mp3"},
+        PathCase{"NeverAboveTheRoot", kPlaylist, u"../../../../a.mp3", u"C:\\a.mp3"},
+        PathCase{"DotsInNamesAreNames", kPlaylist, u"...\\.a\\a..mp3",
+                 u"C:\\Lists\\Rock\\...\\.a\\a..mp3"},
+        PathCase{"LeadingBackslashIsOnTheDrive", kPlaylist, u"\\Music\\a.mp3", u"C:\\Music\\a.mp3"},
+        PathCase{"LeadingSlashIsOnTheDrive", kPlaylist, u"/Music/../a.mp3", u"C:\\a.mp3"},
+        PathCase{"AbsoluteKept", kPlaylist, u"D:\\Music\\a.mp3", u"D:\\Music\\a.mp3"},
+        PathCase{"AbsoluteFolded", kPlaylist, u"d:/Music/./x/../../a.mp3", u"d:\\a.mp3"},
+        PathCase{"DriveRelativeOnItsOwnDrive", kPlaylist, u"c:a.mp3", u"C:\\Lists\\Rock\\a.mp3"},
+        PathCase{"DriveRelativeOnAnotherDrive", kPlaylist, u"E:x\\a.mp3", u"E:\\x\\a.mp3"},
+        PathCase{"Unc", kPlaylist, u"\\\\nas\\music\\a.mp3", u"\\\\nas\\music\\a.mp3"},
+        PathCase{"UncWithSlashesNeverAboveTheShare", kPlaylist, u"//nas/music/../../a.mp3",
+                 u"\\\\nas\\music\\a.mp3"},
+        PathCase{"UncNamesEndingInColons", kPlaylist, u"\\\\nas\\sha:\\x:\\a.mp3",
+                 u"\\\\nas\\sha:\\x:\\a.mp3"},  // found by fuzzing
+        PathCase{"UncShareEndingInBlanksAndDots", kPlaylist, u"\\\\nas\\share .\\",
+                 u"\\\\nas\\share"},
+        PathCase{"LiteralLongPathKept", kPlaylist, u"\\\\?\\C:\\x\\..\\a.mp3",
+                 u"\\\\?\\C:\\x\\..\\a.mp3"},
+        PathCase{"RelativeToUncPlaylist", kUncPlaylist, u"../a.mp3", u"\\\\server\\share\\a.mp3"},
+        PathCase{"DriveRelativeToUncPlaylist", kUncPlaylist, u"/a.mp3",
+                 u"\\\\server\\share\\a.mp3"},
+        PathCase{"UncPlaylistNeverAboveTheShare", kUncPlaylist, u"../../../a.mp3",
+                 u"\\\\server\\share\\a.mp3"},
+        PathCase{"OnlyDotsResolveToTheFolder", kPlaylist, u"./.", u"C:\\Lists\\Rock"},
+        PathCase{"TrailingDotsAndBlanksDropped", kPlaylist, u"a.mp3. .", u"C:\\Lists\\Rock\\a.mp3"},
+        PathCase{"TrailingNameOfDotsAndBlanksDropped", kPlaylist, u"D:\\x. \\ .\\..\\. .\\",
+                 u"D:\\x"},
+        // Names beyond the basic plane are two units each, neither of them a separator or a dot.
+        PathCase{"NamesBeyondTheBasicPlane", kPlaylist, u"\U0001F3B5/../\U0001F3B5 x/./a.mp3. ",
+                 u"C:\\Lists\\Rock\\\U0001F3B5 x\\a.mp3"},
+        PathCase{"NameBeyondTheBasicPlaneLast", kPlaylist, u"D:/\U0001F3B5\U0001F3B6. /",
+                 u"D:\\\U0001F3B5\U0001F3B6"},
+        PathCase{"PlaylistInFoldersOfOtherScripts", kScriptsPlaylist, u"../\u97F3/a.mp3",
+                 u"C:\\\u041C\u0443\u0437\\\u97F3\\a.mp3"},
+        PathCase{"DriveRelativeToPlaylistInFoldersOfOtherScripts", kScriptsPlaylist,
+                 u"c:e\u0301.mp3", u"C:\\\u041C\u0443\u0437\\\U0001F3B5\\e\u0301.mp3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ResolvedPath, OfNothingIsNothing) { EXPECT_EQ(ResolvedPath("", kPlaylist), ""); }
+TEST(ResolvedPath, OfNothingIsNothing) { EXPECT_EQ(ResolvedPath(u"", kPlaylist), u""); }
 
 TEST(FoldPath, KeepsTheRootAndFoldsTheRest) {
   const struct {
-    std::string path, folded;
+    Utf16 path, folded;
   } cases[] = {
-      {"C:/a/./b/../c", "C:\\a\\c"},
-      {"\\\\server\\share\\..\\x", "\\\\server\\share\\x"},
-      {"\\a\\..\\..\\b", "\\b"},
-      {"..\\a\\..\\..\\b", "..\\..\\b"},  // a relative path may climb out of where it starts
-      {"C:a\\..\\..", "C:"},
-      {"a\\\\\\b\\", "a\\b"},
-      {"x. . ", "x"},
-      {"C:\\", "C:\\"},
-      {"\\\\?\\C:\\x\\..", "\\\\?\\C:\\x\\.."},
-      {"", ""},
+      {u"C:/a/./b/../c", u"C:\\a\\c"},
+      {u"\\\\server\\share\\..\\x", u"\\\\server\\share\\x"},
+      {u"\\a\\..\\..\\b", u"\\b"},
+      {u"..\\a\\..\\..\\b", u"..\\..\\b"},  // a relative path may climb out of where it starts
+      {u"C:a\\..\\..", u"C:"},
+      {u"a\\\\\\b\\", u"a\\b"},
+      {u"x. . ", u"x"},
+      {u"C:\\", u"C:\\"},
+      {u"\U0001F3B5\\.\\\u00E9\\..\\\uB178. ", u"\U0001F3B5\\\uB178"},
+      {u"\\\\?\\C:\\x\\..", u"\\\\?\\C:\\x\\.."},
+      {u"", u""},
   };
-  for (const auto& c : cases) EXPECT_EQ(FoldPath(c.path), c.folded) << c.path;
+  for (const auto& c : cases) EXPECT_EQ(FoldPath(c.path), c.folded) << Utf8Of(c.path);
 }
 
 }  // namespace

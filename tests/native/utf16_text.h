@@ -1,0 +1,18 @@
+// Test text written as u"" literals, for the Windows tests too: there the core's text is
+// std::wstring, natively std::u16string, and a u"" literal is the same units in both.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "playlist/text_encoding.h"
+#include "playlist/utf16.h"
+
+namespace orvelle::test {
+
+inline Utf16 U16(std::u16string_view text) { return Utf16(text.begin(), text.end()); }
+
+// The text in UTF-8, for a message that says which case failed.
+inline std::string Utf8Of(Utf16View text) { return Utf16ToUtf8(text); }
+
+}  // namespace orvelle::test
