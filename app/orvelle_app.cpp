@@ -11,7 +11,7 @@
 // {6E0B3B8A-4F1D-4C84-9C3E-2B7A51D0C9E1}
 COleObjectFactory COrvelleDlgAutoProxy::factory(
     {0x6e0b3b8a, 0x4f1d, 0x4c84, {0x9c, 0x3e, 0x2b, 0x7a, 0x51, 0xd0, 0xc9, 0xe1}},
-    &COrvelleDlgAutoProxy::runtimeClass, TRUE, "Orvelle.Application");
+    &COrvelleDlgAutoProxy::runtimeClass, TRUE, L"Orvelle.Application");
 
 COrvelleApp theApp;
 

@@ -13,62 +13,67 @@ namespace afx {
 namespace {
 
 struct ClassEntry {
-  std::string key;
-  std::string value;
+  std::wstring key;
+  std::wstring value;
 };
 
-bool SetDefaultValue(HKEY root, const std::string& subKey, const std::string& value) {
+bool SetDefaultValue(HKEY root, const std::wstring& subKey, const std::wstring& value) {
   HKEY opened = nullptr;
-  if (::RegCreateKeyExA(root, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
+  if (::RegCreateKeyExW(root, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
                         nullptr, &opened, nullptr) != ERROR_SUCCESS)
     return false;
   UniqueRegistryKey key(opened);
-  return ::RegSetValueExA(key.Get(), nullptr, 0, REG_SZ,
+  // The size in bytes, the terminating zero counted.
+  return ::RegSetValueExW(key.Get(), nullptr, 0, REG_SZ,
                           reinterpret_cast<const BYTE*>(value.c_str()),
-                          DWORD(value.size() + 1)) == ERROR_SUCCESS;
+                          DWORD((value.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
 }
 
-std::string DefaultValue(HKEY root, const std::string& subKey) {
+std::wstring DefaultValue(HKEY root, const std::wstring& subKey) {
   HKEY opened = nullptr;
-  if (::RegOpenKeyExA(root, subKey.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) return {};
+  if (::RegOpenKeyExW(root, subKey.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
+    return {};
   UniqueRegistryKey key(opened);
   DWORD size = 0, type = 0;
-  if (::RegQueryValueExA(key.Get(), nullptr, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+  if (::RegQueryValueExW(key.Get(), nullptr, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
       type != REG_SZ)
     return {};
-  std::string value(size, '\0');
-  if (::RegQueryValueExA(key.Get(), nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value.data()),
+  // The size is in bytes; the value need not end with a zero.
+  std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
+  if (::RegQueryValueExW(key.Get(), nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value.data()),
                          &size) != ERROR_SUCCESS)
     return {};
-  value.resize(strnlen(value.c_str(), size));
+  value.resize(wcsnlen(value.c_str(), size / sizeof(wchar_t)));
   return value;
 }
 
 // The CLSID in its registry form, {xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}.
-std::string ClsidText(REFCLSID clsid) {
-  wchar_t wide[40] = {};  // 38 characters and the terminating zero
-  ::StringFromGUID2(clsid, wide, 40);
-  return std::string(wide, wide + wcslen(wide));
+std::wstring ClsidText(REFCLSID clsid) {
+  wchar_t text[40] = {};  // 38 characters and the terminating zero
+  ::StringFromGUID2(clsid, text, 40);
+  return text;
 }
 
 }  // namespace
 
-bool RegisterServerClass(REFCLSID clsid, const char* progId) {
-  const std::string clsidText = ClsidText(clsid);
-  const std::string progIdText = progId;
-  const std::string server = "\"" + AfxGetModulePath() + "\" /Automation";
+bool RegisterServerClass(REFCLSID clsid, const wchar_t* progId) {
+  const std::wstring clsidText = ClsidText(clsid);
+  const std::wstring progIdText = progId;
+  // From the wide path: a folder whose name the ANSI code page lacks works too.
+  const std::wstring server = L"\"" + AfxGetModulePath() + L"\" /Automation";
   const ClassEntry entries[] = {
       {progIdText, progIdText},
-      {progIdText + "\\CLSID", clsidText},
-      {"CLSID\\" + clsidText, progIdText},
-      {"CLSID\\" + clsidText + "\\ProgID", progIdText},
-      {"CLSID\\" + clsidText + "\\LocalServer32", server},
+      {progIdText + L"\\CLSID", clsidText},
+      {L"CLSID\\" + clsidText, progIdText},
+      {L"CLSID\\" + clsidText + L"\\ProgID", progIdText},
+      {L"CLSID\\" + clsidText + L"\\LocalServer32", server},
   };
   // Per user, which needs no administrator rights; Windows shows these through
   // HKEY_CLASSES_ROOT. Where it does not (Wine), write them there too.
   HKEY opened = nullptr;
-  if (::RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Classes", 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_CREATE_SUB_KEY | KEY_SET_VALUE, nullptr, &opened, nullptr) != ERROR_SUCCESS)
+  if (::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Classes", 0, nullptr,
+                        REG_OPTION_NON_VOLATILE, KEY_CREATE_SUB_KEY | KEY_SET_VALUE, nullptr,
+                        &opened, nullptr) != ERROR_SUCCESS)
     return false;
   UniqueRegistryKey userClasses(opened);
   bool ok = true;

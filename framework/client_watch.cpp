@@ -17,10 +17,16 @@ struct WaitTraits {  // a wait on the thread pool; unregistering waits for a run
   static Handle Invalid() { return nullptr; }
   static void Release(Handle wait) { ::UnregisterWaitEx(wait, INVALID_HANDLE_VALUE); }
 };
+
+// A class atom where the wide calls take a class name (MAKEINTATOM gives the ANSI form).
+LPCWSTR AtomName(ATOM atom) { return reinterpret_cast<LPCWSTR>(ULONG_PTR(atom)); }
+
 struct WindowClassTraits {
   using Handle = ATOM;
   static Handle Invalid() { return 0; }
-  static void Release(Handle atom) { ::UnregisterClassA(MAKEINTATOM(atom), ::GetModuleHandleA(nullptr)); }
+  static void Release(Handle atom) {
+    ::UnregisterClassW(AtomName(atom), ::GetModuleHandleW(nullptr));
+  }
 };
 
 // The process ends on a thread of the pool; the watch tells the program's thread through a
@@ -66,16 +72,16 @@ bool ClientWatch::Start() {
   client_.Reset(parent ? ::OpenProcess(SYNCHRONIZE, FALSE, parent) : nullptr);
   if (!client_) return false;
 
-  const HINSTANCE instance = ::GetModuleHandleA(nullptr);
-  WNDCLASSEXA windowClass{};
+  const HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = &ClientWatch::WindowProc;
   windowClass.hInstance = instance;
-  windowClass.lpszClassName = "AfxOleClientWatch";
-  windowClass_.Reset(::RegisterClassExA(&windowClass));
+  windowClass.lpszClassName = L"AfxOleClientWatch";
+  windowClass_.Reset(::RegisterClassExW(&windowClass));
   if (!windowClass_) return false;
-  window_.Reset(::CreateWindowExA(0, MAKEINTATOM(windowClass_.Get()), "", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                  nullptr, instance, nullptr));
+  window_.Reset(::CreateWindowExW(0, AtomName(windowClass_.Get()), L"", 0, 0, 0, 0, 0,
+                                  HWND_MESSAGE, nullptr, instance, nullptr));
   if (!window_) return false;
 
   HANDLE wait = nullptr;
@@ -88,11 +94,11 @@ bool ClientWatch::Start() {
 
 // On a thread of the pool: only posts, everything else happens on the program's thread.
 void CALLBACK ClientWatch::OnProcessEnded(void* window, BOOLEAN) {
-  ::PostMessageA(static_cast<HWND>(window), kClientEnded, 0, 0);
+  ::PostMessageW(static_cast<HWND>(window), kClientEnded, 0, 0);
 }
 
 LRESULT CALLBACK ClientWatch::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != kClientEnded) return ::DefWindowProcA(window, message, wParam, lParam);
+  if (message != kClientEnded) return ::DefWindowProcW(window, message, wParam, lParam);
   if (CWinApp* app = AfxGetApp()) app->OnClientEnded();
   return 0;
 }

@@ -11,7 +11,7 @@ void DDX_Control(CDataExchange* pDX, int controlId, CWnd& control) {
 INT_PTR CDialog::DoModal() {
   CWnd* mainWindow = AfxGetMainWnd();
   HWND owner = mainWindow && mainWindow != this ? mainWindow->m_hWnd : nullptr;
-  return ::DialogBoxParamA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(m_templateId), owner,
+  return ::DialogBoxParamW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(m_templateId), owner,
                            &CDialog::DialogProc, LPARAM(this));
 }
 
@@ -24,14 +24,14 @@ BOOL CDialog::OnInitDialog() {
 INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     auto* dialog = reinterpret_cast<CDialog*>(lParam);
-    ::SetWindowLongPtrA(window, DWLP_USER, LONG_PTR(dialog));
+    ::SetWindowLongPtrW(window, DWLP_USER, LONG_PTR(dialog));
     dialog->m_hWnd = window;
     return dialog->OnInitDialog();
   }
-  auto* dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrA(window, DWLP_USER));
+  auto* dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrW(window, DWLP_USER));
   if (!dialog) return FALSE;
   if (message == WM_NCDESTROY) {
-    ::SetWindowLongPtrA(window, DWLP_USER, 0);
+    ::SetWindowLongPtrW(window, DWLP_USER, 0);
     dialog->m_hWnd = nullptr;
     return FALSE;
   }
@@ -54,6 +54,6 @@ INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!handled || passToDefault) return FALSE;
   // WM_QUERYDRAGICON gives its result as the procedure's own; the rest through DWLP_MSGRESULT.
   if (message == WM_QUERYDRAGICON) return INT_PTR(result);
-  if (m_hWnd) ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, LONG_PTR(result));
+  if (m_hWnd) ::SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, LONG_PTR(result));
   return TRUE;
 }

@@ -8,21 +8,21 @@
 class CFileDialog {
  public:
   // The filter holds pairs of a display text and a pattern, each followed by '|'.
-  explicit CFileDialog(BOOL openFileDialog, const char* defaultExtension = nullptr,
-                       const char* fileName = nullptr, DWORD flags = 0, const char* filter = nullptr,
-                       CWnd* parent = nullptr);
+  explicit CFileDialog(BOOL openFileDialog, const wchar_t* defaultExtension = nullptr,
+                       const wchar_t* fileName = nullptr, DWORD flags = 0,
+                       const wchar_t* filter = nullptr, CWnd* parent = nullptr);
 
   // IDOK when the user chose a file, IDCANCEL otherwise.
   INT_PTR DoModal();
   // The chosen file's full path.
-  std::string GetPathName() const { return m_pathName; }
+  std::wstring GetPathName() const { return m_pathName; }
 
  private:
   BOOL m_open;
-  std::string m_defaultExtension;
-  std::string m_initialName;
+  std::wstring m_defaultExtension;
+  std::wstring m_initialName;
   DWORD m_flags;
-  std::string m_filter;  // with '\0' for every '|', as the platform takes it
+  std::wstring m_filter;  // with '\0' for every '|', as the platform takes it
   CWnd* m_pParent;
-  std::string m_pathName;
+  std::wstring m_pathName;
 };

@@ -10,14 +10,17 @@ class CListBox : public CWnd {
   int GetCount() const { return int(SendMessage(LB_GETCOUNT)); }
   int GetCurSel() const { return int(SendMessage(LB_GETCURSEL)); }
   int SetCurSel(int index) const { return int(SendMessage(LB_SETCURSEL, WPARAM(index))); }
-  int AddString(const char* text) const { return int(SendMessage(LB_ADDSTRING, 0, LPARAM(text))); }
-  int InsertString(int index, const char* text) const {
+  int AddString(const wchar_t* text) const {
+    return int(SendMessage(LB_ADDSTRING, 0, LPARAM(text)));
+  }
+  int InsertString(int index, const wchar_t* text) const {
     return int(SendMessage(LB_INSERTSTRING, WPARAM(index), LPARAM(text)));
   }
   int DeleteString(int index) const { return int(SendMessage(LB_DELETESTRING, WPARAM(index))); }
   void ResetContent() const { SendMessage(LB_RESETCONTENT); }
+  // In UTF-16 units.
   int GetTextLen(int index) const { return int(SendMessage(LB_GETTEXTLEN, WPARAM(index))); }
   // The entry's whole text, however long; empty for an index that is not there.
-  std::string GetText(int index) const;
+  std::wstring GetText(int index) const;
   void SetRedraw(bool redraw) const { SendMessage(WM_SETREDRAW, redraw ? TRUE : FALSE); }
 };

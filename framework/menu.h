@@ -6,8 +6,8 @@
 class CMenu {
  public:
   explicit CMenu(HMENU menu) : m_hMenu(menu) {}
-  BOOL AppendMenu(UINT flags, UINT_PTR idOrSubmenu = 0, const char* text = nullptr) const {
-    return ::AppendMenuA(m_hMenu, flags, idOrSubmenu, text);
+  BOOL AppendMenu(UINT flags, UINT_PTR idOrSubmenu = 0, const wchar_t* text = nullptr) const {
+    return ::AppendMenuW(m_hMenu, flags, idOrSubmenu, text);
   }
   HMENU m_hMenu;
 };

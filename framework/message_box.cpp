@@ -2,13 +2,13 @@
 
 #include "win_app.h"
 
-int AfxMessageBox(const char* text, UINT type) {
+int AfxMessageBox(const wchar_t* text, UINT type) {
   CWinApp* app = AfxGetApp();
   CWnd* main = AfxGetMainWnd();
   HWND owner = main && ::IsWindow(main->m_hWnd) ? main->m_hWnd : nullptr;
-  return ::MessageBoxA(owner, text, app ? app->m_pszAppName : "", type);
+  return ::MessageBoxW(owner, text, app ? app->m_pszAppName : L"", type);
 }
 
-int AfxMessageBox(const std::string& text, UINT type) { return AfxMessageBox(text.c_str(), type); }
+int AfxMessageBox(const std::wstring& text, UINT type) { return AfxMessageBox(text.c_str(), type); }
 
 int AfxMessageBox(UINT stringId, UINT type) { return AfxMessageBox(AfxLoadString(stringId), type); }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-int AfxMessageBox(const char* text, UINT type = MB_OK);
-int AfxMessageBox(const std::string& text, UINT type = MB_OK);
+int AfxMessageBox(const wchar_t* text, UINT type = MB_OK);
+int AfxMessageBox(const std::wstring& text, UINT type = MB_OK);
 // The text of this string resource.
 int AfxMessageBox(UINT stringId, UINT type = MB_OK);

@@ -13,7 +13,7 @@ COleObjectFactory* firstFactory = nullptr;
 }  // namespace
 
 COleObjectFactory::COleObjectFactory(REFCLSID clsid, const CRuntimeClass* runtimeClass,
-                                     BOOL multipleInstances, const char* progId)
+                                     BOOL multipleInstances, const wchar_t* progId)
     : m_clsid(clsid),
       m_pRuntimeClass(runtimeClass),
       m_multipleInstances(multipleInstances),

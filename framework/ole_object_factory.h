@@ -15,7 +15,7 @@ struct CRuntimeClass {
 class COleObjectFactory {
  public:
   COleObjectFactory(REFCLSID clsid, const CRuntimeClass* runtimeClass, BOOL multipleInstances,
-                    const char* progId);
+                    const wchar_t* progId);
   COleObjectFactory(const COleObjectFactory&) = delete;
   COleObjectFactory& operator=(const COleObjectFactory&) = delete;
   ~COleObjectFactory();
@@ -49,7 +49,7 @@ class COleObjectFactory {
   CLSID m_clsid;
   const CRuntimeClass* m_pRuntimeClass;
   BOOL m_multipleInstances;
-  const char* m_progId;
+  const wchar_t* m_progId;
   ClassFactory m_classFactory{*this};
   DWORD m_registration = 0;
   COleObjectFactory* m_pNextFactory = nullptr;

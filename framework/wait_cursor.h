@@ -5,7 +5,8 @@
 
 class CWaitCursor {
  public:
-  CWaitCursor() : m_previous(::SetCursor(::LoadCursorA(nullptr, IDC_WAIT))) {}
+  CWaitCursor()
+      : m_previous(::SetCursor(::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_WAIT)))) {}
   ~CWaitCursor() { ::SetCursor(m_previous); }
   CWaitCursor(const CWaitCursor&) = delete;
   CWaitCursor& operator=(const CWaitCursor&) = delete;

@@ -2,8 +2,6 @@
 
 #include <shellapi.h>
 
-#include <cstring>
-
 #include "ole_init.h"
 #include "platform/unique_handle.h"
 
@@ -11,16 +9,16 @@ namespace {
 
 CWinApp* theApplication = nullptr;
 
-bool CommandLineHas(const char* switchName) {
+bool CommandLineHas(const wchar_t* switchName) {
   int count = 0;
   LPWSTR* arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
   if (!arguments) return false;
   afx::UniqueLocalMemory owner(arguments);
-  std::wstring wanted(switchName, switchName + strlen(switchName));
   bool found = false;
   for (int i = 1; i < count && !found; ++i) {
     const wchar_t* argument = arguments[i];
-    if (argument[0] == L'/' || argument[0] == L'-') found = ::lstrcmpiW(argument + 1, wanted.c_str()) == 0;
+    if (argument[0] == L'/' || argument[0] == L'-')
+      found = ::lstrcmpiW(argument + 1, switchName) == 0;
   }
   return found;
 }
@@ -29,12 +27,12 @@ bool CommandLineHas(const char* switchName) {
 
 CWinApp::CWinApp() {
   theApplication = this;
-  m_hInstance = ::GetModuleHandleA(nullptr);
-  std::string path = AfxGetModulePath();
-  size_t start = path.find_last_of("\\/:");
-  m_appName = path.substr(start == std::string::npos ? 0 : start + 1);
-  size_t dot = m_appName.rfind('.');
-  if (dot != std::string::npos) m_appName.erase(dot);
+  m_hInstance = ::GetModuleHandleW(nullptr);
+  std::wstring path = AfxGetModulePath();
+  size_t start = path.find_last_of(L"\\/:");
+  m_appName = path.substr(start == std::wstring::npos ? 0 : start + 1);
+  size_t dot = m_appName.rfind(L'.');
+  if (dot != std::wstring::npos) m_appName.erase(dot);
   m_pszAppName = m_appName.c_str();
 }
 
@@ -42,30 +40,27 @@ CWinApp::~CWinApp() {
   if (theApplication == this) theApplication = nullptr;
 }
 
-BOOL CWinApp::RunEmbedded() const { return CommandLineHas("Embedding"); }
-BOOL CWinApp::RunAutomated() const { return CommandLineHas("Automation"); }
+BOOL CWinApp::RunEmbedded() const { return CommandLineHas(L"Embedding"); }
+BOOL CWinApp::RunAutomated() const { return CommandLineHas(L"Automation"); }
 
 CWinApp* AfxGetApp() { return theApplication; }
 CWnd* AfxGetMainWnd() { return theApplication ? theApplication->m_pMainWnd : nullptr; }
 HINSTANCE AfxGetInstanceHandle() {
-  return theApplication ? theApplication->m_hInstance : ::GetModuleHandleA(nullptr);
+  return theApplication ? theApplication->m_hInstance : ::GetModuleHandleW(nullptr);
 }
 
-std::string AfxLoadString(UINT id) {
-  // With a zero length LoadString hands out a pointer to the resource's own UTF-16 text.
+std::wstring AfxLoadString(UINT id) {
+  // With a zero length LoadString hands out a pointer to the resource's own text.
   const wchar_t* text = nullptr;
   int length = ::LoadStringW(AfxGetInstanceHandle(), id, reinterpret_cast<LPWSTR>(&text), 0);
   if (length <= 0 || !text) return {};
-  int size = ::WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr);
-  std::string result(size_t(size), '\0');
-  ::WideCharToMultiByte(CP_ACP, 0, text, length, result.data(), size, nullptr, nullptr);
-  return result;
+  return std::wstring(text, size_t(length));
 }
 
-std::string AfxGetModulePath() {
-  std::string path(MAX_PATH, '\0');
+std::wstring AfxGetModulePath() {
+  std::wstring path(MAX_PATH, L'\0');
   for (;;) {
-    DWORD length = ::GetModuleFileNameA(nullptr, path.data(), DWORD(path.size()));
+    DWORD length = ::GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
     if (length < path.size()) {
       path.resize(length);
       return path;

@@ -26,20 +26,20 @@ class CWinApp {
   BOOL RunEmbedded() const;
   BOOL RunAutomated() const;
 
-  const char* m_pszAppName = nullptr;
+  const wchar_t* m_pszAppName = nullptr;
   HINSTANCE m_hInstance = nullptr;
   CWnd* m_pMainWnd = nullptr;
 
  private:
-  std::string m_appName;
+  std::wstring m_appName;
 };
 
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
 HINSTANCE AfxGetInstanceHandle();
 // The string resource's text; empty when there is none.
-std::string AfxLoadString(UINT id);
+std::wstring AfxLoadString(UINT id);
 // The full path of the running executable, however long.
-std::string AfxGetModulePath();
+std::wstring AfxGetModulePath();
 
 int AfxWinMain();

@@ -6,7 +6,6 @@
 
 #include "full_path.h"
 #include "system_error.h"
-#include "text_conversion.h"
 #include "unique_handle.h"
 
 namespace orvelle {
@@ -25,9 +24,9 @@ Outcome WriteAll(HANDLE file, std::string_view bytes) {
 
 }  // namespace
 
-Outcome ReadWholeFile(const std::string& path, std::string& bytes) {
+Outcome ReadWholeFile(const std::wstring& path, std::string& bytes) {
   bytes.clear();
-  afx::UniqueFile file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+  afx::UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                      OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!file) return LastErrorFailure();
   LARGE_INTEGER size{};
@@ -50,14 +49,14 @@ Outcome ReadWholeFile(const std::string& path, std::string& bytes) {
   return Outcome::Success();
 }
 
-std::string TemporaryFileFor(const std::string& path) { return path + ".orvelle-tmp"; }
+std::wstring TemporaryFileFor(const std::wstring& path) { return path + L".orvelle-tmp"; }
 
-Outcome ReplaceFileContents(const std::string& path, std::string_view bytes) {
-  const std::wstring target = AnsiToUtf16(path);
-  // The reader names files through the ANSI calls, which take no longer name.
-  if (target.size() >= MAX_PATH) return SystemFailure(ERROR_FILENAME_EXCED_RANGE);
-  // The temporary file's name is longer, and may be longer than those calls allow.
-  const std::wstring temporary = UnlimitedPath(AnsiToUtf16(TemporaryFileFor(path)));
+Outcome ReplaceFileContents(const std::wstring& path, std::string_view bytes) {
+  // The reader opens a file by its name as given, which the system takes no longer: a file
+  // saved under a longer name could not be opened again.
+  if (path.size() >= MAX_PATH) return SystemFailure(ERROR_FILENAME_EXCED_RANGE);
+  // The temporary file's name is longer, and may be longer than the system takes as given.
+  const std::wstring temporary = UnlimitedPath(TemporaryFileFor(path));
   Outcome outcome;
   {
     afx::UniqueFile file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -67,7 +66,7 @@ Outcome ReplaceFileContents(const std::string& path, std::string_view bytes) {
     if (outcome && !::FlushFileBuffers(file.Get())) outcome = LastErrorFailure();
     if (outcome && !::CloseHandle(file.Release())) outcome = LastErrorFailure();
   }
-  if (outcome && !::MoveFileExW(temporary.c_str(), UnlimitedPath(target).c_str(),
+  if (outcome && !::MoveFileExW(temporary.c_str(), UnlimitedPath(path).c_str(),
                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     outcome = LastErrorFailure();
   }

@@ -13,14 +13,14 @@ inline constexpr long long kLargestReadableFile = 512LL * 1024 * 1024;
 
 // Reads the whole file into bytes. On failure bytes is empty; a file larger than
 // kLargestReadableFile is not read.
-Outcome ReadWholeFile(const std::string& path, std::string& bytes);
+Outcome ReadWholeFile(const std::wstring& path, std::string& bytes);
 
 // Makes the file hold exactly bytes. The new content goes to a temporary file in the same
 // folder, which replaces the file in one step only once it is written and closed, so the
 // file holds either its old or its new content, whatever happens on the way.
-Outcome ReplaceFileContents(const std::string& path, std::string_view bytes);
+Outcome ReplaceFileContents(const std::wstring& path, std::string_view bytes);
 
 // The temporary file ReplaceFileContents writes first, beside the file it replaces.
-std::string TemporaryFileFor(const std::string& path);
+std::wstring TemporaryFileFor(const std::wstring& path);
 
 }  // namespace orvelle

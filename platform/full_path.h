@@ -7,7 +7,6 @@
 namespace orvelle {
 
 // GetFullPathName's answer, or nothing when it gives none.
-std::optional<std::string> FullPathName(const std::string& path);
 std::optional<std::wstring> FullPathName(const std::wstring& path);
 
 // The full path in the form that lifts the limit of MAX_PATH characters ("\\?\C:\x",

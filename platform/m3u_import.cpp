@@ -1,19 +1,34 @@
 #include "m3u_import.h"
 
+#include <windows.h>
+
 #include "file_io.h"
 #include "full_path.h"
 #include "playlist/m3u.h"
 #include "text_conversion.h"
 
 namespace orvelle {
+namespace {
 
-Outcome ImportM3uFile(const std::string& path, std::vector<std::string>& entries) {
+// ".m3u8" in any case.
+TextDefault WhenUnmarked(std::wstring_view path) {
+  constexpr std::wstring_view kUtf8Extension = L".m3u8";
+  if (path.size() < kUtf8Extension.size()) return TextDefault::kDetect;
+  path.remove_prefix(path.size() - kUtf8Extension.size());
+  const bool utf8 = ::CompareStringOrdinal(path.data(), int(path.size()), kUtf8Extension.data(),
+                                           int(kUtf8Extension.size()), TRUE) == CSTR_EQUAL;
+  return utf8 ? TextDefault::kUtf8 : TextDefault::kDetect;
+}
+
+}  // namespace
+
+Outcome ImportM3uFile(const std::wstring& path, std::vector<std::wstring>& entries) {
   entries.clear();
   std::string bytes;
   Outcome outcome = ReadWholeFile(path, bytes);
   if (!outcome) return outcome;
   // Relative paths in the file are resolved against where it is, so its path must be full.
-  entries = ParseM3u(bytes, FullPathName(path).value_or(path), Utf8ToAnsi);
+  entries = ParseM3u(bytes, FullPathName(path).value_or(path), WhenUnmarked(path), AnsiToWide);
   return outcome;
 }
 

@@ -1,4 +1,4 @@
-// Importing an M3U file from disk, with the system's own UTF-8 to ANSI conversion.
+// Importing an M3U file from disk, with the system's own ANSI code page.
 #pragma once
 
 #include <string>
@@ -8,8 +8,9 @@
 
 namespace orvelle {
 
-// The paths the M3U file at path names (see ParseM3u). A file that cannot be read gives no
+// The paths the M3U file at path names (see ParseM3u); a name ending in ".m3u8" says its text
+// is UTF-8 unless a byte-order mark says otherwise. A file that cannot be read gives no
 // entries and the reason.
-Outcome ImportM3uFile(const std::string& path, std::vector<std::string>& entries);
+Outcome ImportM3uFile(const std::wstring& path, std::vector<std::wstring>& entries);
 
 }  // namespace orvelle

@@ -8,11 +8,11 @@
 
 namespace orvelle {
 
-Outcome StartPlayer(const std::string& entry) {
-  return StartPlayerProgram(std::string(kPlayerPath), entry);
+Outcome StartPlayer(const std::wstring& entry) {
+  return StartPlayerProgram(AsciiToUtf16(kPlayerPath), entry);
 }
 
-Outcome StartPlayerProgram(const std::string& programPath, const std::string& entry) {
+Outcome StartPlayerProgram(const std::wstring& programPath, const std::wstring& entry) {
   CommandLine commandLine = PlayerCommandLine(programPath, entry);
   switch (commandLine.fault) {
     case CommandLineFault::kNone:
@@ -23,13 +23,14 @@ Outcome StartPlayerProgram(const std::string& programPath, const std::string& en
       return Outcome::Failed(Failure::kEntryHoldsNul);
   }
 
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_SHOWNORMAL;
   afx::UniqueProcessInformation started;
-  // Naming the program as well keeps Windows from trying "C:\Program.exe" and the like.
-  if (!::CreateProcessA(programPath.c_str(), &commandLine.text[0], nullptr, nullptr, FALSE, 0,
+  // Naming the program as well keeps Windows from trying "C:\Program.exe" and the like. The
+  // wide call may write into the command line, which is ours to give.
+  if (!::CreateProcessW(programPath.c_str(), &commandLine.text[0], nullptr, nullptr, FALSE, 0,
                         nullptr, nullptr, &startup, started.Put())) {
     return LastErrorFailure();
   }

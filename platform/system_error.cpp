@@ -4,14 +4,14 @@
 
 namespace orvelle {
 
-std::string SystemErrorText(DWORD code) {
+std::wstring SystemErrorText(DWORD code) {
   afx::UniqueLocalMemory text;
-  const DWORD length = ::FormatMessageA(
+  const DWORD length = ::FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<char*>(text.Put()), 0, nullptr);
-  std::string reason(text ? static_cast<const char*>(text.Get()) : "", length);
+      nullptr, code, 0, reinterpret_cast<wchar_t*>(text.Put()), 0, nullptr);
+  std::wstring reason(text ? static_cast<const wchar_t*>(text.Get()) : L"", text ? length : 0);
   while (!reason.empty() &&
-         (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' '))
+         (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L' '))
     reason.pop_back();
   return reason;
 }

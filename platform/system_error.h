@@ -11,7 +11,7 @@ namespace orvelle {
 
 // FormatMessage's text for an error code, without its trailing line end; empty when the
 // system has none.
-std::string SystemErrorText(DWORD code);
+std::wstring SystemErrorText(DWORD code);
 
 // A call that failed with the error code, and the platform's words for it.
 Outcome SystemFailure(DWORD code);

@@ -1,16 +1,18 @@
-// Text between the ANSI code page, UTF-8 and UTF-16, as the system converts it.
+// Text between the ANSI code page and UTF-16, as the system converts it: the one place that
+// does. The core takes these as its AnsiDecoder and AnsiEncoder (playlist/utf16.h).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace orvelle {
 
-// UTF-8 text in the ANSI code page; a character the code page lacks becomes what
-// WideCharToMultiByte makes of it.
-std::string Utf8ToAnsi(std::string_view utf8);
+// ANSI bytes as UTF-16; every byte counts, a NUL becomes U+0000 and nothing is cut.
+std::wstring AnsiToWide(std::string_view bytes);
 
-// ANSI text as the wide calls take it.
-std::wstring AnsiToUtf16(std::string_view ansi);
+// The text in the ANSI code page, only when every character converts exactly and reads back
+// as the same text; otherwise nothing.
+std::optional<std::string> WideToAnsiExactly(std::wstring_view text);
 
 }  // namespace orvelle
