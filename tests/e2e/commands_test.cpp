@@ -9,6 +9,7 @@
 
 #include "tests/e2e/running_orvelle.h"
 #include "tests/support/folder_listing.h"
+#include "tests/support/text_conversion.h"
 
 namespace orvelle::e2e {
 namespace {
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ClearList,
 // --- Save mp3.txt and Open mp3.txt ---------------------------------------------------
 
 TEST_F(PlaylistCommands, SaveClearOpenGivesBackTheSameList) {
-  ASSERT_TRUE(::CreateDirectoryA(app_.File("Z Album").c_str(), nullptr));
+  ASSERT_TRUE(::CreateDirectoryW(test::FromUtf8(app_.File("Z Album")).c_str(), nullptr));
   const std::string a = Mp3("a.mp3"), b = Mp3("b with blanks.mp3"), c = Mp3("Z Album\\c.mp3");
   for (const std::string& song : {c, a, b}) app_.ChooseFile(kBrowse, song);
   const Entries entries{a, b, c};
@@ -387,23 +388,29 @@ TEST_P(UnreadableFile, IsReportedAndTheListStaysAsItWas) {
   EXPECT_TRUE(::IsWindowEnabled(app_.Window()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, UnreadableFile,
-                         ::testing::Values(UnreadableCase{"OpenOfAFileThatDoesNotExist", kOpen,
-                                                          "missing.txt", ERROR_FILE_NOT_FOUND},
-                                           UnreadableCase{"OpenInAFolderThatDoesNotExist", kOpen,
-                                                          "gone\\list.txt", ERROR_PATH_NOT_FOUND},
-                                           UnreadableCase{"ImportOfAFileThatDoesNotExist", kImport,
-                                                          "missing.m3u", ERROR_FILE_NOT_FOUND},
-                                           UnreadableCase{"ImportInAFolderThatDoesNotExist",
-                                                          kImport, "gone\\mix.m3u",
-                                                          ERROR_PATH_NOT_FOUND}),
-                         NamedAfterParameter());
+INSTANTIATE_TEST_SUITE_P(
+    Names, UnreadableFile,
+    ::testing::Values(UnreadableCase{"OpenOfAFileThatDoesNotExist", kOpen, "missing.txt",
+                                     ERROR_FILE_NOT_FOUND},
+                      UnreadableCase{"OpenInAFolderThatDoesNotExist", kOpen, "gone\\list.txt",
+                                     ERROR_PATH_NOT_FOUND},
+                      UnreadableCase{"ImportOfAFileThatDoesNotExist", kImport, "missing.m3u",
+                                     ERROR_FILE_NOT_FOUND},
+                      UnreadableCase{"ImportInAFolderThatDoesNotExist", kImport, "gone\\mix.m3u",
+                                     ERROR_PATH_NOT_FOUND},
+                      // Named whole, in any script.
+                      UnreadableCase{"OpenOfANameInOtherScripts", kOpen,
+                                     "Кино 夜に駆ける \U0001F3B5.txt", ERROR_FILE_NOT_FOUND},
+                      UnreadableCase{"ImportOfANameInOtherScripts", kImport,
+                                     "Żółć 봄날 Cafe\u0301.m3u", ERROR_FILE_NOT_FOUND}),
+    NamedAfterParameter());
 
 // A file opened by another program without sharing, as an editor or a player may hold it.
 class HeldFile {
  public:
   explicit HeldFile(const std::string& path)
-      : file_(::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {
+      : file_(::CreateFileW(test::FromUtf8(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            0, nullptr)) {
     if (!file_) throw std::runtime_error("cannot hold " + path + " open");
   }
 
@@ -458,6 +465,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UnwritableCase{
             "InAFolderThatIsGone", "gone\\list.txt", nullptr, false, {ERROR_PATH_NOT_FOUND}},
+        UnwritableCase{"InAFolderOfANameInOtherScriptsThatIsGone",
+                       "Τα παιδιά \U0001F3B5\\list.txt",
+                       nullptr,
+                       false,
+                       {ERROR_PATH_NOT_FOUND}},
         UnwritableCase{"HeldOpenByAnotherProgram",
                        "held.txt",
                        "C:\\old.mp3\r\n\r\n",

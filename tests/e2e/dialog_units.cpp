@@ -11,7 +11,7 @@
 namespace orvelle::e2e {
 namespace {
 
-using test::Ansi;
+using test::Utf8;
 
 // Walks a dialog template resource.
 class TemplateReader {
@@ -111,14 +111,14 @@ DialogUnits DialogUnits::OfTemplate(const std::string& exe, int templateId) {
       ::CreateFontW(-::MulDiv(font.points, ::GetDeviceCaps(screen.Get(), LOGPIXELSY), 72), 0, 0, 0,
                     font.weight, font.italic, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY,
                     FF_DONTCARE, font.face.c_str()));
-  if (!made) Fail("cannot make the dialog font " + Ansi(font.face));
+  if (!made) Fail("cannot make the dialog font " + Utf8(font.face));
   Selection selected(screen.Get(), made.Get());
   TEXTMETRICW metrics{};
   SIZE alphabet{};
   static const wchar_t kLetters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
   if (!::GetTextMetricsW(screen.Get(), &metrics) ||
       !::GetTextExtentPoint32W(screen.Get(), kLetters, 52, &alphabet))
-    Fail("cannot measure the dialog font " + Ansi(font.face));
+    Fail("cannot measure the dialog font " + Utf8(font.face));
   return DialogUnits((alphabet.cx / 26 + 1) / 2, metrics.tmHeight);
 }
 

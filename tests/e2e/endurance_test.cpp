@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "tests/e2e/user_steps.h"
+#include "tests/support/text_conversion.h"
 
 namespace orvelle::e2e {
 namespace {
@@ -68,7 +69,7 @@ TEST(Endurance, TwentyRoundsOfOpenSaveAndClearGiveBackWhatTheyTake) {
     WaitFor(
         "the list to empty", [&] { return ListCount(app.List()) == 0; }, kLongWork);
     ASSERT_EQ(ReadBytes(saved), list_bytes) << "round " << round;
-    ::DeleteFileA(saved.c_str());
+    ::DeleteFileW(test::FromUtf8(saved).c_str());
 
     last = MemoryOf(process.Get());
     if (round == 1) first = last;

@@ -1,4 +1,5 @@
-// A program file opened for reading its resources (dialog templates, menus, bitmaps) only.
+// A program file, named in UTF-8, opened for reading its resources (dialog templates, menus,
+// bitmaps) only.
 #pragma once
 
 #include <string>

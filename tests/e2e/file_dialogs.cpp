@@ -22,7 +22,7 @@ std::vector<std::string> FileDialogWindow::Filters() const {
   for (LRESULT index = 0; index < count; ++index) {
     std::wstring text(size_t(Send(list, CB_GETLBTEXTLEN, index, 0)) + 1, L'\0');
     text.resize(size_t(Send(list, CB_GETLBTEXT, index, LPARAM(text.data()))));
-    filters.push_back(test::Ansi(text));
+    filters.push_back(test::Utf8(text));
   }
   return filters;
 }
@@ -36,7 +36,7 @@ HWND FileDialogWindow::NameField() const {
 std::string FileDialogWindow::FileName() const { return WindowText(NameField()); }
 
 void FileDialogWindow::TypeFileName(const std::string& name) const {
-  const std::wstring text = test::Wide(name);
+  const std::wstring text = test::FromUtf8(name);
   Send(NameField(), WM_SETTEXT, 0, LPARAM(text.c_str()));
 }
 

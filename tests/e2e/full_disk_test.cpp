@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/running_orvelle.h"
+#include "tests/support/text_conversion.h"
 
 namespace orvelle::e2e {
 namespace {
@@ -16,7 +17,7 @@ const std::string kMarker = "R:\\orvelle-small-disk";  // left there by full_dis
 
 ULONGLONG FreeBytes(const std::string& folder) {
   ULARGE_INTEGER free{};
-  if (!::GetDiskFreeSpaceExA(folder.c_str(), &free, nullptr, nullptr))
+  if (!::GetDiskFreeSpaceExW(test::FromUtf8(folder).c_str(), &free, nullptr, nullptr))
     Fail("cannot read the free space of " + folder);
   return free.QuadPart;
 }
@@ -26,13 +27,13 @@ ULONGLONG FreeBytes(const std::string& folder) {
 class SmallDiskFolder {
  public:
   SmallDiskFolder() : path_("R:\\orvelle-test-" + std::to_string(::GetCurrentProcessId())) {
-    if (!::CreateDirectoryA(path_.c_str(), nullptr)) Fail("cannot make " + path_);
+    if (!::CreateDirectoryW(test::FromUtf8(path_).c_str(), nullptr)) Fail("cannot make " + path_);
   }
   ~SmallDiskFolder() {
     filler_.Reset();
     for (const char* name : {"filler", "mp3.txt", "mp3.txt.orvelle-tmp"})
-      ::DeleteFileA(File(name).c_str());
-    ::RemoveDirectoryA(path_.c_str());
+      ::DeleteFileW(test::FromUtf8(File(name)).c_str());
+    ::RemoveDirectoryW(test::FromUtf8(path_).c_str());
   }
   SmallDiskFolder(const SmallDiskFolder&) = delete;
   SmallDiskFolder& operator=(const SmallDiskFolder&) = delete;
@@ -41,8 +42,8 @@ class SmallDiskFolder {
 
   // Fills the disk up to its last bytes, then gives `left` of them back.
   void FillLeaving(LONG left) {
-    filler_.Reset(::CreateFileA(File("filler").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    filler_.Reset(::CreateFileW(test::FromUtf8(File("filler")).c_str(), GENERIC_WRITE, 0, nullptr,
+                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!filler_) Fail("cannot make the filler file");
     const std::string block(4096, 'f');
     DWORD written = 0;

@@ -17,6 +17,7 @@
 #include <random>
 
 #include "tests/e2e/user_steps.h"
+#include "tests/support/text_conversion.h"
 
 namespace orvelle::e2e {
 namespace {
@@ -106,7 +107,8 @@ class HostileFileTest : public ::testing::Test {
 
   static std::string ReadableSize(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return "a file";
+    if (!::GetFileAttributesExW(test::FromUtf8(path).c_str(), GetFileExInfoStandard, &data))
+      return "a file";
     const ULONGLONG size = (ULONGLONG(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     return "a file of " + std::to_string(size) + " bytes";
   }
@@ -330,8 +332,8 @@ class UnreadableFile : public HostileFileTest, public ::testing::WithParamInterf
 
 TEST_P(UnreadableFile, HeldOpenByAnotherWithNoSharing) {
   const std::string path = Write(GetParam(), "held", "C:\\held.mp3\r\n\r\n");
-  const afx::UniqueFile held(
-      ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+  const afx::UniqueFile held(::CreateFileW(test::FromUtf8(path).c_str(), GENERIC_READ, 0, nullptr,
+                                           OPEN_EXISTING, 0, nullptr));
   ASSERT_TRUE(held);
   Begin();
   ExpectNotOpened(path, ERROR_SHARING_VIOLATION);
@@ -342,8 +344,8 @@ TEST_P(UnreadableFile, HeldOpenByAnotherWithNoSharing) {
 TEST_P(UnreadableFile, TooLargeToRead) {
   const std::string path = app_.File(std::string("huge") + GetParam().extension);
   {
-    const afx::UniqueFile file(
-        ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
+    const afx::UniqueFile file(::CreateFileW(test::FromUtf8(path).c_str(), GENERIC_WRITE, 0,
+                                             nullptr, CREATE_NEW, 0, nullptr));
     ASSERT_TRUE(file);
     LARGE_INTEGER size{};
     size.QuadPart = 600LL << 20;  // sparse: it takes no room on the disk
@@ -361,7 +363,7 @@ TEST_P(UnreadableFile, TooLargeToRead) {
 // never handed the folder.
 TEST_P(UnreadableFile, AFolderNamedInsteadOfAFile) {
   const std::string folder = app_.File(std::string("folder") + GetParam().extension);
-  ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
+  ASSERT_TRUE(::CreateDirectoryW(test::FromUtf8(folder).c_str(), nullptr));
   Begin();
   const FileDialogWindow dialog = FileDialogOf(app_, GetParam().command);
   dialog.TypeFileName(folder);
@@ -378,7 +380,8 @@ TEST_P(UnreadableFile, AFolderNamedInsteadOfAFile) {
 // letter with nothing behind it, as when a disk is pulled out.
 TEST_P(UnreadableFile, OnADriveThatHasGone) {
   const std::string behind = WinePathOfUnixPath(ORVELLE_FAULT_DRIVES_UNIX_DIR "/gone");
-  ::CreateDirectoryA(behind.c_str(), nullptr);  // gone already if the test ran before
+  ::CreateDirectoryW(test::FromUtf8(behind).c_str(),
+                     nullptr);  // gone already if the test ran before
   if (!FileExists("Q:\\"))
     GTEST_SKIP() << "no drive Q: (tests/e2e/fault_drives.sh maps it, which needs root)";
   const std::string path = std::string("Q:\\list") + GetParam().extension;
@@ -389,12 +392,12 @@ TEST_P(UnreadableFile, OnADriveThatHasGone) {
   ChooseFile(app_, GetParam().command, path);
   WaitFor("the entries of the drive",
           [&] { return ListCount(app_.List()) == int(there.size()) + 1; });
-  ASSERT_TRUE(::DeleteFileA(path.c_str()));
-  ASSERT_TRUE(::RemoveDirectoryA(behind.c_str()));
+  ASSERT_TRUE(::DeleteFileW(test::FromUtf8(path).c_str()));
+  ASSERT_TRUE(::RemoveDirectoryW(test::FromUtf8(behind).c_str()));
 
   // Which error a pulled disk gives is the platform's affair; the program passes it on.
-  const afx::UniqueFile probe(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                            OPEN_EXISTING, 0, nullptr));
+  const afx::UniqueFile probe(::CreateFileW(test::FromUtf8(path).c_str(), GENERIC_READ,
+                                            FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
   const DWORD error = ::GetLastError();
   ASSERT_FALSE(probe);
   ExpectNotOpened(path, error);
@@ -412,8 +415,8 @@ class UnreadableBigFile : public UnreadableFile {};
 TEST_P(UnreadableBigFile, MoreEntriesThanFitInMemory) {
   const std::string path = app_.File(std::string("many") + GetParam().extension);
   {
-    const afx::UniqueFile file(
-        ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
+    const afx::UniqueFile file(::CreateFileW(test::FromUtf8(path).c_str(), GENERIC_WRITE, 0,
+                                             nullptr, CREATE_NEW, 0, nullptr));
     ASSERT_TRUE(file);
     std::string block;
     for (int line = 0; block.size() < (1u << 20); ++line)

@@ -32,7 +32,7 @@ std::vector<std::string> ListEntries(HWND list) {
     if (length == LB_ERR) Fail("the list has no entry " + std::to_string(index));
     std::wstring text(size_t(length) + 1, L'\0');
     text.resize(size_t(Send(list, LB_GETTEXT, index, LPARAM(text.data()))));
-    entries.push_back(test::Ansi(text));
+    entries.push_back(test::Utf8(text));
   }
   return entries;
 }

@@ -4,6 +4,7 @@
 #include "tests/e2e/describe.h"
 #include "tests/e2e/executable_resources.h"
 #include "tests/e2e/waiting.h"
+#include "tests/support/menu_text.h"
 
 namespace orvelle::e2e {
 namespace {
@@ -12,20 +13,16 @@ std::vector<MenuItem> ItemsOf(HMENU menu) {
   std::vector<MenuItem> items;
   const int count = ::GetMenuItemCount(menu);
   for (int position = 0; position < count; ++position) {
-    MENUITEMINFOA info{};
+    MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
-    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING | MIIM_STATE;
-    if (!::GetMenuItemInfoA(menu, UINT(position), TRUE, &info))
+    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU | MIIM_STATE;
+    if (!::GetMenuItemInfoW(menu, UINT(position), TRUE, &info))
       Fail("cannot read menu item " + std::to_string(position));
     MenuItem item;
     item.separator = (info.fType & MFT_SEPARATOR) != 0;
     if (!item.separator) {
       item.state = info.fState;
-      item.text.assign(info.cch + 1, '\0');
-      info.dwTypeData = item.text.data();
-      info.cch = UINT(item.text.size());
-      ::GetMenuItemInfoA(menu, UINT(position), TRUE, &info);
-      item.text.resize(info.cch);
+      item.text = test::MenuItemText(menu, UINT(position));
       if (info.hSubMenu)
         item.items = ItemsOf(info.hSubMenu);
       else
@@ -55,7 +52,7 @@ std::ostream& operator<<(std::ostream& out, const MenuItem& item) {
 
 std::vector<MenuItem> MenuOfExecutable(const std::string& exe, int menuId) {
   const afx::UniqueModule module = OpenResources(exe);
-  afx::UniqueMenu menu(::LoadMenuA(module.Get(), MAKEINTRESOURCEA(menuId)));
+  afx::UniqueMenu menu(::LoadMenuW(module.Get(), MAKEINTRESOURCEW(menuId)));
   if (!menu) Fail(exe + " has no menu " + std::to_string(menuId));
   return ItemsOf(menu.Get());
 }

@@ -4,7 +4,8 @@
 
 #include <memory>
 
-#include "tests/e2e/running_orvelle.h"
+#include "tests/e2e/script_names.h"
+#include "tests/support/text_conversion.h"
 #include "tests/win/test_player_records.h"
 
 namespace orvelle::e2e {
@@ -40,7 +41,8 @@ class PlaySelected : public ::testing::Test {
   }
   void TearDown() override {
     if (FileExists(kAside))
-      ::MoveFileExA(kAside.c_str(), kPlayer.c_str(), MOVEFILE_REPLACE_EXISTING);
+      ::MoveFileExW(test::FromUtf8(kAside).c_str(), test::FromUtf8(kPlayer).c_str(),
+                    MOVEFILE_REPLACE_EXISTING);
   }
 
   // Sorted as the list sorts them.
@@ -64,6 +66,29 @@ TEST_F(PlaySelected, StartsThePlayerWithTheSelectedEntryAsItsOneArgument) {
   EXPECT_EQ(app_.Shown(), (ListState{kEntries, 1}));
 }
 
+// A real file of a name in any script, browsed by its typed name, reaches the player whole.
+class PlayScriptName : public PlaySelected, public ::testing::WithParamInterface<ScriptName> {};
+
+TEST_P(PlayScriptName, StartsThePlayerWithTheWholeNameAsItsOneArgument) {
+  const std::string path = MakeEmptyFile(app_.Folder().Path(), GetParam().name);
+  app_.ChooseFile(kBrowse, path);
+  // The test's folder sorts after the entries already there.
+  Entries listed = kEntries;
+  listed.push_back(path);
+  ASSERT_EQ(app_.ListOnceItShows(listed), listed);
+  app_.Select(3);
+
+  app_.Give(kPlay);
+
+  const auto starts = Starts(1);
+  ASSERT_EQ(starts.size(), 1u) << "the player did not start";
+  EXPECT_EQ(starts[0], (Entries{kPlayer, path}));
+  app_.Process().ExpectNoOtherDialog();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, PlayScriptName, ::testing::ValuesIn(kScriptNames),
+                         NamedAfterParameter());
+
 TEST_F(PlaySelected, WithNothingSelectedStartsNothingAndSaysNothing) {
   app_.Give(kPlay);
   app_.Process().ExpectNoOtherDialog();
@@ -76,7 +101,7 @@ TEST_F(PlaySelected, WithNothingSelectedStartsNothingAndSaysNothing) {
 }
 
 TEST_F(PlaySelected, AMissingPlayerIsReportedAndTheListStaysAsItWas) {
-  ASSERT_TRUE(::MoveFileA(kPlayer.c_str(), kAside.c_str()));
+  ASSERT_TRUE(::MoveFileW(test::FromUtf8(kPlayer).c_str(), test::FromUtf8(kAside).c_str()));
   app_.Select(1);
   const ListState before = app_.Shown();
 

@@ -2,6 +2,7 @@
 
 #include "tests/e2e/cross_process_messages.h"
 #include "tests/e2e/window_reading.h"
+#include "tests/support/text_conversion.h"
 #include "tests/support/top_level_windows.h"
 
 namespace orvelle::e2e {
@@ -20,11 +21,14 @@ Program::Program(const std::string& exe, const std::string& arguments, const std
     : name_(ProgramName(exe)) {
   std::string commandLine = "\"" + exe + "\"";
   if (!arguments.empty()) commandLine += " " + arguments;
-  STARTUPINFOA startup{};
+  std::wstring wideCommandLine = test::FromUtf8(commandLine);
+  const std::wstring wideFolder = test::FromUtf8(folder);
+  STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION started{};
-  if (!::CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.empty() ? nullptr : folder.c_str(), &startup, &started))
+  if (!::CreateProcessW(test::FromUtf8(exe).c_str(), wideCommandLine.data(), nullptr, nullptr,
+                        FALSE, 0, nullptr, folder.empty() ? nullptr : wideFolder.c_str(), &startup,
+                        &started))
     Fail("cannot start " + commandLine + ": error " + std::to_string(::GetLastError()));
   process_.Reset(started.hProcess);
   afx::UniqueKernelHandle thread(started.hThread);

@@ -17,7 +17,7 @@ namespace orvelle::e2e {
 class Program {
  public:
   // `arguments` follow the quoted program path on the command line; an empty `folder`
-  // keeps the test's working folder.
+  // keeps the test's working folder. All in UTF-8.
   explicit Program(const std::string& exe, const std::string& arguments = "",
                    const std::string& folder = "");
   ~Program();

@@ -9,6 +9,7 @@
 #include "tests/e2e/waiting.h"
 #include "tests/e2e/window_probe.h"
 #include "tests/e2e/wine_paths.h"
+#include "tests/support/text_conversion.h"
 
 namespace orvelle::e2e {
 namespace {
@@ -88,17 +89,17 @@ class ReplyWindow {
 // Asks the window probe inside `window`'s thread and gives its answer.
 std::string AskProbe(HWND window, unsigned question, WORD argument) {
   const std::string probePath = WinePathOfUnixPath(ORVELLE_E2E_PROBE_UNIX_PATH);
-  afx::UniqueModule probe(::LoadLibraryA(probePath.c_str()));
+  afx::UniqueModule probe(::LoadLibraryW(test::FromUtf8(probePath).c_str()));
   if (!probe) Fail("cannot load the window probe " + probePath);
   auto procedure = reinterpret_cast<HOOKPROC>(
       reinterpret_cast<void*>(::GetProcAddress(probe.Get(), kProbeHookProcedure)));
   if (!procedure) Fail(probePath + " has no " + kProbeHookProcedure);
 
   ReplyWindow reply;
-  UniqueHook hook(::SetWindowsHookExA(WH_GETMESSAGE, procedure, probe.Get(),
+  UniqueHook hook(::SetWindowsHookExW(WH_GETMESSAGE, procedure, probe.Get(),
                                       ::GetWindowThreadProcessId(window, nullptr)));
   if (!hook) Fail("cannot hook the thread of " + Describe(window));
-  Post(window, ::RegisterWindowMessageA(kProbeRequestMessage), MAKEWPARAM(question, argument),
+  Post(window, ::RegisterWindowMessageW(kProbeRequestMessage), MAKEWPARAM(question, argument),
        reinterpret_cast<LPARAM>(reply.Get()));
   WaitFor("the answer of the window probe", [&] { return reply.Received(); });
   return reply.Reply();

@@ -4,30 +4,36 @@
 
 #include "platform/unique_handle.h"
 #include "tests/e2e/waiting.h"
+#include "tests/support/text_conversion.h"
 
 namespace orvelle::e2e {
 
 std::optional<std::string> RegistryText(HKEY root, const std::string& key,
                                         const std::string& value) {
   HKEY opened = nullptr;
-  if (::RegOpenKeyExA(root, key.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) return {};
+  if (::RegOpenKeyExW(root, test::FromUtf8(key).c_str(), 0, KEY_QUERY_VALUE, &opened) !=
+      ERROR_SUCCESS)
+    return {};
   afx::UniqueRegistryKey owned(opened);
-  const char* name = value.empty() ? nullptr : value.c_str();
+  const std::wstring valueName = test::FromUtf8(value);
+  const wchar_t* name = value.empty() ? nullptr : valueName.c_str();
   DWORD type = 0, size = 0;
-  if (::RegQueryValueExA(opened, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+  if (::RegQueryValueExW(opened, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
       type != REG_SZ)
     return {};
-  std::string text(size, '\0');
-  if (::RegQueryValueExA(opened, name, nullptr, &type, reinterpret_cast<BYTE*>(text.data()),
-                         &size) != ERROR_SUCCESS)
+  // The size is in bytes; a value written badly may have an odd one.
+  std::wstring text(size / sizeof(wchar_t) + 1, L'\0');
+  DWORD room = DWORD(text.size() * sizeof(wchar_t));
+  if (::RegQueryValueExW(opened, name, nullptr, &type, reinterpret_cast<BYTE*>(text.data()),
+                         &room) != ERROR_SUCCESS)
     return {};
-  text.resize(std::min<size_t>(size, text.size()));
-  while (!text.empty() && text.back() == '\0') text.pop_back();
-  return text;
+  text.resize(std::min<size_t>(room / sizeof(wchar_t), text.size()));
+  while (!text.empty() && text.back() == L'\0') text.pop_back();
+  return test::Utf8(text);
 }
 
 void DeleteRegistryTree(HKEY root, const std::string& key) {
-  const LSTATUS status = ::RegDeleteTreeA(root, key.c_str());
+  const LSTATUS status = ::RegDeleteTreeW(root, test::FromUtf8(key).c_str());
   if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND)
     Fail("cannot remove the registry key " + key + ": error " + std::to_string(status));
 }

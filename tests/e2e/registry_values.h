@@ -1,4 +1,4 @@
-// The registry entries a test reads and clears away.
+// The registry entries a test reads and clears away, their names and texts in UTF-8.
 #pragma once
 
 #include <windows.h>

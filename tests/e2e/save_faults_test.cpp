@@ -20,6 +20,7 @@
 
 #include "platform/file_io.h"
 #include "tests/e2e/user_steps.h"
+#include "tests/support/text_conversion.h"
 
 namespace orvelle::e2e {
 namespace {
@@ -42,11 +43,12 @@ class FolderOn {
  public:
   explicit FolderOn(const std::string& drive)
       : path_(drive + "orvelle-test-" + std::to_string(::GetCurrentProcessId())) {
-    if (!::CreateDirectoryA(path_.c_str(), nullptr)) Fail("cannot make " + path_);
+    if (!::CreateDirectoryW(test::FromUtf8(path_).c_str(), nullptr)) Fail("cannot make " + path_);
   }
   ~FolderOn() {
-    for (const std::string& name : FilesIn(path_)) ::DeleteFileA((path_ + "\\" + name).c_str());
-    ::RemoveDirectoryA(path_.c_str());
+    for (const std::string& name : FilesIn(path_))
+      ::DeleteFileW(test::FromUtf8(path_ + "\\" + name).c_str());
+    ::RemoveDirectoryW(test::FromUtf8(path_).c_str());
   }
   FolderOn(const FolderOn&) = delete;
   FolderOn& operator=(const FolderOn&) = delete;
@@ -153,7 +155,7 @@ TEST(SaveOverAReadOnlyFile, EitherRefusesOrReplacesItWhole) {
   const std::string path = app.File("mp3.txt");
   const std::string old = "C:\\old\\kept.mp3\r\n\r\n";
   WriteBytes(path, old);
-  ASSERT_TRUE(::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  ASSERT_TRUE(::SetFileAttributesW(test::FromUtf8(path).c_str(), FILE_ATTRIBUTE_READONLY));
   const std::vector<std::string> files = FilesIn(app.Folder().Path());
 
   ChooseFile(app, kSave, path);
@@ -174,7 +176,7 @@ TEST(SaveOverAReadOnlyFile, EitherRefusesOrReplacesItWhole) {
     EXPECT_EQ(ReadBytes(path), TextPlaylistBytes(SomeEntries()));
   }
   EXPECT_EQ(FilesIn(app.Folder().Path()), files);
-  ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+  ::SetFileAttributesW(test::FromUtf8(path).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 // --- Killed while saving ------------------------------------------------------------------
@@ -196,7 +198,8 @@ std::string BigPlaylistBytes(const std::string& place) {
 // The file's size, or none when there is no such file.
 std::optional<ULONGLONG> SizeOf(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+  if (!::GetFileAttributesExW(test::FromUtf8(path).c_str(), GetFileExInfoStandard, &data))
+    return std::nullopt;
   return (ULONGLONG(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
@@ -223,7 +226,7 @@ TEST(KilledWhileSaving, LeavesTheOldOrTheNewFileWholeAndTheNextSaveClearsUp) {
   const test::TemporaryFolder folder;
   const std::string list = folder.File("list.txt");
   const std::string target = folder.File("mp3.txt");
-  const std::string temporary = TemporaryFileFor(target);
+  const std::string temporary = test::Utf8(TemporaryFileFor(test::FromUtf8(target)));
   const std::string new_bytes = BigPlaylistBytes("C:\\New music");
   const std::string old_bytes = BigPlaylistBytes("C:\\Older music");  // another size
   WriteBytes(list, new_bytes);
@@ -251,7 +254,7 @@ TEST(KilledWhileSaving, LeavesTheOldOrTheNewFileWholeAndTheNextSaveClearsUp) {
   // How long the program writes: from its temporary file's appearing to the file replaced.
   Duration writing{};
   {
-    ::DeleteFileA(temporary.c_str());
+    ::DeleteFileW(test::FromUtf8(temporary).c_str());
     RunningOrvelle app;
     start_save(app);
     const auto appeared = std::chrono::steady_clock::now();

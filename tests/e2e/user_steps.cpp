@@ -41,6 +41,12 @@ void ChooseFile(RunningOrvelle& orvelle, const Command& command, const std::stri
   dialog.Ok();
 }
 
+std::string SaveAndRead(RunningOrvelle& orvelle, const std::string& path, Duration patience) {
+  ChooseFile(orvelle, kSave, path, patience);
+  WaitUntilIdle(orvelle, patience);
+  return test::ReadBytes(path);
+}
+
 std::string TakeMessage(RunningOrvelle& orvelle, Duration patience) {
   const MessageBoxWindow box = WaitForMessageBox(orvelle.Process(), patience);
   std::string text = box.Text();

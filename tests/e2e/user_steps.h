@@ -23,6 +23,9 @@ FileDialogWindow FileDialogOf(RunningOrvelle& orvelle, const Command& command,
 // Gives the command and names the file in its dialog.
 void ChooseFile(RunningOrvelle& orvelle, const Command& command, const std::string& path,
                 Duration patience = kWait);
+// "Save mp3.txt" to the file; the file's bytes once the window has done with it.
+std::string SaveAndRead(RunningOrvelle& orvelle, const std::string& path,
+                        Duration patience = kWait);
 // The next message box's text; the box is answered with OK.
 std::string TakeMessage(RunningOrvelle& orvelle, Duration patience = kWait);
 // "Clear MP3 List", answered Yes.

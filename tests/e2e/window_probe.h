@@ -7,7 +7,8 @@
 // dwData = the question, the answer as text:
 // - kAskSystemMenu, kAskMenuBar: one line per item, in order, a submenu's items right after
 //   it: "<depth>\tS" for a separator, "<depth>\tT\t<id>\t<state>\t<text>" for a command,
-//   "<depth>\tP\t0\t<state>\t<text>" for a submenu (state: the MFS_ flags; depth 0 at the top).
+//   "<depth>\tP\t0\t<state>\t<text>" for a submenu (state: the MFS_ flags; depth 0 at the top;
+//   the text in UTF-8).
 // - kAskIcons (argument: an icon resource id of the program): "<big> <small> <drag> <icon>",
 //   the window's WM_GETICON ICON_BIG and ICON_SMALL, its WM_QUERYDRAGICON and what LoadIcon
 //   gives for the resource, as numbers.
@@ -15,7 +16,7 @@
 
 namespace orvelle::e2e {
 
-inline constexpr char kProbeRequestMessage[] = "Orvelle.E2E.ProbeRequest";
+inline constexpr wchar_t kProbeRequestMessage[] = L"Orvelle.E2E.ProbeRequest";
 inline constexpr char kProbeHookProcedure[] = "ProbeGetMessage";
 inline constexpr unsigned kAskSystemMenu = 1;
 inline constexpr unsigned kAskIcons = 2;

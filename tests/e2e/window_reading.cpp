@@ -1,6 +1,7 @@
 #include "tests/e2e/window_reading.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "tests/e2e/cross_process_messages.h"
 #include "tests/e2e/describe.h"
@@ -30,13 +31,13 @@ BOOL CALLBACK StopAtControl(HWND child, LPARAM context) {
 
 }  // namespace
 
-std::string WindowText(HWND window) { return test::Ansi(WideWindowText(window)); }
+std::string WindowText(HWND window) { return test::Utf8(WideWindowText(window)); }
 
 std::string ClassName(HWND window) {
-  char name[257] = {};  // the system limits class names to 256 characters
-  if (!::GetClassNameA(window, name, sizeof(name)))
+  wchar_t name[257] = {};  // the system limits class names to 256 characters
+  if (!::GetClassNameW(window, name, int(std::size(name))))
     Fail("cannot read the class of " + Describe(window));
-  return name;
+  return test::Utf8(name);
 }
 
 DWORD Style(HWND window) { return DWORD(::GetWindowLongW(window, GWL_STYLE)); }

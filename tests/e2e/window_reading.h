@@ -1,5 +1,5 @@
 // What a window of another process shows. All these read across processes; text goes
-// through the wide messages and comes back as ANSI.
+// through the wide messages and comes back as UTF-8, whatever its script.
 #pragma once
 
 #include <windows.h>

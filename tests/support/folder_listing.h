@@ -1,4 +1,4 @@
-// What a folder holds, as FindFirstFile lists it.
+// What a folder holds, as FindFirstFile lists it; names and paths in UTF-8.
 #pragma once
 
 #include <string>

@@ -1,16 +1,17 @@
 #include "tests/support/platform_reason.h"
 
 #include "platform/unique_handle.h"
+#include "tests/support/text_conversion.h"
 
 namespace orvelle::test {
 
 std::string PlatformReason(DWORD code) {
-  char* text = nullptr;
-  const DWORD length = ::FormatMessageA(
+  wchar_t* text = nullptr;
+  const DWORD length = ::FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
   afx::UniqueLocalMemory owner(text);
-  std::string reason(text ? text : "", length);
+  std::string reason = text ? Utf8(std::wstring_view(text, length)) : std::string();
   while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) reason.pop_back();
   return reason;
 }

@@ -1,4 +1,5 @@
-// What the platform says about an error code, as the tests expect the program to word it.
+// What the platform says about an error code, as the tests expect the program to word it,
+// in UTF-8.
 #pragma once
 
 #include <windows.h>

@@ -17,6 +17,14 @@ std::string Narrow(std::wstring_view wide, UINT codePage) {
 
 }  // namespace
 
+std::wstring FromUtf8(std::string_view utf8) {
+  if (utf8.empty()) return {};
+  const int size = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
+  std::wstring wide(size_t(size), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), wide.data(), size);
+  return wide;
+}
+
 std::wstring Wide(std::string_view ansi) {
   std::wstring wide;
   WideInto(ansi, wide);

@@ -6,20 +6,14 @@
 
 #include "platform/unique_process_information.h"
 #include "playlist/player_command.h"
+#include "tests/support/text_conversion.h"
 
 namespace orvelle::test {
 namespace {
 
-std::wstring WideFromUtf8(const std::string& utf8) {
-  std::wstring wide(utf8.size(), L'\0');
-  wide.resize(size_t(::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()),
-                                           wide.data(), int(wide.size()))));
-  return wide;
-}
-
 // Quoted as the C runtime's rules split it back, which Wine follows for Unix programs too;
 // QuoteArgument goes by bytes, and UTF-8 keeps '\\' and '"' bytes of their own.
-std::wstring Quoted(const std::string& argument) { return WideFromUtf8(QuoteArgument(argument)); }
+std::wstring Quoted(const std::string& argument) { return FromUtf8(QuoteArgument(argument)); }
 
 }  // namespace
 

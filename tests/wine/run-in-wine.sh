@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Runs a Windows program in the Wine session of a build folder (see session.sh):
 #   run-in-wine.sh BUILD_DIR PROGRAM.exe [ARGS...]
+# With ORVELLE_WINE_CODE_PAGE set, the program and every program it starts run in that ANSI
+# code page: Wine takes it from the locale in LANG and LC_ALL, so a locale of that code page
+# goes there, for wine alone (this machine need not have the locale, and the shell would only
+# complain that it has not). Only the code pages below have one here.
 set -euo pipefail
 # shellcheck source=scripts/lib.sh
 source "$(dirname "$0")/../../scripts/lib.sh"
@@ -16,4 +20,10 @@ source "$envfile"
 debug=${WINEDEBUG:--all}  # the caller's, for looking into a failing test
 wine_environment "$build/wineprefix"
 export WINEDEBUG=$debug
-exec wine "$@"
+case ${ORVELLE_WINE_CODE_PAGE:-} in
+  "") exec wine "$@" ;;
+  932) locale=ja_JP.UTF-8 ;;
+  1252) locale=en_US.UTF-8 ;;
+  *) echo "run-in-wine.sh: no locale known for code page $ORVELLE_WINE_CODE_PAGE" >&2; exit 2 ;;
+esac
+exec env LANG=$locale LC_ALL=$locale wine "$@"
