@@ -11,9 +11,8 @@
 namespace orvelle::test {
 namespace {
 
-// Quoted as the C runtime's rules split it back, which Wine follows for Unix programs too;
-// QuoteArgument goes by bytes, and UTF-8 keeps '\\' and '"' bytes of their own.
-std::wstring Quoted(const std::string& argument) { return FromUtf8(QuoteArgument(argument)); }
+// Quoted as the C runtime's rules split it back, which Wine follows for Unix programs too.
+std::wstring Quoted(const std::string& utf8) { return QuoteArgument(FromUtf8(utf8)); }
 
 }  // namespace
 
