@@ -1,9 +1,8 @@
 #include "m3u_import.h"
 
-#include <windows.h>
-
 #include "file_io.h"
 #include "full_path.h"
+#include "playlist/ascii.h"
 #include "playlist/m3u.h"
 #include "text_conversion.h"
 
@@ -12,11 +11,10 @@ namespace {
 
 // ".m3u8" in any case.
 TextDefault WhenUnmarked(std::wstring_view path) {
-  constexpr std::wstring_view kUtf8Extension = L".m3u8";
-  if (path.size() < kUtf8Extension.size()) return TextDefault::kDetect;
-  path.remove_prefix(path.size() - kUtf8Extension.size());
-  const bool utf8 = ::CompareStringOrdinal(path.data(), int(path.size()), kUtf8Extension.data(),
-                                           int(kUtf8Extension.size()), TRUE) == CSTR_EQUAL;
+  constexpr std::string_view kUtf8Extension = ".m3u8";
+  const bool utf8 =
+      path.size() >= kUtf8Extension.size() &&
+      EqualsAsciiIgnoringCase(path.substr(path.size() - kUtf8Extension.size()), kUtf8Extension);
   return utf8 ? TextDefault::kUtf8 : TextDefault::kDetect;
 }
 

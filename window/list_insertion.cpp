@@ -2,7 +2,7 @@
 #include "list_insertion.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cwchar>
 
 #include "playlist_order.h"
 
@@ -15,23 +15,22 @@ int CaretIndex(const CListBox& list) { return int(list.SendMessage(LB_GETCARETIN
 // Where new entries go among those the list holds, reading only the entries compared with.
 class Places {
  public:
-  Places(const CListBox& list, LCID locale) : list_(list.m_hWnd), locale_(locale) {}
+  Places(const CListBox& list, LCID locale) : list_(list), locale_(locale) {}
 
-  int After(const std::wstring& text, int from, int count) {
+  int After(const wchar_t* text, int from, int count) {
     return PlaceAfter(from, count, [&](int index) { return SortsAfter(index, text); });
   }
 
  private:
-  bool SortsAfter(int index, const std::wstring& text) {
-    // Read wide: that is the text the control compares, with no conversion on the way.
-    const LRESULT length = ::SendMessageW(list_, LB_GETTEXTLEN, WPARAM(index), 0);
+  bool SortsAfter(int index, const wchar_t* text) {
+    const LRESULT length = list_.SendMessage(LB_GETTEXTLEN, WPARAM(index));
     listed_.resize(length > 0 ? size_t(length) + 1 : 1);
-    const LRESULT copied = ::SendMessageW(list_, LB_GETTEXT, WPARAM(index), LPARAM(listed_.data()));
+    const LRESULT copied = list_.SendMessage(LB_GETTEXT, WPARAM(index), LPARAM(listed_.data()));
     listed_.resize(copied > 0 ? size_t(copied) : 0);
-    return CompareTexts(locale_, listed_.c_str(), text.c_str()) > 0;
+    return CompareTexts(locale_, listed_.c_str(), text) > 0;
   }
 
-  HWND list_;
+  const CListBox& list_;
   LCID locale_;
   std::wstring listed_;
 };
@@ -45,8 +44,7 @@ class ListedTexts {
     const int count = list.GetCount();
     texts_.reserve(size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i) {
-      const size_t length =
-          size_t(std::max<LRESULT>(::SendMessageW(list.m_hWnd, LB_GETTEXTLEN, WPARAM(i), 0), 0));
+      const size_t length = size_t(std::max(list.GetTextLen(i), 0));
       if (blocks_.empty() || blocks_.back().size() + length + 1 > blocks_.back().capacity()) {
         blocks_.emplace_back();
         blocks_.back().reserve(std::max(kBlockSize, length + 1));
@@ -54,7 +52,7 @@ class ListedTexts {
       std::wstring& block = blocks_.back();
       const size_t start = block.size();
       block.resize(start + length + 1);  // within the block's room: its texts stay where they are
-      ::SendMessageW(list.m_hWnd, LB_GETTEXT, WPARAM(i), LPARAM(&block[start]));
+      list.SendMessage(LB_GETTEXT, WPARAM(i), LPARAM(&block[start]));
       texts_.push_back(block.data() + start);
     }
   }
@@ -71,11 +69,11 @@ class ListedTexts {
 // as the list has taken its entries, so this copy shrinks while the list's grows.
 class SortedBlocks {
  public:
-  SortedBlocks(const std::vector<std::string>& entries, const std::vector<size_t>& order) {
-    constexpr size_t kBlockSize = size_t(1) << 20;
+  SortedBlocks(const std::vector<std::wstring>& entries, const std::vector<size_t>& order) {
+    constexpr size_t kBlockSize = size_t(1) << 19;  // characters
     for (size_t index : order) {
-      const char* text = entries[index].c_str();
-      const size_t size = std::strlen(text) + 1;
+      const wchar_t* text = entries[index].c_str();
+      const size_t size = std::wcslen(text) + 1;
       if (blocks_.empty() || blocks_.back().size() + size > blocks_.back().capacity()) {
         blocks_.emplace_back();
         blocks_.back().reserve(std::max(kBlockSize, size));
@@ -90,21 +88,22 @@ class SortedBlocks {
   // Each text in turn; each block is freed once its texts have been given.
   template <class Take>
   void GiveAway(Take take) {
-    for (std::string& block : blocks_) {
-      const char* end = block.data() + block.size();
-      for (const char* text = block.data(); text < end; text += std::strlen(text) + 1) take(text);
-      std::string().swap(block);
+    for (std::wstring& block : blocks_) {
+      const wchar_t* end = block.data() + block.size();
+      for (const wchar_t* text = block.data(); text < end; text += std::wcslen(text) + 1)
+        take(text);
+      std::wstring().swap(block);
     }
   }
 
  private:
-  std::vector<std::string> blocks_;
+  std::vector<std::wstring> blocks_;
   size_t count_ = 0;
 };
 
 // The entries in the list's order. The many small strings all go together on the way out,
 // which gives their memory back before the list grows.
-SortedBlocks InListOrder(LCID locale, std::vector<std::string> entries) {
+SortedBlocks InListOrder(LCID locale, std::vector<std::wstring> entries) {
   return SortedBlocks(entries, ListOrder(locale, entries));
 }
 
@@ -114,14 +113,10 @@ void InsertAmong(const CListBox& list, LCID locale, SortedBlocks& sorted) {
   int count = list.GetCount();
   int place = 0;
   bool room = true;
-  std::wstring wide;
-  sorted.GiveAway([&](const char* text) {
+  sorted.GiveAway([&](const wchar_t* text) {
     if (!room) return;
     // Past the last entry that was there, every new one goes to the end: nothing to read.
-    if (place < count) {
-      Widen(text, wide);
-      place = places.After(wide, place, count);
-    }
+    if (place < count) place = places.After(text, place, count);
     // Inserting, unlike adding, leaves the place as given; the selection moves with its entry.
     room = list.InsertString(place, text) >= 0;
     ++place;
@@ -137,9 +132,6 @@ void MergeInOnePass(const CListBox& list, LCID locale, SortedBlocks& sorted) {
   const int top = TopIndex(list);
   const ListedTexts listed(list);
   list.ResetContent();
-  auto sendWide = [&list](int index, const wchar_t* text) {
-    ::SendMessageW(list.m_hWnd, LB_INSERTSTRING, WPARAM(index), LPARAM(text));
-  };
   // Inserting moves the selection with its entry but leaves the caret at its index, and the
   // caret cannot be moved on its own while an entry is selected. To end the same way, the
   // selected entry goes in early, at the caret's index, and is selected there; the entries
@@ -148,7 +140,7 @@ void MergeInOnePass(const CListBox& list, LCID locale, SortedBlocks& sorted) {
   int selectedNow = LB_ERR;
   auto nextIndex = [&] {
     if (selection == kWaiting && list.GetCount() == caret) {
-      sendWide(-1, listed.Text(selected));
+      list.InsertString(-1, listed.Text(selected));
       list.SetCurSel(caret);
       selection = kEarly;
     }
@@ -160,20 +152,18 @@ void MergeInOnePass(const CListBox& list, LCID locale, SortedBlocks& sorted) {
       if (taken == selected && selection != kIn) {
         if (selection == kWaiting) {  // its place comes before the caret's index, or is it
           selectedNow = list.GetCount();
-          sendWide(-1, listed.Text(taken));
+          list.InsertString(-1, listed.Text(taken));
         }
         selection = kIn;
         continue;
       }
-      sendWide(nextIndex(), listed.Text(taken));
+      list.InsertString(nextIndex(), listed.Text(taken));
     }
   };
-  std::wstring wide;
-  sorted.GiveAway([&](const char* text) {
+  sorted.GiveAway([&](const wchar_t* text) {
     if (taken < listed.Count()) {
-      Widen(text, wide);
       putBack(PlaceAfter(taken, listed.Count(), [&](int index) {
-        return CompareTexts(locale, listed.Text(index), wide.c_str()) > 0;
+        return CompareTexts(locale, listed.Text(index), text) > 0;
       }));
     }
     list.InsertString(nextIndex(), text);
@@ -186,14 +176,12 @@ void MergeInOnePass(const CListBox& list, LCID locale, SortedBlocks& sorted) {
 
 }  // namespace
 
-void InsertInOrder(const CListBox& list, const std::string& entry) {
+void InsertInOrder(const CListBox& list, const std::wstring& entry) {
   Places places(list, LCID(list.SendMessage(LB_GETLOCALE)));
-  std::wstring wide;
-  Widen(entry.c_str(), wide);
-  list.InsertString(places.After(wide, 0, list.GetCount()), entry.c_str());
+  list.InsertString(places.After(entry.c_str(), 0, list.GetCount()), entry.c_str());
 }
 
-void InsertAllInOrder(const CListBox& list, std::vector<std::string> entries) {
+void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries) {
   if (entries.empty()) return;
   const LCID locale = LCID(list.SendMessage(LB_GETLOCALE));
   SortedBlocks sorted = InListOrder(locale, std::move(entries));

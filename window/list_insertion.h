@@ -9,11 +9,11 @@
 namespace orvelle {
 
 // The entry at its place (see playlist_order.h); the selected entry stays selected.
-void InsertInOrder(const CListBox& list, const std::string& entry);
+void InsertInOrder(const CListBox& list, const std::wstring& entry);
 
 // Ends as InsertInOrder for each entry in turn does, selection, caret and top entry included,
 // in one pass: the entries are ordered once, put at their places among those already there,
 // and the list is drawn once at the end.
-void InsertAllInOrder(const CListBox& list, std::vector<std::string> entries);
+void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries);
 
 }  // namespace orvelle

@@ -32,7 +32,7 @@ std::shared_ptr<COrvelleDlg> LinkTo(COrvelleDlg* window) { return {window, [](CO
 
 COrvelleDlg::COrvelleDlg()
     : CDialog(IDD_PLAYLIST_DIALOG),
-      m_hAppIcon(::LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDI_APPICON))),
+      m_hAppIcon(::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDI_APPICON))),
       m_link(LinkTo(this)) {}
 
 COrvelleDlg::Link COrvelleDlg::AttachProxy(COrvelleDlgAutoProxy* proxy) {
@@ -66,7 +66,7 @@ BOOL COrvelleDlg::OnInitDialog() {
 
   CMenu systemMenu = GetSystemMenu();
   if (systemMenu.m_hMenu) {
-    std::string aboutEntry = AfxLoadString(IDS_ABOUT_ENTRY);
+    std::wstring aboutEntry = AfxLoadString(IDS_ABOUT_ENTRY);
     if (!aboutEntry.empty()) {
       systemMenu.AppendMenu(MF_SEPARATOR);
       systemMenu.AppendMenu(MF_STRING, IDM_ABOUT, aboutEntry.c_str());

@@ -4,13 +4,14 @@
 
 #include "framework/wait_cursor.h"
 #include "list_insertion.h"
+#include "platform/text_conversion.h"
 #include "playlist/text_playlist.h"
 
 namespace orvelle {
 
-void PlaylistBox::Add(const std::string& entry) const { InsertInOrder(list_, entry); }
+void PlaylistBox::Add(const std::wstring& entry) const { InsertInOrder(list_, entry); }
 
-void PlaylistBox::AddAll(std::vector<std::string> entries) const {
+void PlaylistBox::AddAll(std::vector<std::wstring> entries) const {
   InsertAllInOrder(list_, std::move(entries));
 }
 
@@ -18,7 +19,8 @@ std::string PlaylistBox::FileBytes() const {
   const int count = list_.GetCount();
   TextPlaylistWriter file;
   // Room for what a few entries across the list suggest, and a quarter more; what is not used
-  // is never touched. Each entry is read with room for the NUL after it.
+  // is never touched. Each entry is read straight into the file's lines, with room for the
+  // NUL after it.
   size_t sampled = 0;
   const int samples = std::min(count, 64);
   for (int i = 0; i < samples; ++i)
@@ -29,17 +31,19 @@ std::string PlaylistBox::FileBytes() const {
   }
   for (int i = 0; i < count; ++i) {
     const size_t length = size_t(std::max(list_.GetTextLen(i), 0));
-    file.AddInPlace(length + 1, [&](char* at) {
+    file.AddInPlace(length + 1, [&](wchar_t* at) {
       const LRESULT copied = list_.SendMessage(LB_GETTEXT, WPARAM(i), LPARAM(at));
       return size_t(copied > 0 ? copied : 0);
     });
   }
-  return file.Finish();
+  // Converted once, whole: the ANSI file the program always wrote while every character is in
+  // the code page, UTF-8 otherwise.
+  return file.Finish(WideToAnsiExactly);
 }
 
-std::vector<std::string> PlaylistBox::Entries() const {
+std::vector<std::wstring> PlaylistBox::Entries() const {
   const int count = list_.GetCount();
-  std::vector<std::string> entries;
+  std::vector<std::wstring> entries;
   entries.reserve(size_t(count > 0 ? count : 0));
   for (int i = 0; i < count; ++i) entries.push_back(list_.GetText(i));
   return entries;

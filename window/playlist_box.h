@@ -14,17 +14,17 @@ class PlaylistBox {
   explicit PlaylistBox(const CListBox& list) : list_(list) {}
 
   // Each entry lands at its sorted place; the selected entry stays selected.
-  void Add(const std::string& entry) const;
+  void Add(const std::wstring& entry) const;
   // Ends as adding each entry in turn would (see InsertAllInOrder).
-  void AddAll(std::vector<std::string> entries) const;
+  void AddAll(std::vector<std::wstring> entries) const;
   // Every entry, in the list's order.
-  std::vector<std::string> Entries() const;
+  std::vector<std::wstring> Entries() const;
   // The list as a text playlist file (see TextPlaylistWriter), each entry read once straight
-  // into the file's bytes.
+  // into the file's text.
   std::string FileBytes() const;
   // The selected entry's index, or -1 (LB_ERR) when none is selected.
   int Selected() const { return list_.GetCurSel(); }
-  std::string Text(int index) const { return list_.GetText(index); }
+  std::wstring Text(int index) const { return list_.GetText(index); }
   void RemoveSelected() const;
   void Clear() const;
   void SelectLast() const;

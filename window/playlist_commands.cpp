@@ -18,8 +18,8 @@ using orvelle::Outcome;
 using orvelle::PlaylistBox;
 
 // Runs a file dialog of the main window; the chosen path, or empty when cancelled.
-std::string AskForFile(CWnd* parent, BOOL open, const char* extension, const char* initialName,
-                       const char* filter) {
+std::wstring AskForFile(CWnd* parent, BOOL open, const wchar_t* extension,
+                        const wchar_t* initialName, const wchar_t* filter) {
   CFileDialog dialog(open, extension, initialName, 0, filter, parent);
   if (dialog.DoModal() != IDOK) return {};
   return dialog.GetPathName();
@@ -36,18 +36,18 @@ Outcome WithinMemory(Work work) {
   }
 }
 
-void ReportFailure(const std::string& message) {
+void ReportFailure(const std::wstring& message) {
   AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
 }
 
-void ReportUnreadable(const std::string& path, const Outcome& outcome) {
+void ReportUnreadable(const std::wstring& path, const Outcome& outcome) {
   if (!outcome) ReportFailure(orvelle::CouldNotOpenMessage(path, outcome));
 }
 
 }  // namespace
 
 void COrvelleDlg::OnBrowseMp3() {
-  std::string path = AskForFile(this, TRUE, "mp3", nullptr, "MP3 Music(*.mp3)|*.mp3|");
+  std::wstring path = AskForFile(this, TRUE, L"mp3", nullptr, L"MP3 Music(*.mp3)|*.mp3|");
   if (!path.empty()) PlaylistBox(m_playlist).Add(path);
 }
 
@@ -62,25 +62,30 @@ void COrvelleDlg::OnPlaySelected() {
   PlaylistBox playlist(m_playlist);
   if (playlist.Selected() == LB_ERR) return;
   Outcome outcome = orvelle::StartPlayer(playlist.Text(playlist.Selected()));
-  if (!outcome) ReportFailure(orvelle::PlayerNotStartedMessage(orvelle::kPlayerPath, outcome));
+  if (!outcome) {
+    ReportFailure(orvelle::PlayerNotStartedMessage(orvelle::AsciiToUtf16(orvelle::kPlayerPath),
+                                                   outcome));
+  }
 }
 
 void COrvelleDlg::OnOpenList() {
-  std::string path = AskForFile(this, TRUE, "txt", nullptr, "Text Document(*.txt)|*.txt|");
+  std::wstring path = AskForFile(this, TRUE, L"txt", nullptr, L"Text Document(*.txt)|*.txt|");
   if (path.empty()) return;
   ReportUnreadable(path,
                    WithinMemory([&] { return OpenTextPlaylist(PlaylistBox(m_playlist), path); }));
 }
 
 void COrvelleDlg::OnSaveList() {
-  std::string path = AskForFile(this, FALSE, "txt", "mp3.txt", "Text Documents(*.txt)|*.txt|");
+  std::wstring path =
+      AskForFile(this, FALSE, L"txt", L"mp3.txt", L"Text Documents(*.txt)|*.txt|");
   if (path.empty()) return;
   Outcome outcome = WithinMemory([&] { return SaveTextPlaylist(PlaylistBox(m_playlist), path); });
   if (!outcome) ReportFailure(orvelle::NotSavedMessage(path, outcome));
 }
 
 void COrvelleDlg::OnImportM3u() {
-  std::string path = AskForFile(this, TRUE, "m3u", nullptr, "WinAmp Playlist File(*.m3u)|*.m3u|");
+  std::wstring path =
+      AskForFile(this, TRUE, L"m3u", nullptr, L"WinAmp Playlist File(*.m3u)|*.m3u|");
   if (path.empty()) return;
   ReportUnreadable(path, WithinMemory([&] { return ImportM3u(PlaylistBox(m_playlist), path); }));
 }

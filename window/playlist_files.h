@@ -9,13 +9,13 @@
 namespace orvelle {
 
 // Adds the entries of a text playlist file. A file that cannot be read adds nothing.
-Outcome OpenTextPlaylist(const PlaylistBox& playlist, const std::string& path);
+Outcome OpenTextPlaylist(const PlaylistBox& playlist, const std::wstring& path);
 
 // Writes the playlist as a text playlist file and selects its last entry. On failure the
 // file is as it was before.
-Outcome SaveTextPlaylist(const PlaylistBox& playlist, const std::string& path);
+Outcome SaveTextPlaylist(const PlaylistBox& playlist, const std::wstring& path);
 
 // Adds the paths of an M3U playlist. A file that cannot be read adds nothing.
-Outcome ImportM3u(const PlaylistBox& playlist, const std::string& path);
+Outcome ImportM3u(const PlaylistBox& playlist, const std::wstring& path);
 
 }  // namespace orvelle

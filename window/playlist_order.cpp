@@ -18,20 +18,18 @@ namespace {
 // rest: the folders that most paths share are then neither stored nor compared again.
 class LetterKeys {
  public:
-  LetterKeys(LCID locale, const std::vector<std::string>& entries) {
+  LetterKeys(LCID locale, const std::vector<std::wstring>& entries) {
     shared_.reserve(entries.size());
     starts_.reserve(entries.size() + 1);
     // Seldom more than two bytes a letter: room reserved once, never doubled on the way; what
     // is not used is never touched, so it takes no memory.
     size_t letters = 0;
-    for (const std::string& entry : entries) letters += entry.size();
+    for (const std::wstring& entry : entries) letters += entry.size();
     rests_.reserve(2 * letters);
-    std::wstring wide;
     std::vector<BYTE> key(1024);
-    for (const std::string& entry : entries) {
-      Widen(entry.c_str(), wide);
+    for (const std::wstring& entry : entries) {
       // With no key at all the entry's part is empty and CompareString decides.
-      const int size = SortKey(locale, wide, key);  // first: it may move the key's bytes
+      const int size = SortKey(locale, entry, key);  // first: it may move the key's bytes
       const BYTE* begin = key.data();
       const BYTE* end = std::find_if(begin, begin + size, [](BYTE b) { return b <= 1; });
       if (starts_.empty()) first_.assign(begin, end);
@@ -91,31 +89,21 @@ class LetterKeys {
 
 }  // namespace
 
-void Widen(const char* entry, std::wstring& wide) {
-  // No code page makes more UTF-16 units than bytes.
-  wide.resize(std::strlen(entry) + 1);
-  const int length = ::MultiByteToWideChar(CP_ACP, 0, entry, -1, wide.data(), int(wide.size()));
-  wide.resize(length > 0 ? size_t(length) - 1 : 0);
-}
-
 int CompareTexts(LCID locale, const wchar_t* a, const wchar_t* b) {
   const int order = ::CompareStringW(locale, NORM_IGNORECASE, a, -1, b, -1);
   if (order != CSTR_EQUAL) return order == CSTR_GREATER_THAN ? 1 : -1;
   return std::wcscmp(a, b);
 }
 
-std::vector<size_t> ListOrder(LCID locale, const std::vector<std::string>& entries) {
+std::vector<size_t> ListOrder(LCID locale, const std::vector<std::wstring>& entries) {
   std::vector<size_t> order(entries.size());
   std::iota(order.begin(), order.end(), size_t(0));
   const LetterKeys keys(locale, entries);
-  std::wstring wideA, wideB;
   std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
     const int byLetters = keys.Compare(a, b);
     if (byLetters != 0) return byLetters < 0;
     if (entries[a] == entries[b]) return false;
-    Widen(entries[a].c_str(), wideA);
-    Widen(entries[b].c_str(), wideB);
-    return CompareTexts(locale, wideA.c_str(), wideB.c_str()) < 0;
+    return CompareTexts(locale, entries[a].c_str(), entries[b].c_str()) < 0;
   });
   return order;
 }

@@ -16,15 +16,12 @@ namespace orvelle {
 // so the list is the same whichever way and in whatever order they came in, and stays sorted
 // as the control sees it: a later LB_ADDSTRING still finds its place.
 
-// The text the control keeps for an entry: the ANSI text widened with the ANSI code page.
-void Widen(const char* entry, std::wstring& wide);
-
 // Below zero, zero or above as text a comes before, is the same as, or comes after b in the
-// list's order; both as the control keeps them.
+// list's order.
 int CompareTexts(LCID locale, const wchar_t* a, const wchar_t* b);
 
 // The entries' indexes in the list's order.
-std::vector<size_t> ListOrder(LCID locale, const std::vector<std::string>& entries);
+std::vector<size_t> ListOrder(LCID locale, const std::vector<std::wstring>& entries);
 
 // The first index from `from` up to `count` whose entry sorts after a new one, or count:
 // where the new entry goes when it follows one that went to `from`. It looks near `from`

@@ -7,7 +7,7 @@
 namespace {
 
 bool UserConfirmsQuit() {
-  return AfxMessageBox("Are you sure you want to quit?", MB_YESNO | MB_ICONQUESTION) == IDYES;
+  return AfxMessageBox(L"Are you sure you want to quit?", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 }  // namespace

@@ -7,44 +7,45 @@
 namespace orvelle {
 namespace {
 
-std::string FailureMessage(const std::string& what, const std::string& reason) {
-  return what + "\n\n" + reason;
+std::wstring FailureMessage(const std::wstring& what, const std::wstring& reason) {
+  return what + L"\n\n" + reason;
 }
 
 }  // namespace
 
-std::string ReasonText(const Outcome& outcome) {
+std::wstring ReasonText(const Outcome& outcome) {
   switch (outcome.failure) {
     case Failure::kNone:
       return {};
     case Failure::kSystem:
-      if (outcome.reason.empty()) return "Error " + std::to_string(outcome.error) + ".";
+      if (outcome.reason.empty()) return L"Error " + std::to_wstring(outcome.error) + L".";
       return outcome.reason;
     case Failure::kFileTooLarge:
-      return "The file is larger than " + std::to_string(kLargestReadableFile / (1024 * 1024)) +
-             " MB, too large for a playlist.";
+      return L"The file is larger than " +
+             std::to_wstring(kLargestReadableFile / (1024 * 1024)) +
+             L" MB, too large for a playlist.";
     case Failure::kEntryTooLong:
-      return "The entry is too long to play: Windows starts a program with at most " +
-             std::to_string(kLongestCommandLine + 1) + " characters on its command line.";
+      return L"The entry is too long to play: Windows starts a program with at most " +
+             std::to_wstring(kLongestCommandLine + 1) + L" characters on its command line.";
     case Failure::kEntryHoldsNul:
-      return "The entry holds a NUL character and names no file.";
+      return L"The entry holds a NUL character and names no file.";
   }
   return {};
 }
 
-std::string CouldNotOpenMessage(const std::string& path, const Outcome& outcome) {
-  return FailureMessage("The file \"" + path + "\" could not be opened.", ReasonText(outcome));
+std::wstring CouldNotOpenMessage(const std::wstring& path, const Outcome& outcome) {
+  return FailureMessage(L"The file \"" + path + L"\" could not be opened.", ReasonText(outcome));
 }
 
-std::string NotSavedMessage(const std::string& path, const Outcome& outcome) {
-  return FailureMessage("The playlist was not saved to \"" + path + "\".", ReasonText(outcome));
+std::wstring NotSavedMessage(const std::wstring& path, const Outcome& outcome) {
+  return FailureMessage(L"The playlist was not saved to \"" + path + L"\".", ReasonText(outcome));
 }
 
-std::string PlayerNotStartedMessage(std::string_view programPath, const Outcome& outcome) {
-  std::string reason = ReasonText(outcome);
+std::wstring PlayerNotStartedMessage(std::wstring_view programPath, const Outcome& outcome) {
+  std::wstring reason = ReasonText(outcome);
   if (outcome.failure == Failure::kSystem)
-    reason = "The player " + std::string(programPath) + " could not be started: " + reason;
-  return FailureMessage("The player could not be started.", reason);
+    reason = L"The player " + std::wstring(programPath) + L" could not be started: " + reason;
+  return FailureMessage(L"The player could not be started.", reason);
 }
 
 }  // namespace orvelle

@@ -9,16 +9,17 @@
 namespace orvelle {
 
 // Asked before the list is emptied.
-inline constexpr char kClearListQuestion[] = "Are you sure you want to clear the MP3 list?";
+inline constexpr wchar_t kClearListQuestion[] = L"Are you sure you want to clear the MP3 list?";
 
 // Why an operation failed, in the program's words; for a failed call, the system's own, or
 // its error code when the system has no words for it.
-std::string ReasonText(const Outcome& outcome);
+std::wstring ReasonText(const Outcome& outcome);
 
 // What did not happen, an empty line and the reason, for the message box of a failed command.
-std::string CouldNotOpenMessage(const std::string& path, const Outcome& outcome);
-std::string NotSavedMessage(const std::string& path, const Outcome& outcome);
+// A path is shown whole, whatever its script.
+std::wstring CouldNotOpenMessage(const std::wstring& path, const Outcome& outcome);
+std::wstring NotSavedMessage(const std::wstring& path, const Outcome& outcome);
 // When the call that starts it failed, the reason names the program at programPath.
-std::string PlayerNotStartedMessage(std::string_view programPath, const Outcome& outcome);
+std::wstring PlayerNotStartedMessage(std::wstring_view programPath, const Outcome& outcome);
 
 }  // namespace orvelle

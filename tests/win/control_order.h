@@ -11,17 +11,18 @@
 
 namespace orvelle::test {
 
-using Entries = std::vector<std::string>;
-
-// The ANSI text as the control keeps it.
-std::wstring Wide(const std::string& ansi);
+using Entries = std::vector<std::wstring>;
 
 // Paths that hold what makes the comparison hard: "-" and "'" that it weighs lightly, case,
-// accents, letters it expands, shared folders and duplicates.
+// accents, letters it expands, other scripts, shared folders and duplicates.
 Entries MixedPaths(size_t count, unsigned seed);
 
 // Every character of the code page alone and among others.
 Entries EveryCharacter();
+
+// Characters of other scripts, one outside the basic plane and a combining accent among
+// them, alone and among others.
+Entries OtherScripts();
 
 // Entries up to as long as one may be, and short ones among them.
 Entries LongEntries();
@@ -32,7 +33,7 @@ struct EntriesCase {
   Entries (*entries)();
 };
 void PrintTo(const EntriesCase& c, std::ostream* os);
-// Mixed paths with an empty entry, every character, long entries.
+// Mixed paths with an empty entry, every character, other scripts, long entries.
 std::vector<EntriesCase> HardEntryCases();
 
 // Entries the control calls equal, and the order of their UTF-16 text they must stand in.
@@ -52,7 +53,7 @@ class ControlOrder : public ::testing::Test {
   void AddOneByOne(const Entries& entries) const;
 
   // Whether the control's comparison calls the two equal: each then goes in front of the other.
-  bool ControlCallsEqual(const std::string& a, const std::string& b) const;
+  bool ControlCallsEqual(const std::wstring& a, const std::wstring& b) const;
   // Whether it calls every entry equal to the first, or which one it does not.
   ::testing::AssertionResult ControlCallsAllEqual(const Entries& entries) const;
 

@@ -11,13 +11,14 @@ namespace orvelle::test {
 class ListBoxes {
  public:
   ListBoxes()
-      : window_(::CreateWindowExA(0, "STATIC", "test", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr,
-                                  nullptr, nullptr)) {}
+      : window_(::CreateWindowExW(0, L"STATIC", L"test", WS_POPUP, 0, 0, 640, 480, nullptr,
+                                  nullptr, nullptr, nullptr)) {}
 
   // Makes `list` a new list box there, gone with the window; false when it cannot be made.
+  // Made by the wide call, as the dialog makes the main window's: the list keeps UTF-16.
   bool Make(CListBox& list) const {
     if (!window_) return false;
-    list.m_hWnd = ::CreateWindowExA(0, "LISTBOX", "",
+    list.m_hWnd = ::CreateWindowExW(0, L"LISTBOX", L"",
                                     WS_CHILD | WS_VISIBLE | LBS_SORT | LBS_NOTIFY |
                                         LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL | WS_HSCROLL |
                                         WS_TABSTOP,

@@ -9,6 +9,7 @@
 
 #include "platform/m3u_import.h"
 #include "playlist_test_bed.h"
+#include "tests/support/text_conversion.h"
 #include "window/playlist_files.h"
 
 namespace orvelle {
@@ -16,14 +17,9 @@ namespace {
 
 using test::Entries;
 using test::MixedPaths;
+using test::Utf8;
 
-std::string Utf8(const std::string& ansi) {
-  const std::wstring wide = test::Wide(ansi);
-  std::string utf8(wide.size() * 3, '\0');
-  utf8.resize(size_t(::WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), utf8.data(),
-                                           int(utf8.size()), nullptr, nullptr)));
-  return utf8;
-}
+constexpr char kUtf8Mark[] = "\xef\xbb\xbf";
 
 // The playlist's list and, beside it, one that is filled one LB_ADDSTRING at a time.
 class BulkOrder : public test::PlaylistTestBed {};
@@ -34,8 +30,8 @@ enum class Way { kAddAll, kAddEach, kOpenTextFile, kImportM3u };
 
 // Which of the entries that were there is selected: each is like no other entry.
 enum class Selected { kNone, kFirst, kMiddle, kLast };
-const char* const kSelectable[] = {"A:\\first.mp3", "C:\\Music\\Chosen One\\only.mp3",
-                                   "Z:\\last.mp3"};
+const wchar_t* const kSelectable[] = {L"A:\\first.mp3", L"C:\\Music\\Chosen One\\only.mp3",
+                                      L"Z:\\last.mp3"};
 
 struct WayCase {
   Way way;
@@ -60,20 +56,22 @@ class BulkWay : public BulkOrder, public ::testing::WithParamInterface<WayCase> 
         playlist_.AddAll(entries);
         return entries;
       case Way::kAddEach:
-        for (const std::string& entry : entries) playlist_.Add(entry);
+        for (const std::wstring& entry : entries) playlist_.Add(entry);
         return entries;
       case Way::kOpenTextFile: {
-        std::string bytes;
-        for (const std::string& entry : entries) bytes += entry + "\r\n";
-        const std::string file = folder_.File("list.txt");
+        // The entries are in several scripts: the file is UTF-8.
+        std::string bytes = kUtf8Mark;
+        for (const std::wstring& entry : entries) bytes += Utf8(entry) + "\r\n";
+        const std::wstring file = folder_.File(L"list.txt");
         test::WriteBytes(file, bytes + "\r\n");
         EXPECT_TRUE(OpenTextPlaylist(playlist_, file));
         return entries;
       }
       case Way::kImportM3u: {
-        std::string bytes = "\xef\xbb\xbf#EXTM3U\r\n";
-        for (const std::string& entry : entries) bytes += "#EXTINF:1,x\r\n" + Utf8(entry) + "\r\n";
-        const std::string file = folder_.File("list.m3u");
+        std::string bytes = kUtf8Mark + std::string("#EXTM3U\r\n");
+        for (const std::wstring& entry : entries)
+          bytes += "#EXTINF:1,x\r\n" + Utf8(entry) + "\r\n";
+        const std::wstring file = folder_.File(L"list.m3u");
         test::WriteBytes(file, bytes);
         Entries imported;
         EXPECT_TRUE(ImportM3uFile(file, imported));
@@ -96,7 +94,8 @@ TEST_P(BulkWay, EndsAsOneAddStringPerEntry) {
     AddOneByOne(initial);
     ASSERT_EQ(playlist_.Entries(), NaiveInPlaylistOrder());
   }
-  const char* selected = c.selected == Selected::kNone ? nullptr : kSelectable[int(c.selected) - 1];
+  const wchar_t* selected =
+      c.selected == Selected::kNone ? nullptr : kSelectable[int(c.selected) - 1];
   if (selected) {
     const int index = int(naive_.SendMessage(LB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(selected)));
     ASSERT_GE(index, 0);
@@ -138,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, BulkWay,
 
 TEST_F(BulkOrder, GivesOneListWhateverTheOrderAndWayTheEntriesCameIn) {
   Entries entries = MixedPaths(1500, 23);
-  entries.push_back("");  // the empty entry sorts first
+  entries.push_back(L"");  // the empty entry sorts first
   playlist_.AddAll(entries);
   const Entries expected = playlist_.Entries();
   AddOneByOne(entries);
@@ -151,7 +150,7 @@ TEST_F(BulkOrder, GivesOneListWhateverTheOrderAndWayTheEntriesCameIn) {
 
   std::shuffle(entries.begin(), entries.end(), std::mt19937(5));
   playlist_.Clear();
-  for (const std::string& entry : entries) playlist_.Add(entry);
+  for (const std::wstring& entry : entries) playlist_.Add(entry);
   EXPECT_EQ(playlist_.Entries(), expected) << "one at a time, shuffled";
 
   playlist_.Clear();
@@ -170,7 +169,7 @@ class HardEntries : public BulkOrder,
 
 TEST_P(HardEntries, GoInAsTheControlPutsThemWhateverTheListHolds) {
   const Entries entries = GetParam().entries();
-  for (const Entries& before : {Entries{}, Entries{"Z:\\before.mp3"}, MixedPaths(100, 3)}) {
+  for (const Entries& before : {Entries{}, Entries{L"Z:\\before.mp3"}, MixedPaths(100, 3)}) {
     playlist_.Clear();
     naive_.ResetContent();
     playlist_.AddAll(before);
@@ -197,7 +196,7 @@ TEST_P(EqualEntries, StandInTheOrderOfTheirText) {
     playlist_.AddAll(entries);
     EXPECT_EQ(playlist_.Entries(), c.expected) << "all at once";
     playlist_.Clear();
-    for (const std::string& entry : entries) playlist_.Add(entry);
+    for (const std::wstring& entry : entries) playlist_.Add(entry);
     EXPECT_EQ(playlist_.Entries(), c.expected) << "one at a time";
     playlist_.Clear();
     playlist_.Add(entries.back());
@@ -214,7 +213,7 @@ TEST_F(BulkOrder, LeavesTheListSortedForTheControlsOwnAdding) {
   playlist_.AddAll(entries);
   AddOneByOne(entries);
   // LB_ADDSTRING finds its place by halving: it lands right only in a list sorted as it sees it.
-  for (const std::string& probe : MixedPaths(200, 37)) {
+  for (const std::wstring& probe : MixedPaths(200, 37)) {
     list_.AddString(probe.c_str());
     naive_.AddString(probe.c_str());
   }

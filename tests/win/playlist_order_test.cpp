@@ -23,8 +23,8 @@ class PlaylistOrder : public test::ControlOrder {
     for (size_t index : ListOrder(Locale(), entries)) sorted.push_back(entries[index]);
     return sorted;
   }
-  int Compare(const std::string& a, const std::string& b) const {
-    const int order = CompareTexts(Locale(), test::Wide(a).c_str(), test::Wide(b).c_str());
+  int Compare(const std::wstring& a, const std::wstring& b) const {
+    const int order = CompareTexts(Locale(), a.c_str(), b.c_str());
     return order < 0 ? -1 : order > 0 ? 1 : 0;
   }
 };
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EqualEntriesSorted, ::testing::ValuesIn(test::Eq
 
 struct CompareCase {
   const char* name;
-  std::string a, b;
+  std::wstring a, b;
   int order;  // -1, 0 or 1 as a comes before, is, or comes after b
 };
 void PrintTo(const CompareCase& c, std::ostream* os) { *os << c.name; }
@@ -77,12 +77,14 @@ TEST_P(CompareEntries, AsTheControlDoesThenByCodeUnits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, CompareEntries,
-    ::testing::Values(CompareCase{"Before", "a.mp3", "b.mp3", -1},
-                      CompareCase{"CaseIgnoredFirst", "B.mp3", "a.mp3", 1},
-                      CompareCase{"Same", "C:\\x.mp3", "C:\\x.mp3", 0},
-                      CompareCase{"CaseByCodeUnits", "a.mp3", "A.mp3", 1},
-                      CompareCase{"ExpandedLetterByCodeUnits", "stra\337e", "strasse", 1},
-                      CompareCase{"Empty", "", "a", -1}),
+    ::testing::Values(CompareCase{"Before", L"a.mp3", L"b.mp3", -1},
+                      CompareCase{"CaseIgnoredFirst", L"B.mp3", L"a.mp3", 1},
+                      CompareCase{"Same", L"C:\\x.mp3", L"C:\\x.mp3", 0},
+                      CompareCase{"CaseByCodeUnits", L"a.mp3", L"A.mp3", 1},
+                      CompareCase{"ExpandedLetterByCodeUnits", L"stra\337e", L"strasse", 1},
+                      CompareCase{"CyrillicCaseIgnoredFirst", L"\u0411", L"\u0430", 1},
+                      CompareCase{"OutsideTheBasicPlaneSame", L"\U0001f3b5", L"\U0001f3b5", 0},
+                      CompareCase{"Empty", L"", L"a", -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // PlaceAfter on sorted numbers with runs of equal ones, against a plain search from `from`.

@@ -2,13 +2,22 @@
 
 #include "playlist/player_command.h"
 #include "test_files.h"
-#include "tests/support/folder_listing.h"
+#include "tests/support/text_conversion.h"
 
 namespace orvelle::test {
 namespace {
 
 const std::string kPlayer(kPlayerPath);
 const std::string kBackup = kPlayer + ".orvelle-backup";
+
+// The records are in UTF-8.
+std::wstring FromUtf8(const std::string& utf8) {
+  std::wstring wide(utf8.size(), L'\0');
+  if (utf8.empty()) return wide;
+  wide.resize(size_t(::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()),
+                                           wide.data(), int(wide.size()))));
+  return wide;
+}
 
 // A record holds fields "<name> <length>\n<bytes>\n".
 PlayerStart ParseRecord(const std::string& bytes) {
@@ -23,33 +32,39 @@ PlayerStart ParseRecord(const std::string& bytes) {
     const std::string value = bytes.substr(newline + 1, length);
     at = newline + 1 + length + 1;
     if (name == "pid") start.pid = std::stoul(value);
-    if (name == "line") start.line = value;
+    if (name == "line") start.line = FromUtf8(value);
     if (name == "show") start.show = value;
-    if (name == "crt") start.crt.push_back(value);
-    if (name == "shell") start.shell.push_back(value);
+    if (name == "crt") start.crt.push_back(FromUtf8(value));
+    if (name == "shell") start.shell.push_back(FromUtf8(value));
   }
   return start;
 }
 
-std::vector<std::string> RecordFiles(const std::string& folder) {
-  std::vector<std::string> files;
-  for (const FolderEntry& entry : FolderEntries(folder, "received-*.txt"))
-    files.push_back(folder + "\\" + entry.name);
+std::vector<std::wstring> RecordFiles(const std::wstring& folder) {
+  std::vector<std::wstring> files;
+  for (const FolderItem& item : FolderItems(folder, L"received-*.txt"))
+    files.push_back(folder + L"\\" + item.name);
   return files;
 }
 
 }  // namespace
 
-std::vector<PlayerStart> TakePlayerStarts(size_t count, const std::string& folder, DWORD waitMs) {
+std::vector<PlayerStart> TakePlayerStarts(size_t count, const std::wstring& folder,
+                                          DWORD waitMs) {
   std::vector<PlayerStart> starts;
   for (DWORD waited = 0;; waited += 20) {
-    for (const std::string& file : RecordFiles(folder)) {
+    for (const std::wstring& file : RecordFiles(folder)) {
       starts.push_back(ParseRecord(ReadBytes(file)));
-      ::DeleteFileA(file.c_str());
+      ::DeleteFileW(file.c_str());
     }
     if (starts.size() >= count || waited >= waitMs) return starts;
     ::Sleep(20);
   }
+}
+
+std::vector<PlayerStart> TakePlayerStarts(size_t count, const std::string& folder,
+                                          DWORD waitMs) {
+  return TakePlayerStarts(count, Wide(folder), waitMs);
 }
 
 InstalledTestPlayer::InstalledTestPlayer(const std::string& testPlayerProgram)

@@ -9,17 +9,19 @@
 
 namespace orvelle::test {
 
-// How one start of the test player went.
+// How one start of the test player went, every text whole.
 struct PlayerStart {
   DWORD pid = 0;
-  std::string line;
+  std::wstring line;
   std::string show;
-  std::vector<std::string> crt;    // as the C runtime split the line for main()
-  std::vector<std::string> shell;  // as CommandLineToArgvW split it
+  std::vector<std::wstring> crt;    // as the C runtime split the line for wmain()
+  std::vector<std::wstring> shell;  // as CommandLineToArgvW split it
 };
 
 // The starts recorded in `folder` within `waitMs`, at most until `count` are there; their
 // records are taken away.
+std::vector<PlayerStart> TakePlayerStarts(size_t count, const std::wstring& folder,
+                                          DWORD waitMs = 60000);
 std::vector<PlayerStart> TakePlayerStarts(size_t count, const std::string& folder,
                                           DWORD waitMs = 60000);
 
