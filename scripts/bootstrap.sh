@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev                                      # native build: sanitizers and libFuzzer
   wine wine32:i386                                              # running the Windows build
   xvfb xauth x11-utils imagemagick                              # a private display and screenshots
+  locales                                                       # a Japanese locale for Wine's code page 932
   python3                                                       # the script that draws the pictures
   nsis zip unzip                                                # the release: installer and portable zip
 )

@@ -32,6 +32,28 @@ wine_environment() {
   export WINEDLLOVERRIDES="mscoree,mshtml="
 }
 
+# wine_locale CODE_PAGE: the locale, in UTF-8, that gives a program under Wine that ANSI code
+# page (Wine takes it from LANG and LC_ALL); an empty CODE_PAGE gives the usual 1252. Fails for
+# a code page without one here.
+wine_locale() {
+  case $1 in
+    "") echo C.UTF-8 ;;
+    932) echo ja_JP.UTF-8 ;;
+    *) echo "no locale known for code page $1" >&2; return 1 ;;
+  esac
+}
+
+# make_wine_locales DIR: the locales wine_locale names compiled into DIR, for LOCPATH. Wine
+# names files in the character set of the locale, so the locale itself must be there, and this
+# machine need not have it.
+make_wine_locales() {
+  local dir=$1 locale
+  locale=$(wine_locale 932)
+  [ -d "$dir/$locale" ] && return 0
+  mkdir -p "$dir"
+  localedef -i "${locale%.UTF-8}" -f UTF-8 "$dir/$locale"
+}
+
 # start_xvfb LOG: a private virtual display, which picks a free number itself and tells it;
 # exports DISPLAY and sets xvfb_pid. What Xvfb prints goes to LOG.
 start_xvfb() {

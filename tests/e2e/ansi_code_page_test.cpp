@@ -11,8 +11,6 @@
 namespace orvelle::e2e {
 namespace {
 
-using test::WriteBytes;
-
 constexpr char kMark[] = "\xEF\xBB\xBF";
 
 // Where an entry says "<folder>", the test's folder.

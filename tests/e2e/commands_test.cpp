@@ -14,10 +14,7 @@
 namespace orvelle::e2e {
 namespace {
 
-using test::FileExists;
 using test::FilesIn;
-using test::ReadBytes;
-using test::WriteBytes;
 
 // The file's bytes once they are no longer `old`, or as they are when the wait runs out: the
 // program writes the file after its dialog has gone.

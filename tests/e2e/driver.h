@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tests/e2e/dialog_units.h"
+#include "tests/e2e/file_bytes.h"
 #include "tests/e2e/file_dialogs.h"
 #include "tests/e2e/list_boxes.h"
 #include "tests/e2e/menus.h"

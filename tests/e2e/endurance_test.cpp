@@ -17,9 +17,6 @@
 namespace orvelle::e2e {
 namespace {
 
-using test::ReadBytes;
-using test::WriteBytes;
-
 constexpr int kRounds = 20;
 constexpr int kEntries = 100000;
 constexpr Duration kLongWork{120000};

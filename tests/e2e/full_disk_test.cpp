@@ -9,10 +9,6 @@
 namespace orvelle::e2e {
 namespace {
 
-using test::FileExists;
-using test::ReadBytes;
-using test::WriteBytes;
-
 const std::string kMarker = "R:\\orvelle-small-disk";  // left there by full_disk.sh
 
 ULONGLONG FreeBytes(const std::string& folder) {

@@ -23,9 +23,6 @@ namespace orvelle::e2e {
 namespace {
 
 using namespace std::string_literals;
-using test::FileExists;
-using test::ReadBytes;
-using test::WriteBytes;
 
 constexpr Duration kBigFilePatience{180000};
 

@@ -80,7 +80,7 @@ class MainWindowTest : public ::testing::Test {
     std::string text;
     for (const auto& entry : entries) text += entry + "\r\n";
     const std::string path = folder_.File("list.txt");
-    test::WriteBytes(path, text + "\r\n");
+    WriteBytes(path, text + "\r\n");
     ChooseCommand(main_, kOpenList);
     FileDialogWindow dialog = WaitForFileDialog(program_);
     dialog.TypeFileName(path);

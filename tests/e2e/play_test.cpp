@@ -11,8 +11,6 @@
 namespace orvelle::e2e {
 namespace {
 
-using test::FileExists;
-
 const std::string kPlayer = "C:\\Program Files\\Windows Media Player\\wmplayer.exe";
 const std::string kPlayerFolder = kPlayer.substr(0, kPlayer.find_last_of('\\'));
 const std::string kAside = kPlayer + ".aside";

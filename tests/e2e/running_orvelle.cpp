@@ -161,7 +161,7 @@ MessageBoxWindow RunningOrvelle::AskedBy(const Command& command) const {
 
 void RunningOrvelle::Load(const Entries& entries) const {
   const std::string file = File("loaded.txt");
-  test::WriteBytes(file, TextPlaylistBytes(entries));
+  WriteBytes(file, TextPlaylistBytes(entries));
   const int before = ListCount(list_);
   ChooseFile(kOpen, file);
   WaitFor("the opened entries in the list",

@@ -25,10 +25,6 @@
 namespace orvelle::e2e {
 namespace {
 
-using test::FileExists;
-using test::ReadBytes;
-using test::WriteBytes;
-
 // A playlist of a few hundred entries, in the list's order.
 Entries SomeEntries() {
   Entries entries;

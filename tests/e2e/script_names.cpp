@@ -22,9 +22,7 @@ void MakeFolder(const std::string& path) {
 
 std::string MakeEmptyFile(const std::string& folder, const std::string& name) {
   const std::string path = folder + "\\" + name;
-  const afx::UniqueFile file(::CreateFileW(test::FromUtf8(path).c_str(), GENERIC_WRITE, 0, nullptr,
-                                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) Fail("cannot make the file " + path + ": error " + std::to_string(::GetLastError()));
+  WriteBytes(path, "");
   return path;
 }
 

@@ -29,7 +29,7 @@ inline constexpr ScriptName kScriptNames[] = {
 
 // Makes the folder (UTF-8 path) with everything above it that is missing.
 void MakeFolder(const std::string& path);
-// Makes an empty real file by a name in any script; gives its path.
+// Makes an empty real file by a name in any script in the folder; gives its path.
 std::string MakeEmptyFile(const std::string& folder, const std::string& name);
 
 // The ANSI code page the run was asked for (ORVELLE_WINE_CODE_PAGE, see

@@ -12,8 +12,6 @@
 namespace orvelle::e2e {
 namespace {
 
-using test::WriteBytes;
-
 class ScriptNames : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -44,7 +44,7 @@ void ChooseFile(RunningOrvelle& orvelle, const Command& command, const std::stri
 std::string SaveAndRead(RunningOrvelle& orvelle, const std::string& path, Duration patience) {
   ChooseFile(orvelle, kSave, path, patience);
   WaitUntilIdle(orvelle, patience);
-  return test::ReadBytes(path);
+  return ReadBytes(path);
 }
 
 std::string TakeMessage(RunningOrvelle& orvelle, Duration patience) {

@@ -39,6 +39,8 @@ start() {
     wineserver -p </dev/null >/dev/null 2>&1
   fi
   wineboot -i </dev/null >>"$build/wineboot.log" 2>&1
+  # For the tests that ask for another code page (see run-in-wine.sh).
+  make_wine_locales "$build/locales"
   # Without a window manager, Wine waits 2 s for one at every hide or destroy of a managed
   # top-level window; unmanaged windows draw their own captions and go at once.
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
