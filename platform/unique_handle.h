@@ -2,6 +2,7 @@
 #pragma once
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <utility>
 
@@ -67,5 +68,6 @@ using UniqueModule = UniqueHandle<NullWhenNone<HMODULE, ::FreeLibrary>>;
 using UniqueMenu = UniqueHandle<NullWhenNone<HMENU, ::DestroyMenu>>;
 using UniqueMemoryDc = UniqueHandle<NullWhenNone<HDC, ::DeleteDC>>;
 using UniqueGdiObject = UniqueHandle<NullWhenNone<HGDIOBJ, ::DeleteObject>>;
+using UniqueDrop = UniqueHandle<NullWhenNone<HDROP, ::DragFinish>>;
 
 }  // namespace afx
