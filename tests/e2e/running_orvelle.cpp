@@ -111,8 +111,10 @@ std::ostream& operator<<(std::ostream& out, const ListState& state) {
   return out << "}";
 }
 
-RunningOrvelle::RunningOrvelle()
-    : program_(OrvelleExePath(), "", folder_.Path()),
+RunningOrvelle::RunningOrvelle() : RunningOrvelle("") {}
+
+RunningOrvelle::RunningOrvelle(const std::string& arguments)
+    : program_(OrvelleExePath(), arguments, folder_.Path()),
       window_(program_.WaitForMainWindow()),
       list_(Control(window_, IDC_PLAYLIST)) {}
 

@@ -63,4 +63,23 @@ UnixLink::UnixLink(const std::wstring& link, const std::wstring& target) : link_
 
 UnixLink::~UnixLink() { RunBash("rm -f -- \"$1\"", {link_}); }
 
+FolderTooDeepToOpen::FolderTooDeepToOpen(const std::wstring& top) : top_(UnixPathOf(top)) {
+  constexpr size_t kLongestUnixPath = 4095;
+  const std::string name(200, 'd');
+  // Just one level below the longest path Wine opens: its parent can still be listed.
+  const size_t levels = (kLongestUnixPath - top_.size()) / (name.size() + 1) + 1;
+  RunBash(
+      "mkdir -- \"$1\" && cd -- \"$1\" && i=0 && "
+      "while [ $i -lt $2 ]; do mkdir $3 && cd $3 || exit 1; i=$((i + 1)); done",
+      {top_, std::to_string(levels), name});
+  deepest_ = top;
+  for (size_t level = 0; level < levels; ++level) deepest_ += L"\\" + std::wstring(200, L'd');
+  // Too deep to be looked at itself: its parent is.
+  const std::wstring parent = deepest_.substr(0, deepest_.rfind(L'\\'));
+  if (::GetFileAttributesW((L"\\\\?\\" + parent).c_str()) == INVALID_FILE_ATTRIBUTES)
+    throw std::runtime_error("bash made no deep folder");
+}
+
+FolderTooDeepToOpen::~FolderTooDeepToOpen() { RunBash("rm -rf -- \"$1\"", {top_}); }
+
 }  // namespace orvelle::test

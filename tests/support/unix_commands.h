@@ -29,4 +29,23 @@ class UnixLink {
   std::string link_;  // its Unix path
 };
 
+// A folder at `top` (a Windows path) with a chain of folders below it, the last of them just
+// deeper than Wine can open: Wine opens a folder by its Unix path, at most 4,095 bytes long, so
+// that folder is listed in its parent and cannot itself be listed. Wine cannot make it either;
+// bash makes it a folder at a time, and takes the whole chain away again with the object.
+class FolderTooDeepToOpen {
+ public:
+  explicit FolderTooDeepToOpen(const std::wstring& top);
+  ~FolderTooDeepToOpen();
+  FolderTooDeepToOpen(const FolderTooDeepToOpen&) = delete;
+  FolderTooDeepToOpen& operator=(const FolderTooDeepToOpen&) = delete;
+
+  // The folder that cannot be listed.
+  const std::wstring& Deepest() const { return deepest_; }
+
+ private:
+  std::string top_;  // its Unix path
+  std::wstring deepest_;
+};
+
 }  // namespace orvelle::test

@@ -43,36 +43,6 @@ Paths Sorted(Paths paths) {
 
 bool AnyName(std::wstring_view) { return true; }
 
-// Wine opens a folder by its Unix path, which may be at most 4,095 bytes long: a folder below
-// that depth is listed in its parent and cannot itself be opened. Wine cannot make it either;
-// the shell makes it a folder at a time and takes it away again.
-class TooDeepToOpen {
- public:
-  explicit TooDeepToOpen(const std::wstring& root) : top_(root + L"\\deep") {
-    constexpr size_t kLongestUnixPath = 4095;
-    const std::string top = test::UnixPathOf(top_);
-    const std::string name(200, 'd');
-    // Just one level below the longest path Wine opens: its parent can still be listed.
-    const size_t levels = (kLongestUnixPath - top.size()) / (name.size() + 1) + 1;
-    test::RunBash(
-        "mkdir -- \"$1\" && cd -- \"$1\" && i=0 && "
-        "while [ $i -lt $2 ]; do mkdir $3 && cd $3 || exit 1; i=$((i + 1)); done",
-        {top, std::to_string(levels), name});
-    deepest_ = top_;
-    for (size_t level = 0; level < levels; ++level) deepest_ += L"\\" + std::wstring(200, L'd');
-    // Too deep to be looked at itself: its parent is.
-    const std::wstring parent = deepest_.substr(0, deepest_.rfind(L'\\'));
-    if (::GetFileAttributesW((L"\\\\?\\" + parent).c_str()) == INVALID_FILE_ATTRIBUTES)
-      throw std::runtime_error("the shell made no deep folder");
-  }
-  ~TooDeepToOpen() { test::RunBash("rm -rf -- \"$1\"", {test::UnixPathOf(top_)}); }
-  const std::wstring& Deepest() const { return deepest_; }
-
- private:
-  std::wstring top_;
-  std::wstring deepest_;
-};
-
 class WalkFolderTreeTest : public ::testing::Test {
  protected:
   const test::TemporaryFolder folder_;
@@ -126,7 +96,7 @@ TEST_F(WalkFolderTreeTest, NotesAFolderItCannotListWithTheReasonAndGoesOn) {
   // Folders on either side: the walk comes to one of them after the deep one, in whatever
   // order the file system lists them.
   Make(root_, {L"a\\", L"a\\a.mp3", L"z\\", L"z\\z.mp3"});
-  const TooDeepToOpen deep(root_);
+  const test::FolderTooDeepToOpen deep(root_ + L"\\deep");
   const FolderTree tree = WalkFolderTree(root_, AnyName);
   EXPECT_EQ(Sorted(tree.files), Below(root_, {L"a\\a.mp3", L"z\\z.mp3"}));
   ASSERT_EQ(tree.unlisted.size(), 1u);
