@@ -8,8 +8,8 @@
 
 #include "platform/unique_handle.h"
 #include "platform/file_io.h"
+#include "platform/text_conversion.h"
 #include "playlist/lines.h"
-#include "tests/support/text_conversion.h"
 
 namespace bench {
 namespace {
@@ -26,19 +26,18 @@ void DrawnOnce(const CListBox& list) {
 
 }  // namespace
 
-size_t ReadAndSplit(const std::string& path) {
+size_t ReadAndSplit(const std::wstring& path) {
   std::string bytes;
   if (!orvelle::ReadWholeFile(path, bytes)) return 0;
-  return orvelle::SplitLines(bytes).size();
+  return orvelle::SplitLines(orvelle::AnsiToWide(bytes)).size();
 }
 
 std::vector<size_t> SortByKeys(const Entries& entries, LCID locale) {
   const DWORD flags = LCMAP_SORTKEY | NORM_IGNORECASE;
   std::vector<std::string> keys(entries.size());
-  std::wstring wide;
   std::vector<char> key;
   for (size_t i = 0; i < entries.size(); ++i) {
-    orvelle::test::WideInto(entries[i], wide);
+    const std::wstring& wide = entries[i];
     // One call into a buffer that is big enough for the benchmark's entries; two when not.
     key.resize(std::max(key.size(), wide.size() * 8 + 16));
     int size = ::LCMapStringW(locale, flags, wide.c_str(), -1, reinterpret_cast<LPWSTR>(key.data()),
@@ -62,12 +61,12 @@ UnsortedListOver::UnsortedListOver(const CListBox& like) {
   ::GetWindowRect(like.m_hWnd, &place);
   ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
   // A list box drops WS_VSCROLL and WS_HSCROLL from its style while its bars are hidden.
-  const DWORD style = (DWORD(::GetWindowLongA(like.m_hWnd, GWL_STYLE)) | WS_VSCROLL | WS_HSCROLL) &
+  const DWORD style = (DWORD(::GetWindowLongW(like.m_hWnd, GWL_STYLE)) | WS_VSCROLL | WS_HSCROLL) &
                       ~DWORD(LBS_SORT);
-  list_.m_hWnd = ::CreateWindowExA(DWORD(::GetWindowLongA(like.m_hWnd, GWL_EXSTYLE)), "LISTBOX", "",
-                                   style, place.left, place.top, place.right - place.left,
+  list_.m_hWnd = ::CreateWindowExW(DWORD(::GetWindowLongW(like.m_hWnd, GWL_EXSTYLE)), L"LISTBOX",
+                                   L"", style, place.left, place.top, place.right - place.left,
                                    place.bottom - place.top, parent, nullptr, nullptr, nullptr);
-  ::SendMessageA(list_.m_hWnd, WM_SETFONT, ::SendMessageA(like.m_hWnd, WM_GETFONT, 0, 0), FALSE);
+  list_.SendMessage(WM_SETFONT, like.SendMessage(WM_GETFONT), FALSE);
   ::SetWindowPos(list_.m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
@@ -77,38 +76,39 @@ UnsortedListOver::~UnsortedListOver() {
 
 void UnsortedListOver::Append(const Entries& sorted) const {
   list_.SetRedraw(false);
-  for (const std::string& entry : sorted) list_.AddString(entry.c_str());
+  for (const std::wstring& entry : sorted) list_.AddString(entry.c_str());
   DrawnOnce(list_);
 }
 
 void AddEachHoldingRedraw(const CListBox& list, const Entries& entries) {
   list.SetRedraw(false);
-  for (const std::string& entry : entries) list.AddString(entry.c_str());
+  for (const std::wstring& entry : entries) list.AddString(entry.c_str());
   DrawnOnce(list);
 }
 
-void ReadEntryByEntry(const CListBox& list, const std::string& path) {
-  UniqueStdFile file(std::fopen(path.c_str(), "r"));
+void ReadEntryByEntry(const CListBox& list, const std::wstring& path) {
+  UniqueStdFile file(::_wfopen(path.c_str(), L"r"));
   if (!file) return;
   std::vector<char> line(256);
   while (!std::feof(file.get())) {
     if (!std::fgets(line.data(), int(line.size()), file.get())) break;
     if (std::strcmp(line.data(), "\n") == 0) break;
     line[std::strcspn(line.data(), "\n")] = '\0';
-    list.AddString(line.data());
+    ::SendMessageA(list.m_hWnd, LB_ADDSTRING, 0, LPARAM(line.data()));
   }
 }
 
-void WriteEntryByEntry(const CListBox& list, const std::string& path) {
-  UniqueStdFile file(std::fopen(path.c_str(), "w"));
+void WriteEntryByEntry(const CListBox& list, const std::wstring& path) {
+  UniqueStdFile file(::_wfopen(path.c_str(), L"w"));
   if (!file) return;
   std::vector<char> text;
   for (int i = 0; i < list.GetCount(); ++i) {
     list.SetCurSel(i);
     const int selected = list.GetCurSel();
     // Sized from the entry rather than fixed: the 256 bytes hold the benchmark's entries anyway.
-    text.assign(size_t(std::max(list.GetTextLen(selected), 0)) + 2, '\0');
-    list.SendMessage(LB_GETTEXT, WPARAM(selected), LPARAM(text.data()));
+    const LRESULT length = ::SendMessageA(list.m_hWnd, LB_GETTEXTLEN, WPARAM(selected), 0);
+    text.assign(size_t(std::max<LRESULT>(length, 0)) + 2, '\0');
+    ::SendMessageA(list.m_hWnd, LB_GETTEXT, WPARAM(selected), LPARAM(text.data()));
     std::strcat(text.data(), "\n");
     std::fseek(file.get(), 0, SEEK_END);
     std::fputs(text.data(), file.get());
@@ -123,8 +123,8 @@ Entries ReadEveryEntry(const CListBox& list) {
   return entries;
 }
 
-void WriteFileBytes(const std::string& path, const std::string& bytes) {
-  afx::UniqueFile file(::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
+  afx::UniqueFile file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                      FILE_ATTRIBUTE_NORMAL, nullptr));
   DWORD written = 0;
   if (file) ::WriteFile(file.Get(), bytes.data(), DWORD(bytes.size()), &written, nullptr);

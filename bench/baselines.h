@@ -12,8 +12,8 @@
 
 namespace bench {
 
-// B-io: the file's bytes, split into lines; the number of lines.
-size_t ReadAndSplit(const std::string& path);
+// B-io: the file's bytes, its text in UTF-16, split into lines; the number of lines.
+size_t ReadAndSplit(const std::wstring& path);
 
 // B-key: every entry's whole sort key as the list box compares (the list's locale, case
 // ignored), and the entries' indexes sorted by them.
@@ -39,16 +39,17 @@ class UnsortedListOver {
 // B-naive: one LB_ADDSTRING an entry into the sorted list, drawing held back.
 void AddEachHoldingRedraw(const CListBox& list, const Entries& entries);
 
-// B-literal: the text playlist reader and writer entry by entry, the list drawing as it goes:
-// each line read through a 256-byte buffer and added with LB_ADDSTRING up to the first
-// empty line; each entry selected, fetched and appended to the file, then the empty line.
-void ReadEntryByEntry(const CListBox& list, const std::string& path);
-void WriteEntryByEntry(const CListBox& list, const std::string& path);
+// B-literal: the text playlist reader and writer entry by entry, the list drawing as it goes,
+// as an ANSI program: each line read through a 256-byte buffer and added with LB_ADDSTRING up
+// to the first empty line; each entry selected, fetched and appended to the file, then the
+// empty line.
+void ReadEntryByEntry(const CListBox& list, const std::wstring& path);
+void WriteEntryByEntry(const CListBox& list, const std::wstring& path);
 
 // Reading every entry once: LB_GETTEXTLEN and LB_GETTEXT for each.
 Entries ReadEveryEntry(const CListBox& list);
 
 // B-write: the bytes written to a new file in one go.
-void WriteFileBytes(const std::string& path, const std::string& bytes);
+void WriteFileBytes(const std::wstring& path, const std::string& bytes);
 
 }  // namespace bench

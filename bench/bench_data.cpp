@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "tests/support/playlist_bytes.h"
 #include "tests/support/text_conversion.h"
 
 namespace bench {
 namespace {
 
+using orvelle::test::Ansi;
 using orvelle::test::Utf8;
+using orvelle::test::Wide;
 
 const char* const kArtists[] = {
     "Bj\xf6rk",          "Sigur R\xf3s",       "Mot\xf6rhead",         "Guns N' Roses",
@@ -67,7 +70,7 @@ std::string InCase(std::string text, int which) {
 
 }  // namespace
 
-Entries RealisticPaths(size_t count, uint32_t seed, const std::string& root) {
+Entries RealisticPaths(size_t count, uint32_t seed, const std::wstring& root) {
   Random random(seed);
   // About a hundred tracks an artist, eight albums each.
   const size_t artists = std::max<size_t>(std::size(kArtists), count / 100);
@@ -79,9 +82,9 @@ Entries RealisticPaths(size_t count, uint32_t seed, const std::string& root) {
       continue;
     }
     const size_t roll = random.Below(100);
-    std::string path = root + (roll < 85   ? "My Music\\"
-                               : roll < 95 ? "my music\\"
-                                           : "MY MUSIC\\Backup\\");
+    std::string path = roll < 85   ? "My Music\\"
+                       : roll < 95 ? "my music\\"
+                                   : "MY MUSIC\\Backup\\";
     const size_t artist = random.Below(artists);
     // A few folders come spelt in capitals or in small letters.
     const size_t spelling = random.Below(40);
@@ -92,7 +95,7 @@ Entries RealisticPaths(size_t count, uint32_t seed, const std::string& root) {
     for (size_t word = 0, words = 1 + random.Below(3); word < words; ++word)
       path += (word ? " " : "") + std::string(kWords[random.Below(std::size(kWords))]);
     path += random.Below(20) == 0 ? ".MP3" : ".mp3";
-    paths.push_back(std::move(path));
+    paths.push_back(root + Wide(path));
   }
   return paths;
 }
@@ -103,12 +106,19 @@ Entries Shuffled(Entries entries, uint32_t seed) {
   return entries;
 }
 
-std::string ExtendedM3uBytes(const Entries& entries, const std::string& root) {
+std::string TextPlaylistBytes(const Entries& entries) {
+  std::vector<std::string> ansi;
+  ansi.reserve(entries.size());
+  for (const std::wstring& entry : entries) ansi.push_back(Ansi(entry));
+  return orvelle::test::TextPlaylistBytes(ansi);
+}
+
+std::string ExtendedM3uBytes(const Entries& entries, const std::wstring& root) {
   std::string bytes = "\xef\xbb\xbf#EXTM3U\r\n";
   Random random(uint32_t(entries.size()));
-  for (const std::string& entry : entries) {
-    const std::string relative = entry.substr(root.size());
-    const size_t name = relative.find_last_of('\\') + 1;
+  for (const std::wstring& entry : entries) {
+    const std::wstring relative = entry.substr(root.size());
+    const size_t name = relative.find_last_of(L'\\') + 1;
     bytes += "#EXTINF:" + std::to_string(90 + random.Below(400)) + "," +
              Utf8(relative.substr(name, relative.size() - name - 4)) + "\r\n";
     bytes += "..\\" + Utf8(relative) + "\r\n";

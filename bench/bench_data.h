@@ -5,27 +5,26 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/playlist_bytes.h"
-
 namespace bench {
 
-using Entries = std::vector<std::string>;
+using Entries = std::vector<std::wstring>;
 
 // Paths as a large collection has them: deep folders under root that share long prefixes,
 // folders spelt in more than one case, accented letters, "-" and "'" in names, and about
 // one entry in fifty twice. Different seeds give mostly different tracks from the same
-// artists, so their lists interleave.
-Entries RealisticPaths(size_t count, uint32_t seed, const std::string& root);
+// artists, so their lists interleave. Every character is one the ANSI code page 1252 holds, as
+// in the playlists the program has always written.
+Entries RealisticPaths(size_t count, uint32_t seed, const std::wstring& root);
 
 // The entries in a fixed random order.
 Entries Shuffled(Entries entries, uint32_t seed);
 
-// A text playlist file: every entry and CR LF, then CR LF alone.
-using orvelle::test::TextPlaylistBytes;
+// A text playlist file in the ANSI code page: every entry and CR LF, then CR LF alone.
+std::string TextPlaylistBytes(const Entries& entries);
 
 // An extended M3U file in UTF-8 with its byte-order mark for a file in root's folder
 // "Playlists": every entry starts with root and is written relative to that folder.
-std::string ExtendedM3uBytes(const Entries& entries, const std::string& root);
+std::string ExtendedM3uBytes(const Entries& entries, const std::wstring& root);
 
 // A deterministic generator, the same on every compiler (unlike the standard distributions).
 class Random {

@@ -27,7 +27,9 @@
 #include "platform/file_io.h"
 #include "playlist/lines.h"
 #include "platform/m3u_import.h"
+#include "platform/text_conversion.h"
 #include "tests/support/folder_listing.h"
+#include "tests/support/text_conversion.h"
 #include "window/orvelle_dlg.h"
 #include "window/playlist_box.h"
 #include "window/playlist_files.h"
@@ -36,41 +38,43 @@ namespace bench {
 namespace {
 
 using orvelle::PlaylistBox;
+using orvelle::test::Ansi;
+using orvelle::test::Wide;
 
 const char* const kOrders[] = {"random", "sorted", "reverse"};
 
 // Where every file of the benchmark is, from its folder alone, so that a second process
 // finds the files the first one made.
 struct DataFiles {
-  std::string folder;  // also the start of every entry
+  std::wstring folder;  // also the start of every entry
 
-  std::string Root() const { return folder + "\\"; }
-  std::string Playlists() const { return folder + "\\Playlists"; }
-  std::string Text(size_t n, const std::string& order) const {
-    return Playlists() + "\\list-" + std::to_string(n) + "-" + order + ".txt";
+  std::wstring Root() const { return folder + L"\\"; }
+  std::wstring Playlists() const { return folder + L"\\Playlists"; }
+  std::wstring Text(size_t n, const std::string& order) const {
+    return Playlists() + L"\\list-" + std::to_wstring(n) + L"-" + Wide(order) + L".txt";
   }
-  std::string M3u(size_t n, const std::string& order) const {
-    return Playlists() + "\\list-" + std::to_string(n) + "-" + order + ".m3u";
+  std::wstring M3u(size_t n, const std::string& order) const {
+    return Playlists() + L"\\list-" + std::to_wstring(n) + L"-" + Wide(order) + L".m3u";
   }
   // A tenth as many new tracks as the list of n has, and the text playlist of both together.
-  std::string Import(size_t n) const {
-    return Playlists() + "\\import-" + std::to_string(n) + ".m3u";
+  std::wstring Import(size_t n) const {
+    return Playlists() + L"\\import-" + std::to_wstring(n) + L".m3u";
   }
-  std::string Union(size_t n) const {
-    return Playlists() + "\\union-" + std::to_string(n) + ".txt";
+  std::wstring Union(size_t n) const {
+    return Playlists() + L"\\union-" + std::to_wstring(n) + L".txt";
   }
-  std::string Output(const std::string& name) const { return folder + "\\" + name; }
+  std::wstring Output(const std::wstring& name) const { return folder + L"\\" + name; }
 };
 
-size_t FileSize(const std::string& path) {
+size_t FileSize(const std::wstring& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+  if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return 0;
   return size_t(data.nFileSizeLow);
 }
 
-void Write(const std::string& path, const std::string& bytes) {
+void Write(const std::wstring& path, const std::string& bytes) {
   if (!orvelle::ReplaceFileContents(path, bytes)) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    std::fprintf(stderr, "cannot write %s\n", Ansi(path).c_str());
     std::exit(2);
   }
 }
@@ -85,8 +89,8 @@ Entries InListOrder(const Entries& entries) {
 }
 
 void MakeData(const DataFiles& files, const std::vector<size_t>& sizes) {
-  ::CreateDirectoryA(files.folder.c_str(), nullptr);
-  ::CreateDirectoryA(files.Playlists().c_str(), nullptr);
+  ::CreateDirectoryW(files.folder.c_str(), nullptr);
+  ::CreateDirectoryW(files.Playlists().c_str(), nullptr);
   for (size_t n : sizes) {
     const Entries random = Shuffled(RealisticPaths(n, 1, files.Root()), 3);
     Entries sorted = InListOrder(random);
@@ -108,11 +112,12 @@ void MakeData(const DataFiles& files, const std::vector<size_t>& sizes) {
 }
 
 void RemoveData(const DataFiles& files) {
-  for (const std::string& folder : {files.Playlists(), files.folder})
-    for (const orvelle::test::FolderEntry& entry : orvelle::test::FolderEntries(folder))
-      if (!entry.isFolder) ::DeleteFileA((folder + "\\" + entry.name).c_str());
-  ::RemoveDirectoryA(files.Playlists().c_str());
-  ::RemoveDirectoryA(files.folder.c_str());
+  // The benchmark's files are named in ASCII.
+  for (const std::wstring& folder : {files.Playlists(), files.folder})
+    for (const orvelle::test::FolderEntry& entry : orvelle::test::FolderEntries(Ansi(folder)))
+      if (!entry.isFolder) ::DeleteFileW((folder + L"\\" + Wide(entry.name)).c_str());
+  ::RemoveDirectoryW(files.Playlists().c_str());
+  ::RemoveDirectoryW(files.folder.c_str());
 }
 
 // The main window itself, which runs the given work once its message loop is going.
@@ -125,7 +130,7 @@ class BenchWindow : public COrvelleDlg {
  protected:
   BOOL OnInitDialog() override {
     COrvelleDlg::OnInitDialog();
-    ::PostMessageA(m_hWnd, WM_APP, 0, 0);
+    ::PostMessageW(m_hWnd, WM_APP, 0, 0);
     return TRUE;
   }
   bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
@@ -142,9 +147,9 @@ class BenchWindow : public COrvelleDlg {
 void Settle(HWND window) {
   ::UpdateWindow(window);
   MSG message;
-  while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+  while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     ::TranslateMessage(&message);
-    ::DispatchMessageA(&message);
+    ::DispatchMessageW(&message);
   }
 }
 
@@ -251,7 +256,7 @@ class Benchmark {
           what + ": " + std::to_string(list_.GetCount()) + " entries");
   }
 
-  void Fill(const std::string& path) {
+  void Fill(const std::wstring& path) {
     PlaylistBox playlist = window_.Playlist();
     playlist.Clear();
     orvelle::OpenTextPlaylist(playlist, path);
@@ -273,11 +278,12 @@ class Benchmark {
   }
 
   void Open(size_t n, const std::string& order) {
-    const std::string path = files_.Text(n, order);
+    const std::wstring path = files_.Text(n, order);
     std::string bytes;
     orvelle::ReadWholeFile(path, bytes);
+    const std::wstring text = orvelle::AnsiToWide(bytes);
     Entries entries;
-    for (std::string_view line : orvelle::SplitLines(bytes))
+    for (std::wstring_view line : orvelle::SplitLines(text))
       if (!line.empty()) entries.emplace_back(line);
     const LCID locale = LCID(list_.SendMessage(LB_GETLOCALE));
     Entries sorted;
@@ -335,9 +341,9 @@ class Benchmark {
     PlaylistBox playlist = window_.Playlist();
     Fill(files_.Text(n, "random"));
     const std::string expected = TextPlaylistBytes(ReadEveryEntry(list_));
-    const std::string out = files_.Output("saved.txt");
+    const std::wstring out = files_.Output(L"saved.txt");
     Trial read{[&] { Unselect(); }, [&] { ReadEveryEntry(list_); }};
-    Trial write{[] {}, [&] { WriteFileBytes(files_.Output("written.txt"), expected); }};
+    Trial write{[] {}, [&] { WriteFileBytes(files_.Output(L"written.txt"), expected); }};
     Trial save{[&] { Unselect(); }, [&] { orvelle::SaveTextPlaylist(playlist, out); },
                [&] {
                  std::string saved;
@@ -380,13 +386,13 @@ class Benchmark {
   // The entry-by-entry reader and writer on the smallest list, against opening and saving it.
   void Literal(size_t n) {
     PlaylistBox playlist = window_.Playlist();
-    const std::string path = files_.Text(n, "random");
+    const std::wstring path = files_.Text(n, "random");
     Trial read{[playlist] { playlist.Clear(); }, [&] { ReadEntryByEntry(list_, path); },
                [&] { CheckCount(int(n), "literal reader"); }};
     RunInTurn({&read});
     Fill(path);
     Trial write{[&] { Unselect(); },
-                [&] { WriteEntryByEntry(list_, files_.Output("literal.txt")); }};
+                [&] { WriteEntryByEntry(list_, files_.Output(L"literal.txt")); }};
     RunInTurn({&write});
     playlist.Clear();
     Measured("B-literal reader, visible", n, "random", read.Median());
@@ -470,8 +476,8 @@ int MeasureMemory(const std::string& workload, size_t n, const std::string& orde
     growth = PeakGrowth([&] {
       if (workload == "open") orvelle::OpenTextPlaylist(playlist, files.Text(n, order));
       if (workload == "import") orvelle::ImportM3u(playlist, files.Import(n));
-      if (workload == "save") orvelle::SaveTextPlaylist(playlist, files.Output("memory.txt"));
-      if (workload == "add") playlist.Add(files.Root() + "My Music\\Zz\\new.mp3");
+      if (workload == "save") orvelle::SaveTextPlaylist(playlist, files.Output(L"memory.txt"));
+      if (workload == "add") playlist.Add(files.Root() + L"My Music\\Zz\\new.mp3");
       if (workload == "clear") playlist.Clear();
       ::UpdateWindow(w.m_hWnd);
     });
@@ -482,21 +488,21 @@ int MeasureMemory(const std::string& workload, size_t n, const std::string& orde
 }
 
 // The first line another copy of this program prints, run with these arguments.
-std::string RunCopy(const std::string& arguments) {
+std::string RunCopy(const std::wstring& arguments) {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   HANDLE readEnd = nullptr, writeEnd = nullptr;
   if (!::CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return {};
   afx::UniqueKernelHandle reader(readEnd), writer(writeEnd);
   ::SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
   startup.hStdOutput = writeEnd;
   startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
-  std::string commandLine = "\"" + AfxGetModulePath() + "\" " + arguments;
+  std::wstring commandLine = L"\"" + AfxGetModulePath() + L"\" " + arguments;
   PROCESS_INFORMATION started{};
-  if (!::CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+  if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                         &startup, &started))
     return {};
   afx::UniqueKernelHandle process(started.hProcess), thread(started.hThread);
@@ -522,8 +528,8 @@ void AddMemory(std::vector<Row>& rows, const DataFiles& files, size_t largest, b
                                                                     : "clear";
     if (smoke && !(kind == "open" && row.order == "random")) continue;
     const std::string order = row.order.empty() ? "random" : row.order;
-    const std::string answer = RunCopy("--memory " + kind + " " + std::to_string(row.n) + " " +
-                                       order + " \"" + files.folder + "\"");
+    const std::string answer = RunCopy(L"--memory " + Wide(kind) + L" " + std::to_wstring(row.n) +
+                                       L" " + Wide(order) + L" \"" + files.folder + L"\"");
     if (answer.empty()) continue;
     const double mb = double(std::strtoull(answer.c_str(), nullptr, 10)) / (1024.0 * 1024.0);
     // The same measurement for every row of the same workload.
@@ -621,10 +627,11 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
-std::string TemporaryFolder() {
-  std::string base(MAX_PATH + 1, '\0');
-  base.resize(::GetTempPathA(DWORD(base.size()), base.data()));
-  return base + "orvelle-bench-" + std::to_string(::GetCurrentProcessId());
+std::wstring TemporaryFolder() {
+  // Sized by asking first: the folder comes from the environment (TMP or TEMP).
+  std::wstring base(::GetTempPathW(0, nullptr), L'\0');
+  base.resize(::GetTempPathW(DWORD(base.size()), base.data()));
+  return base + L"orvelle-bench-" + std::to_wstring(::GetCurrentProcessId());
 }
 
 }  // namespace
@@ -635,7 +642,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.size() == 5 && arguments[0] == "--memory")
     return MeasureMemory(arguments[1], std::stoul(arguments[2]), arguments[3],
-                         DataFiles{arguments[4]});
+                         DataFiles{Wide(arguments[4])});
 
   bool smoke = false;
   int runs = 5;

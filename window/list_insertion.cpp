@@ -2,9 +2,9 @@
 #include "list_insertion.h"
 
 #include <algorithm>
-#include <cwchar>
 
 #include "playlist_order.h"
+#include "sorted_blocks.h"
 
 namespace orvelle {
 namespace {
@@ -63,42 +63,6 @@ class ListedTexts {
  private:
   std::vector<std::wstring> blocks_;
   std::vector<const wchar_t*> texts_;
-};
-
-// The entries in the list's order, in blocks of about a megabyte: each block can go as soon
-// as the list has taken its entries, so this copy shrinks while the list's grows.
-class SortedBlocks {
- public:
-  SortedBlocks(const std::vector<std::wstring>& entries, const std::vector<size_t>& order) {
-    constexpr size_t kBlockSize = size_t(1) << 19;  // characters
-    for (size_t index : order) {
-      const wchar_t* text = entries[index].c_str();
-      const size_t size = std::wcslen(text) + 1;
-      if (blocks_.empty() || blocks_.back().size() + size > blocks_.back().capacity()) {
-        blocks_.emplace_back();
-        blocks_.back().reserve(std::max(kBlockSize, size));
-      }
-      blocks_.back().append(text, size);
-    }
-    count_ = order.size();
-  }
-
-  size_t Count() const { return count_; }
-
-  // Each text in turn; each block is freed once its texts have been given.
-  template <class Take>
-  void GiveAway(Take take) {
-    for (std::wstring& block : blocks_) {
-      const wchar_t* end = block.data() + block.size();
-      for (const wchar_t* text = block.data(); text < end; text += std::wcslen(text) + 1)
-        take(text);
-      std::wstring().swap(block);
-    }
-  }
-
- private:
-  std::vector<std::wstring> blocks_;
-  size_t count_ = 0;
 };
 
 // The entries in the list's order. The many small strings all go together on the way out,

@@ -13,11 +13,12 @@ namespace {
 
 constexpr char kMark[] = "\xEF\xBB\xBF";
 
-// Where an entry says "<folder>", the test's folder.
-std::string InFolder(const std::string& text, const std::string& folder) {
+// Where the text says "<folder>", the test's folder.
+std::string InFolder(std::string text, const std::string& folder) {
   const std::string placeholder = "<folder>";
-  const size_t at = text.find(placeholder);
-  return at == std::string::npos ? text : text.substr(0, at) + folder + text.substr(at + 8);
+  for (size_t at; (at = text.find(placeholder)) != std::string::npos;)
+    text.replace(at, placeholder.size(), folder);
+  return text;
 }
 Entries InFolder(const Entries& entries, const std::string& folder) {
   Entries placed;

@@ -19,8 +19,11 @@ const std::string kAside = kPlayer + ".aside";
 std::vector<std::vector<std::string>> Starts(size_t expected, Duration wait = kWait) {
   std::vector<std::vector<std::string>> starts;
   for (const test::PlayerStart& start :
-       test::TakePlayerStarts(expected, kPlayerFolder, DWORD(wait.count())))
-    starts.push_back(start.crt);
+       test::TakePlayerStarts(expected, kPlayerFolder, DWORD(wait.count()))) {
+    std::vector<std::string> arguments;
+    for (const std::wstring& argument : start.crt) arguments.push_back(test::Utf8(argument));
+    starts.push_back(arguments);
+  }
   return starts;
 }
 

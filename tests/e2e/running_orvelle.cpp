@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "tests/support/text_conversion.h"
+
 namespace orvelle::e2e {
 namespace {
 
@@ -117,6 +119,10 @@ RunningOrvelle::RunningOrvelle(const std::string& arguments)
     : program_(OrvelleExePath(), arguments, folder_.Path()),
       window_(program_.WaitForMainWindow()),
       list_(Control(window_, IDC_PLAYLIST)) {}
+
+std::string RunningOrvelle::File(const std::string& name) const {
+  return test::Utf8(folder_.WidePath()) + "\\" + name;
+}
 
 Entries RunningOrvelle::ListOnceItShows(const Entries& expected) const {
   const auto deadline = std::chrono::steady_clock::now() + kWait;

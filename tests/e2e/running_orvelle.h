@@ -90,7 +90,8 @@ class RunningOrvelle {
   explicit RunningOrvelle(const std::string& arguments);
 
   const test::TemporaryFolder& Folder() const { return folder_; }
-  std::string File(const std::string& name) const { return folder_.File(name); }
+  // The path in UTF-8 of the file of that name (UTF-8) in the folder.
+  std::string File(const std::string& name) const;
   Program& Process() { return program_; }
   const Program& Process() const { return program_; }
   HWND Window() const { return window_; }

@@ -7,8 +7,8 @@
 #include "platform/system_error.h"
 #include "script_names.h"
 #include "test_files.h"
+#include "tests/native/utf16_bytes.h"
 #include "tests/support/text_conversion.h"
-#include "utf16_bytes.h"
 #include "window/playlist_box.h"
 
 namespace orvelle {
@@ -18,7 +18,6 @@ using Entries = std::vector<std::wstring>;
 using test::ReadBytes;
 using test::ScriptName;
 using test::ScriptNames;
-using test::Utf16Bytes;
 using test::Utf8;
 using test::WriteBytes;
 
@@ -101,6 +100,10 @@ struct EncodingCase {
 };
 void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.name; }
 
+std::string Utf16FileBytes(const std::wstring& text, bool bigEndian) {
+  return test::Utf16FileBytes(std::u16string(text.begin(), text.end()), bigEndian);
+}
+
 class ImportEncoded : public ImportM3u, public ::testing::WithParamInterface<EncodingCase> {};
 
 TEST_P(ImportEncoded, NamesFilesInEveryScript) {
@@ -127,13 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"M3u8WithoutTheMark", L".m3u8",
                      [](const std::wstring& text) { return Utf8(text); }},
         EncodingCase{"Utf16LittleEndian", L".m3u",
-                     [](const std::wstring& text) {
-                       return "\xff\xfe" + Utf16Bytes(text, false);
-                     }},
+                     [](const std::wstring& text) { return Utf16FileBytes(text, false); }},
         EncodingCase{"Utf16BigEndian", L".m3u",
-                     [](const std::wstring& text) {
-                       return "\xfe\xff" + Utf16Bytes(text, true);
-                     }}),
+                     [](const std::wstring& text) { return Utf16FileBytes(text, true); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Bytes that are no UTF-8 are ANSI in an .m3u file; an .m3u8 file is UTF-8 by its name.

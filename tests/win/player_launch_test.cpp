@@ -91,9 +91,7 @@ TEST_F(PlayerLaunch, OrdinaryPathGetsExactlyThisCommandLineShownNormally) {
 }
 
 TEST_F(PlayerLaunch, EveryHardEntryArrivesAsExactlyOneArgument) {
-  ASSERT_EQ(::GetACP(), 1252u) << "the entries with bytes above 127 assume code page 1252";
-  for (const std::string& ansi : test::HardEntries()) {
-    const std::wstring entry = test::Wide(ansi);
+  for (const std::wstring& entry : test::HardEntries()) {
     const Received received = Play(entry);
     EXPECT_EQ(received.crt, (Arguments{kPlayer, entry})) << Utf8(received.line);
     EXPECT_EQ(received.shell, (Arguments{kPlayer, entry})) << Utf8(received.line);

@@ -8,8 +8,8 @@
 #include "platform/file_io.h"
 #include "playlist_test_bed.h"
 #include "script_names.h"
+#include "tests/native/utf16_bytes.h"
 #include "tests/support/text_conversion.h"
-#include "utf16_bytes.h"
 
 namespace orvelle {
 namespace {
@@ -19,7 +19,7 @@ using test::MixedPaths;
 using test::ReadBytes;
 using test::ScriptName;
 using test::ScriptNames;
-using test::Utf16Bytes;
+using test::Utf16FileBytes;
 using test::Utf8;
 using test::WriteBytes;
 
@@ -140,7 +140,10 @@ TEST_P(OpenTextPlaylistFile, AddsItsEntriesSorted) {
 }
 
 const Entries kHandWritten = {L"A:\\caf\xe9.mp3", L"C:\\\u041a\u0438\u043d\u043e.mp3"};
-const std::wstring kHandWrittenText = L"C:\\\u041a\u0438\u043d\u043e.mp3\r\nA:\\caf\xe9.mp3\r\n\r\n";
+const std::string kHandWrittenUtf8 =
+    "C:\\\xd0\x9a\xd0\xb8\xd0\xbd\xd0\xbe.mp3\r\nA:\\caf\xc3\xa9.mp3\r\n\r\n";
+constexpr std::u16string_view kHandWrittenText =
+    u"C:\\\u041a\u0438\u043d\u043e.mp3\r\nA:\\caf\xe9.mp3\r\n\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenTextPlaylistFile,
@@ -153,14 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"OldAnsiFileWithAccents",
                  "C:\\\xc9t\xe9\\caf\xe9.mp3\r\nA:\\\x80.mp3\r\n\r\n",
                  {L"A:\\\x20ac.mp3", L"C:\\\xc9t\xe9\\caf\xe9.mp3"}},
-        OpenCase{"Utf8WrittenByHandWithoutTheMark",
-                 "C:\\\xd0\x9a\xd0\xb8\xd0\xbd\xd0\xbe.mp3\r\nA:\\caf\xc3\xa9.mp3\r\n\r\n",
-                 kHandWritten},
-        OpenCase{"Utf8WithTheMark", kUtf8Mark + Utf8(kHandWrittenText), kHandWritten},
-        OpenCase{"Utf16LittleEndian", "\xff\xfe" + Utf16Bytes(kHandWrittenText, false),
-                 kHandWritten},
-        OpenCase{"Utf16BigEndian", "\xfe\xff" + Utf16Bytes(kHandWrittenText, true),
-                 kHandWritten},
+        OpenCase{"Utf8WrittenByHandWithoutTheMark", kHandWrittenUtf8, kHandWritten},
+        OpenCase{"Utf8WithTheMark", kUtf8Mark + kHandWrittenUtf8, kHandWritten},
+        OpenCase{"Utf16LittleEndian", Utf16FileBytes(kHandWrittenText, false), kHandWritten},
+        OpenCase{"Utf16BigEndian", Utf16FileBytes(kHandWrittenText, true), kHandWritten},
         OpenCase{"OutsideTheBasicPlane",
                  "C:\\\xf0\x9f\x8e\xb5.mp3\r\n\r\n",
                  {L"C:\\\U0001f3b5.mp3"}}),

@@ -1,0 +1,43 @@
+// New entries in the list's order, kept compactly until the list takes them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace orvelle {
+
+// The entries in the list's order, in blocks of about a megabyte: each block can go as soon
+// as the list has taken its entries, so this copy shrinks while the list's grows. An entry
+// whose characters are all below U+0100, as most paths' are, takes a byte a character; any
+// other keeps its UTF-16 units. Either way it comes back unit for unit.
+class SortedBlocks {
+ public:
+  SortedBlocks(const std::vector<std::wstring>& entries, const std::vector<size_t>& order);
+
+  size_t Count() const { return count_; }
+
+  // Each text in turn, up to its first NUL; each block is freed once its texts have been
+  // given. A text is valid only during its call.
+  template <class Take>
+  void GiveAway(Take take) {
+    std::wstring text;
+    for (std::string& block : blocks_) {
+      for (size_t at = 0; at < block.size();) {
+        at = Read(block, at, text);
+        take(text.c_str());
+      }
+      std::string().swap(block);
+    }
+  }
+
+ private:
+  void Append(const std::wstring& entry);
+  // The text at `at` into `text`; where the next one starts.
+  static size_t Read(const std::string& block, size_t at, std::wstring& text);
+
+  std::vector<std::string> blocks_;
+  size_t count_ = 0;
+};
+
+}  // namespace orvelle
