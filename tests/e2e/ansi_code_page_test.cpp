@@ -50,7 +50,7 @@ using OldAnsiFile = InItsCodePage<OldFileCase>;
 
 TEST_P(OldAnsiFile, ReadsRightAndSavesBackInTheCodePageByteForByte) {
   const OldFileCase& row = GetParam();
-  const std::string folder = app_.Folder().Path();
+  const std::string folder = app_.FolderPath();
   const std::string file = app_.File(row.file);
   WriteBytes(file, row.bytes);
 

@@ -70,7 +70,7 @@ TEST_P(FileDialogs, IsModalToTheWindowOffersOneFilterAndCancelChangesNothing) {
   app_.Load({"C:\\Music\\kept.mp3", "C:\\Music\\selected.mp3"});
   app_.Select(1);
   const ListState before = app_.Shown();
-  const std::vector<std::string> files = FilesIn(app_.Folder().Path());
+  const std::vector<std::string> files = FilesIn(app_.FolderPath());
 
   const FileDialogWindow dialog = app_.DialogOf(row.command);
   EXPECT_EQ(Owner(dialog.Handle()), app_.Window());
@@ -86,7 +86,7 @@ TEST_P(FileDialogs, IsModalToTheWindowOffersOneFilterAndCancelChangesNothing) {
 
   app_.Process().ExpectNoOtherDialog();
   EXPECT_EQ(app_.Shown(), before);
-  EXPECT_EQ(FilesIn(app_.Folder().Path()), files);
+  EXPECT_EQ(FilesIn(app_.FolderPath()), files);
   EXPECT_TRUE(::IsWindowEnabled(app_.Window()));
 }
 

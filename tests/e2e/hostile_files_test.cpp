@@ -205,7 +205,7 @@ TEST_P(ReadableFile, AddsExactlyItsEntriesAndTheProgramGoesOn) {
   Read(reader, path);
   const std::string saved = Finish(kBigFilePatience);
 
-  Entries expected = row.added(reader, app_.Folder().Path());
+  Entries expected = row.added(reader, app_.FolderPath());
   // Lists of a million would print for ever: the file is compared instead.
   expected.push_back(kBefore);
   expected.push_back(kAfter);
@@ -302,7 +302,7 @@ TEST_P(BinaryNoise, AddsOnlyLinesOfTheFile) {
   for (const std::string& entry : added) {
     EXPECT_EQ(entry.find('\0'), std::string::npos);
     const bool fromALine = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-      return line.find('\0') == std::string::npos && ComesFrom(entry, line, app_.Folder().Path());
+      return line.find('\0') == std::string::npos && ComesFrom(entry, line, app_.FolderPath());
     });
     EXPECT_TRUE(fromALine) << ::testing::PrintToString(entry)
                            << " is in no line of the noise of seed " << seed;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "tests/e2e/driver.h"
+#include "tests/support/text_conversion.h"
 #include "tests/win/test_files.h"
 
 namespace orvelle::e2e {
@@ -66,7 +67,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest()
       : exe_(OrvelleExePath()),
-        program_(exe_, "", folder_.Path()),
+        program_(exe_, "", test::Utf8(folder_.WidePath())),
         main_(program_.WaitForMainWindow()) {
     // A user acts once the window has shown; before that Wine may lose a minimize. The banner
     // is checked in BannerShowsItsBitmapAtTheTop; here it only tells that the window is drawn.

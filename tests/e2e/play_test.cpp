@@ -71,7 +71,7 @@ TEST_F(PlaySelected, StartsThePlayerWithTheSelectedEntryAsItsOneArgument) {
 class PlayScriptName : public PlaySelected, public ::testing::WithParamInterface<ScriptName> {};
 
 TEST_P(PlayScriptName, StartsThePlayerWithTheWholeNameAsItsOneArgument) {
-  const std::string path = MakeEmptyFile(app_.Folder().Path(), GetParam().name);
+  const std::string path = MakeEmptyFile(app_.FolderPath(), GetParam().name);
   app_.ChooseFile(kBrowse, path);
   // The test's folder sorts after the entries already there.
   Entries listed = kEntries;

@@ -116,13 +116,10 @@ std::ostream& operator<<(std::ostream& out, const ListState& state) {
 RunningOrvelle::RunningOrvelle() : RunningOrvelle("") {}
 
 RunningOrvelle::RunningOrvelle(const std::string& arguments)
-    : program_(OrvelleExePath(), arguments, folder_.Path()),
+    : folderPath_(test::Utf8(folder_.WidePath())),
+      program_(OrvelleExePath(), arguments, folderPath_),
       window_(program_.WaitForMainWindow()),
       list_(Control(window_, IDC_PLAYLIST)) {}
-
-std::string RunningOrvelle::File(const std::string& name) const {
-  return test::Utf8(folder_.WidePath()) + "\\" + name;
-}
 
 Entries RunningOrvelle::ListOnceItShows(const Entries& expected) const {
   const auto deadline = std::chrono::steady_clock::now() + kWait;

@@ -89,9 +89,9 @@ class RunningOrvelle {
   // the caller wants them), in its folder.
   explicit RunningOrvelle(const std::string& arguments);
 
-  const test::TemporaryFolder& Folder() const { return folder_; }
-  // The path in UTF-8 of the file of that name (UTF-8) in the folder.
-  std::string File(const std::string& name) const;
+  // The test's folder, and the file of that name in it, in UTF-8.
+  const std::string& FolderPath() const { return folderPath_; }
+  std::string File(const std::string& name) const { return folderPath_ + "\\" + name; }
   Program& Process() { return program_; }
   const Program& Process() const { return program_; }
   HWND Window() const { return window_; }
@@ -121,6 +121,7 @@ class RunningOrvelle {
 
  private:
   test::TemporaryFolder folder_;
+  std::string folderPath_;
   Program program_;
   HWND window_;
   HWND list_;

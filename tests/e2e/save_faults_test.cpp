@@ -140,7 +140,7 @@ TEST(SaveUnderALongName, AsLongAsTheSystemAllowsIsSaved) {
 
   EXPECT_EQ(ReadBytes(path), TextPlaylistBytes(SomeEntries()));
   const std::string name = path.substr(path.find_last_of('\\') + 1);
-  EXPECT_EQ(FilesIn(app.Folder().Path()), (std::vector<std::string>{"loaded.txt", name}));
+  EXPECT_EQ(FilesIn(app.FolderPath()), (std::vector<std::string>{"loaded.txt", name}));
 }
 
 // Windows refuses to replace a read-only file; Wine, as root, replaces it. Either way the
@@ -152,7 +152,7 @@ TEST(SaveOverAReadOnlyFile, EitherRefusesOrReplacesItWhole) {
   const std::string old = "C:\\old\\kept.mp3\r\n\r\n";
   WriteBytes(path, old);
   ASSERT_TRUE(::SetFileAttributesW(test::FromUtf8(path).c_str(), FILE_ATTRIBUTE_READONLY));
-  const std::vector<std::string> files = FilesIn(app.Folder().Path());
+  const std::vector<std::string> files = FilesIn(app.FolderPath());
 
   ChooseFile(app, kSave, path);
   // A message about the save shows before the dialog of the next command.
@@ -171,7 +171,7 @@ TEST(SaveOverAReadOnlyFile, EitherRefusesOrReplacesItWhole) {
     FileDialogWindow(shown).Cancel();
     EXPECT_EQ(ReadBytes(path), TextPlaylistBytes(SomeEntries()));
   }
-  EXPECT_EQ(FilesIn(app.Folder().Path()), files);
+  EXPECT_EQ(FilesIn(app.FolderPath()), files);
   ::SetFileAttributesW(test::FromUtf8(path).c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
@@ -219,9 +219,10 @@ std::string Describe(const std::string& bytes, const std::string& old_bytes,
 // kills it at a random moment of the save. Afterwards the file is whole, old or new, and at
 // most the killed save's temporary file lies beside it, which the next save removes.
 TEST(KilledWhileSaving, LeavesTheOldOrTheNewFileWholeAndTheNextSaveClearsUp) {
-  const test::TemporaryFolder folder;
-  const std::string list = folder.File("list.txt");
-  const std::string target = folder.File("mp3.txt");
+  const test::TemporaryFolder temporaryFolder;
+  const std::string folder = test::Utf8(temporaryFolder.WidePath());
+  const std::string list = folder + "\\list.txt";
+  const std::string target = folder + "\\mp3.txt";
   const std::string temporary = test::Utf8(TemporaryFileFor(test::FromUtf8(target)));
   const std::string new_bytes = BigPlaylistBytes("C:\\New music");
   const std::string old_bytes = BigPlaylistBytes("C:\\Older music");  // another size
@@ -283,7 +284,7 @@ TEST(KilledWhileSaving, LeavesTheOldOrTheNewFileWholeAndTheNextSaveClearsUp) {
     std::vector<std::string> allowed{"list.txt", "mp3.txt"};
     const bool left = FileExists(temporary);
     if (left) allowed.push_back("mp3.txt.orvelle-tmp");
-    ASSERT_EQ(FilesIn(folder.Path()), allowed) << "kill " << kill;
+    ASSERT_EQ(FilesIn(folder), allowed) << "kill " << kill;
     ++outcomes[std::string(old_kept ? "old file" : "new file") +
                (left ? " and a temporary file" : "")];
   }
@@ -297,7 +298,7 @@ TEST(KilledWhileSaving, LeavesTheOldOrTheNewFileWholeAndTheNextSaveClearsUp) {
   ChooseFile(app, kSave, target, kLongWork);
   Quit(app, kLongWork);
   EXPECT_EQ(ReadBytes(target), new_bytes);
-  EXPECT_EQ(FilesIn(folder.Path()), (std::vector<std::string>{"list.txt", "mp3.txt"}));
+  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"list.txt", "mp3.txt"}));
 }
 
 }  // namespace
