@@ -2,10 +2,16 @@
 
 #include <shellapi.h>
 
+#include <unordered_map>
+
 namespace {
 
-// Where a subclassed window keeps its CWnd.
-constexpr wchar_t kWndProperty[] = L"AfxWnd";
+// The CWnd of each subclassed window. Looked up on every message the window gets, so kept in
+// the process: a window property is a call to the server under Wine, many times dearer.
+std::unordered_map<HWND, CWnd*>& Subclassed() {
+  static std::unordered_map<HWND, CWnd*> windows;
+  return windows;
+}
 
 }  // namespace
 
@@ -14,8 +20,7 @@ CWnd::~CWnd() { UnsubclassWindow(); }
 void CWnd::DragAcceptFiles(BOOL accept) const { ::DragAcceptFiles(m_hWnd, accept); }
 
 BOOL CWnd::SubclassWindow(HWND window) {
-  if (!window || m_pfnSuper || ::GetPropW(window, kWndProperty)) return FALSE;
-  if (!::SetPropW(window, kWndProperty, this)) return FALSE;
+  if (!window || m_pfnSuper || !Subclassed().emplace(window, this).second) return FALSE;
   m_hWnd = window;
   m_pfnSuper = reinterpret_cast<WNDPROC>(
       ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::SubclassProc)));
@@ -29,14 +34,15 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
 HWND CWnd::UnsubclassWindow() {
   if (!m_pfnSuper) return nullptr;
   ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
-  ::RemovePropW(m_hWnd, kWndProperty);
+  Subclassed().erase(m_hWnd);
   m_pfnSuper = nullptr;
   return std::exchange(m_hWnd, nullptr);
 }
 
 LRESULT CALLBACK CWnd::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = static_cast<CWnd*>(::GetPropW(window, kWndProperty));
-  if (!self) return ::DefWindowProcW(window, message, wParam, lParam);
+  const auto found = Subclassed().find(window);
+  if (found == Subclassed().end()) return ::DefWindowProcW(window, message, wParam, lParam);
+  CWnd* self = found->second;
   const WNDPROC super = self->m_pfnSuper;
   if (message == WM_NCDESTROY) {
     self->UnsubclassWindow();
