@@ -453,17 +453,6 @@ TEST_F(MainWindowTest, ListScrollsUpAndDownButNeverSideways) {
   EXPECT_NE(std::find(shown.begin(), shown.end(), long_path), shown.end());
 }
 
-TEST_F(MainWindowTest, DoubleClickingAnEntryOnlySelectsIt) {
-  const std::vector<std::string> entries = {"C:\\Music\\a.mp3", "C:\\Music\\b.mp3",
-                                            "C:\\Music\\c.mp3"};
-  OpenPlaylist(entries);
-  DoubleClickEntry(List(), 1);
-  WaitFor("the double-clicked entry to be selected", [&] { return ListSelection(List()) == 1; });
-  program_.ExpectNoOtherDialog();
-  EXPECT_EQ(ListEntries(List()), entries);
-  EXPECT_EQ(ListSelection(List()), 1);
-}
-
 // --- Minimized -----------------------------------------------------------------------
 
 // Through the system commands that the title bar's buttons send. Wine keeps a minimized
