@@ -44,6 +44,8 @@ class COrvelleDlg : public CDialog {
   bool QuitAllowed();
   // The playlist commands.
   void OnBrowseMp3();
+  // What Browse does with the files chosen: one is added as ever, several in one go.
+  void AddBrowsed(std::vector<std::wstring> paths);
   void OnDeleteSelected();
   void OnClearList();
   void OnPlaySelected();

@@ -44,8 +44,10 @@ void Run(CWnd* parent, const CListBox& list, const FileCommand& command) {
 void COrvelleDlg::OnBrowseMp3() {
   CFileDialog dialog(TRUE, L"mp3", nullptr, OFN_ALLOWMULTISELECT | OFN_EXPLORER,
                      L"MP3 Music(*.mp3)|*.mp3|", this);
-  if (dialog.DoModal() != IDOK) return;
-  std::vector<std::wstring> paths = dialog.GetPathNames();
+  if (dialog.DoModal() == IDOK) AddBrowsed(dialog.GetPathNames());
+}
+
+void COrvelleDlg::AddBrowsed(std::vector<std::wstring> paths) {
   if (paths.size() == 1) {
     PlaylistBox(m_playlist).Add(paths[0]);
     return;
