@@ -87,6 +87,31 @@ TEST_F(AddingMusic, BrowsePicksManyFilesAtOnceAndAddsThemAsOneByOneWould) {
   app_.Process().ExpectNoOtherDialog();
 }
 
+// More names than any one path's room holds: the dialog's buffer must grow to take them all.
+TEST_F(AddingMusic, BrowsePicksAThousandFilesWithLongNamesAtOnce) {
+  const std::string folder = Folder("Picked");
+  Entries files;
+  std::string typed;
+  for (int i = 0; i < 1000; ++i) {
+    const std::string name = std::to_string(1000 + i) + " - A track with a name of some length.mp3";
+    files.push_back(MakeEmptyFile(folder, name));
+    typed += "\"" + name + "\" ";
+  }
+  ASSERT_GT(typed.size(), 32768u) << "the names would fit the room of one path";
+  WriteBytes(Path("picked.txt"), TextPlaylistBytes(files));
+  const ListState opened = ThroughCommand(kOpen, Path("picked.txt"));
+  ASSERT_EQ(opened.entries.size(), files.size());
+  Emptied();
+
+  const FileDialogWindow dialog = app_.DialogOf(kBrowse);
+  dialog.OpenFolder(folder);
+  dialog.TypeFileName(typed);
+  dialog.Ok();
+
+  EXPECT_EQ(ShownOnce(opened), opened);
+  app_.Process().ExpectNoOtherDialog();
+}
+
 // --- Drops ---------------------------------------------------------------------------------
 
 TEST_F(AddingMusic, DroppedFilesAreAddedAsBrowseAddsThem) {
