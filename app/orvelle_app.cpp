@@ -1,10 +1,12 @@
 #include "orvelle_app.h"
 
 #include "auto_proxy.h"
+#include "framework/command_line_info.h"
 #include "framework/message_box.h"
 #include "framework/ole_init.h"
 #include "framework/ole_object_factory.h"
 #include "framework/type_library.h"
+#include "platform/full_path.h"
 #include "res/resource.h"
 #include "window/orvelle_dlg.h"
 
@@ -23,7 +25,10 @@ BOOL COrvelleApp::InitInstance() {
     return FALSE;
   }
 
-  if (RunEmbedded() || RunAutomated()) {
+  CCommandLineInfo commandLine;
+  ParseCommandLine(commandLine);
+  const bool startedByOle = commandLine.m_bRunEmbedded || commandLine.m_bRunAutomated;
+  if (startedByOle) {
     COleObjectFactory::RegisterAll();
   } else {
     COleObjectFactory::UpdateRegistryAll();
@@ -32,6 +37,12 @@ BOOL COrvelleApp::InitInstance() {
 
   {
     COrvelleDlg dialog;
+    // The paths it was started with are a drop on the window, named from the current folder;
+    // a copy that OLE started takes none.
+    if (!startedByOle) {
+      for (const std::wstring& name : commandLine.m_fileNames)
+        if (!name.empty()) dialog.m_pathsToOpen.push_back(orvelle::FullPathName(name).value_or(name));
+    }
     m_pMainWnd = &dialog;
     dialog.DoModal();
     m_pMainWnd = nullptr;

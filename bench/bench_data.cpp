@@ -100,6 +100,29 @@ Entries RealisticPaths(size_t count, uint32_t seed, const std::wstring& root) {
   return paths;
 }
 
+Entries MusicTree(size_t tracks, const std::wstring& root, Entries& others) {
+  constexpr size_t kTracksAnAlbum = 40, kAlbumsAnArtist = 10;
+  static const char* const kExtensions[] = {".mp3", ".flac", ".m4a", ".MP3", ".wma", ".Mp3"};
+  Random random(11);
+  Entries paths;
+  paths.reserve(tracks);
+  for (size_t album = 0; paths.size() < tracks; ++album) {
+    const size_t artist = album / kAlbumsAnArtist;
+    // Albums of the same name by one artist are one folder: the album's number keeps them apart.
+    const std::wstring folder = root + Wide(Artist(artist)) + L"\\" +
+                                Wide(std::to_string(album % kAlbumsAnArtist + 1) + " " +
+                                     Album(artist, album % kAlbumsAnArtist)) + L"\\";
+    others.push_back(folder + L"cover.jpg");
+    for (size_t track = 1; track <= kTracksAnAlbum && paths.size() < tracks; ++track) {
+      std::string name = (track < 10 ? "0" : "") + std::to_string(track) + " - ";
+      for (size_t word = 0, words = 1 + random.Below(3); word < words; ++word)
+        name += (word ? " " : "") + std::string(kWords[random.Below(std::size(kWords))]);
+      paths.push_back(folder + Wide(name + kExtensions[random.Below(std::size(kExtensions))]));
+    }
+  }
+  return paths;
+}
+
 Entries Shuffled(Entries entries, uint32_t seed) {
   Random random(seed);
   for (size_t i = entries.size(); i > 1; --i) std::swap(entries[i - 1], entries[random.Below(i)]);

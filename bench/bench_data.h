@@ -16,6 +16,13 @@ using Entries = std::vector<std::wstring>;
 // in the playlists the program has always written.
 Entries RealisticPaths(size_t count, uint32_t seed, const std::wstring& root);
 
+// A collection on disk, as a folder dropped on the window holds one: under root a folder an
+// artist, in it a folder an album, in that the tracks "NN - Title.ext"; forty tracks an album
+// and ten albums an artist, an extension in capitals now and then, and each album's cover.jpg
+// beside its tracks. The audio files' paths, in the
+// order of the folders; the covers' are in `others`.
+Entries MusicTree(size_t tracks, const std::wstring& root, Entries& others);
+
 // The entries in a fixed random order.
 Entries Shuffled(Entries entries, uint32_t seed);
 

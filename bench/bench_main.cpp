@@ -26,10 +26,13 @@
 #include "framework/win_app.h"
 #include "platform/file_io.h"
 #include "playlist/lines.h"
+#include "platform/folder_walk.h"
 #include "platform/m3u_import.h"
 #include "platform/text_conversion.h"
+#include "playlist/file_kinds.h"
 #include "tests/support/folder_listing.h"
 #include "tests/support/text_conversion.h"
+#include "tests/win/test_files.h"
 #include "window/orvelle_dlg.h"
 #include "window/playlist_box.h"
 #include "window/playlist_files.h"
@@ -120,12 +123,62 @@ void RemoveData(const DataFiles& files) {
   ::RemoveDirectoryW(files.folder.c_str());
 }
 
+// What is dropped and picked: a collection on disk (see MusicTree) and a list of its tracks,
+// and files picked in one folder at once, as the dialog gives their paths, with a list of
+// them. Made on disk once, in a folder of their own, and removed with it.
+class AddingData {
+ public:
+  AddingData(size_t treeTracks, size_t picked) {
+    const std::wstring root = folder_.WidePath() + L"\\";
+    Entries covers;
+    tracks_ = MusicTree(treeTracks, root + L"Collection\\", covers);
+    Entries files = tracks_;
+    files.insert(files.end(), covers.begin(), covers.end());
+    for (const std::wstring& file : files) MakeFile(file);
+    const std::wstring pickedFolder = root + L"Picked\\";
+    for (size_t i = 0; i < picked; ++i) {
+      const std::wstring& track = tracks_[i % tracks_.size()];
+      wchar_t number[8];
+      std::swprintf(number, std::size(number), L"%04zu ", i);
+      picked_.push_back(pickedFolder + number + track.substr(track.find_last_of(L'\\') + 1));
+    }
+    Write(TracksList(), TextPlaylistBytes(Shuffled(tracks_, 6)));
+    Write(PickedList(), TextPlaylistBytes(picked_));
+  }
+
+  std::wstring Tree() const { return folder_.WidePath() + L"\\Collection"; }
+  const Entries& Tracks() const { return tracks_; }
+  std::wstring TracksList() const { return folder_.WidePath() + L"\\tracks.txt"; }
+  const Entries& Picked() const { return picked_; }
+  std::wstring PickedList() const { return folder_.WidePath() + L"\\picked.txt"; }
+
+ private:
+  // With every folder above it that is not there yet.
+  static void MakeFile(const std::wstring& path) {
+    for (size_t at = path.find(L'\\', 3); at != std::wstring::npos; at = path.find(L'\\', at + 1))
+      ::CreateDirectoryW(path.substr(0, at).c_str(), nullptr);
+    afx::UniqueFile file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
+      std::fprintf(stderr, "cannot make %s\n", Ansi(path).c_str());
+      std::exit(2);
+    }
+  }
+
+  const orvelle::test::TemporaryFolder folder_;
+  Entries tracks_;
+  Entries picked_;
+};
+
 // The main window itself, which runs the given work once its message loop is going.
 class BenchWindow : public COrvelleDlg {
  public:
   explicit BenchWindow(std::function<void(BenchWindow&)> work) : work_(std::move(work)) {}
   const CListBox& List() const { return m_playlist; }
   PlaylistBox Playlist() const { return PlaylistBox(m_playlist); }
+  // What a drop does, and what Browse does once its dialog has returned.
+  void Drop(const Entries& paths) { AddDropped(paths); }
+  void AddPicked(const Entries& paths) { AddBrowsed(paths); }
 
  protected:
   BOOL OnInitDialog() override {
@@ -190,10 +243,12 @@ struct Row {
 
 class Benchmark {
  public:
-  Benchmark(BenchWindow& window, const DataFiles& files, std::vector<size_t> sizes, int runs)
+  Benchmark(BenchWindow& window, const DataFiles& files, const AddingData& adding,
+            std::vector<size_t> sizes, int runs)
       : window_(window),
         list_(window.List()),
         files_(files),
+        adding_(adding),
         sizes_(std::move(sizes)),
         runs_(runs) {}
 
@@ -205,6 +260,8 @@ class Benchmark {
       Add(n);
       ClearList(n);
     }
+    DropTree();
+    PickMany();
     // Entry by entry, the visible list takes some 6 ms an entry.
     if (sizes_.front() <= 1000) Literal(sizes_.front());
     Growth();
@@ -383,6 +440,50 @@ class Benchmark {
     Target("clear", n, "", clear.Median(), "50 ms", 50, 1.0);
   }
 
+  // A folder tree dropped on the window, against walking it and opening a list of its tracks.
+  void DropTree() {
+    PlaylistBox playlist = window_.Playlist();
+    auto clear = [playlist] { playlist.Clear(); };
+    const size_t n = adding_.Tracks().size();
+    const auto audio = [](std::wstring_view name) {
+      return orvelle::KindOfFile(name) == orvelle::FileKind::kAudio;
+    };
+    Trial walk{[] {}, [&] {
+                 walked_ = orvelle::WalkFolderTree(adding_.Tree(), audio).files.size();
+               },
+               [&] { Check(walked_ == n, "B-walk found " + std::to_string(walked_)); }};
+    Entries opened;
+    Trial open{clear, [&] { orvelle::OpenTextPlaylist(playlist, adding_.TracksList()); },
+               [&] {
+                 CheckCount(int(n), "open the tracks' list");
+                 opened = ReadEveryEntry(list_);
+               }};
+    Trial drop{clear, [&] { window_.Drop({adding_.Tree()}); },
+               [&] { Check(ReadEveryEntry(list_) == opened, "the drop lists what opening lists"); }};
+    RunInTurn({&walk, &open, &drop});
+    const double baseline = Measured("B-walk the folder tree", n, "", walk.Median()) +
+                            Measured("open a list of its tracks", n, "random", open.Median());
+    rows_.emplace_back("drop the folder tree", n, "", drop.Median(), "B-walk+open", baseline, 1.5);
+    clear();
+  }
+
+  // Many files picked in one Browse, from the moment its dialog returns, against opening a
+  // list of them.
+  void PickMany() {
+    PlaylistBox playlist = window_.Playlist();
+    auto clear = [playlist] { playlist.Clear(); };
+    const size_t n = adding_.Picked().size();
+    Trial open{clear, [&] { orvelle::OpenTextPlaylist(playlist, adding_.PickedList()); },
+               [&] { CheckCount(int(n), "open the picked files' list"); }};
+    Trial pick{clear, [&] { window_.AddPicked(adding_.Picked()); },
+               [&] { CheckCount(int(n), "pick many files"); }};
+    RunInTurn({&open, &pick});
+    Measured("open a list of them", n, "", open.Median());
+    rows_.emplace_back("pick many files in one Browse", n, "", pick.Median(),
+                       "open a list of them", open.Median(), 1.5);
+    clear();
+  }
+
   // The entry-by-entry reader and writer on the smallest list, against opening and saving it.
   void Literal(size_t n) {
     PlaylistBox playlist = window_.Playlist();
@@ -428,6 +529,8 @@ class Benchmark {
   BenchWindow& window_;
   const CListBox& list_;
   const DataFiles& files_;
+  const AddingData& adding_;
+  size_t walked_ = 0;
   std::vector<size_t> sizes_;
   int runs_;
   std::vector<Row> rows_;
@@ -518,8 +621,11 @@ std::string RunCopy(const std::wstring& arguments) {
 
 void AddMemory(std::vector<Row>& rows, const DataFiles& files, size_t largest, bool smoke) {
   for (Row& row : rows) {
+    // Dropping and picking add what opening adds; their memory is opening's.
     const bool product = row.workload.rfind("B-", 0) != 0 && row.workload.rfind("growth", 0) != 0 &&
-                         row.workload != "open the union";
+                         row.workload != "open the union" && row.workload.rfind("drop", 0) != 0 &&
+                         row.workload.rfind("pick", 0) != 0 &&
+                         row.workload.rfind("open a list", 0) != 0;
     if (!product || row.peakMb >= 0) continue;
     const std::string kind = row.workload.rfind("open", 0) == 0     ? "open"
                              : row.workload.rfind("import", 0) == 0 ? "import"
@@ -667,10 +773,12 @@ int main(int argc, char** argv) {
 
   const DataFiles files{TemporaryFolder()};
   MakeData(files, sizes);
+  // A tree of ten thousand tracks in some two hundred and fifty albums; a thousand picked.
+  const AddingData adding(smoke ? 200 : 10000, smoke ? 100 : 1000);
   std::vector<Row> rows;
   bool checksPassed = false;
   BenchWindow window([&](BenchWindow& w) {
-    Benchmark benchmark(w, files, sizes, runs);
+    Benchmark benchmark(w, files, adding, sizes, runs);
     rows = benchmark.Run();
     checksPassed = benchmark.ChecksPassed();
   });

@@ -1,11 +1,9 @@
 #include "dialog.h"
 
-#include <utility>
-
 #include "win_app.h"
 
 void DDX_Control(CDataExchange* pDX, int controlId, CWnd& control) {
-  if (!control.m_hWnd) control.m_hWnd = ::GetDlgItem(pDX->m_pDlgWnd->m_hWnd, controlId);
+  if (!control.m_hWnd) control.SubclassDlgItem(UINT(controlId), pDX->m_pDlgWnd);
 }
 
 INT_PTR CDialog::DoModal() {
@@ -39,19 +37,17 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
 }
 
 INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  // A handler may run a nested message loop (a message box) whose messages ask for the
-  // default processing too; each message keeps its own answer.
-  const bool outerPassToDefault = std::exchange(m_passToDefault, false);
   LRESULT result = 0;
-  bool handled = OnWndMsg(message, wParam, lParam, result);
-  if (!handled && message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+  const bool handled = HandledHere([&] {
+    if (OnWndMsg(message, wParam, lParam, result)) return true;
+    if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;
     switch (LOWORD(wParam)) {
-      case IDOK: OnOK(); handled = true; break;
-      case IDCANCEL: OnCancel(); handled = true; break;
+      case IDOK: OnOK(); return true;
+      case IDCANCEL: OnCancel(); return true;
     }
-  }
-  const bool passToDefault = std::exchange(m_passToDefault, outerPassToDefault);
-  if (!handled || passToDefault) return FALSE;
+    return false;
+  });
+  if (!handled) return FALSE;
   // WM_QUERYDRAGICON gives its result as the procedure's own; the rest through DWLP_MSGRESULT.
   if (message == WM_QUERYDRAGICON) return INT_PTR(result);
   if (m_hWnd) ::SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, LONG_PTR(result));

@@ -13,7 +13,8 @@ class CDataExchange {
   CDialog* m_pDlgWnd;
 };
 
-// Binds a wrapper member to the dialog's control with this id.
+// Binds a wrapper member to the dialog's control with this id, and subclasses the control:
+// its messages go through the wrapper's OnWndMsg first (see CWnd::SubclassWindow).
 void DDX_Control(CDataExchange* pDX, int controlId, CWnd& control);
 
 class CDialog : public CWnd {
@@ -31,8 +32,6 @@ class CDialog : public CWnd {
   virtual void OnOK() { EndDialog(IDOK); }
   virtual void OnCancel() { EndDialog(IDCANCEL); }
   virtual void DoDataExchange(CDataExchange*) {}
-  // The derived class's message map; true when it handled the message.
-  virtual bool OnWndMsg(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
  private:
   static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

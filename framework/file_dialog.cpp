@@ -11,6 +11,17 @@ namespace {
 // The longest path the platform hands back, with room for its terminating zero.
 constexpr size_t kLongestPath = 32768;
 
+bool IsAbsolute(const std::wstring& name) {
+  return (name.size() >= 2 && name[1] == L':') ||
+         (!name.empty() && (name[0] == L'\\' || name[0] == L'/'));
+}
+
+std::wstring InFolder(const std::wstring& folder, const std::wstring& name) {
+  if (IsAbsolute(name)) return name;
+  if (!folder.empty() && (folder.back() == L'\\' || folder.back() == L'/')) return folder + name;
+  return folder + L"\\" + name;
+}
+
 }  // namespace
 
 CFileDialog::CFileDialog(BOOL openFileDialog, const wchar_t* defaultExtension,
@@ -26,27 +37,74 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const wchar_t* defaultExtension,
 }
 
 INT_PTR CFileDialog::DoModal() {
-  std::wstring buffer(kLongestPath, L'\0');
+  m_pathNames.clear();
+  m_buffer.assign(kLongestPath, L'\0');
   std::copy_n(m_initialName.begin(), std::min(m_initialName.size(), kLongestPath - 1),
-              buffer.begin());
+              m_buffer.begin());
   const std::wstring filter = m_filter + L'\0';  // the list ends with an empty pair
 
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = m_pParent ? m_pParent->m_hWnd : nullptr;
   dialog.lpstrFilter = m_filter.empty() ? nullptr : filter.c_str();
-  dialog.lpstrFile = buffer.data();
-  dialog.nMaxFile = DWORD(buffer.size());
+  dialog.lpstrFile = m_buffer.data();
+  dialog.nMaxFile = DWORD(m_buffer.size());
   dialog.lpstrDefExt = m_defaultExtension.empty() ? nullptr : m_defaultExtension.c_str();
   dialog.Flags = m_flags;
   afx::ModalUiScope open;
+  if (m_flags & OFN_ALLOWMULTISELECT) {
+    // Many chosen files need more room than any one path, and Wine writes them without
+    // looking at the buffer's size: a hook keeps the buffer larger than the choice.
+    dialog.Flags |= OFN_ENABLEHOOK | OFN_ENABLESIZING;
+    dialog.lpfnHook = &CFileDialog::HookProc;
+    dialog.lCustData = LPARAM(this);
+  }
   BOOL chosen = m_open ? ::GetOpenFileNameW(&dialog) : ::GetSaveFileNameW(&dialog);
   if (!chosen) return IDCANCEL;
-  m_pathName = buffer.c_str();
-  // Windows adds the default extension to a typed name without one; Wine's open dialog
-  // does not, so it is added here where the dialog left it out.
-  const size_t name = m_pathName.find_last_of(L"\\/:") + 1;  // npos + 1 is 0
-  if (!m_defaultExtension.empty() && m_pathName.find(L'.', name) == std::wstring::npos)
-    m_pathName += L"." + m_defaultExtension;
+  TakePathNames(dialog.lpstrFile);
   return IDOK;
+}
+
+void CFileDialog::TakePathNames(const wchar_t* chosen) {
+  const std::wstring first = chosen;
+  const wchar_t* name = chosen + first.size() + 1;
+  if ((m_flags & OFN_ALLOWMULTISELECT) && (m_flags & OFN_EXPLORER) && *name) {
+    for (; *name; name += std::wcslen(name) + 1) m_pathNames.push_back(InFolder(first, name));
+    return;
+  }
+  // One file. Windows adds the default extension to a typed name without one; Wine's open
+  // dialog does not, so it is added here where the dialog left it out.
+  std::wstring path = first;
+  const size_t nameStart = path.find_last_of(L"\\/:") + 1;  // npos + 1 is 0
+  if (!m_defaultExtension.empty() && path.find(L'.', nameStart) == std::wstring::npos)
+    path += L"." + m_defaultExtension;
+  m_pathNames.push_back(std::move(path));
+}
+
+void CFileDialog::KeepRoom(HWND dialog, OPENFILENAMEW& ofn) {
+  // The folder, the names as typed or selected (never longer than the names it makes) and
+  // the ends of them all; and as much again as the name field takes typed, for what the user
+  // types after the last look.
+  const LRESULT folder = ::SendMessageW(dialog, CDM_GETFOLDERPATH, 0, 0);
+  const LRESULT names = ::SendMessageW(dialog, CDM_GETSPEC, 0, 0);
+  const size_t needed = size_t(std::max<LRESULT>(folder, 0) + std::max<LRESULT>(names, 0)) +
+                        kLongestPath * 2;
+  if (needed <= ofn.nMaxFile) return;
+  m_buffer.assign(needed * 2, L'\0');
+  ofn.lpstrFile = m_buffer.data();
+  ofn.nMaxFile = DWORD(m_buffer.size());
+}
+
+UINT_PTR CALLBACK CFileDialog::HookProc(HWND hook, UINT message, WPARAM, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    ::SetWindowLongPtrW(hook, GWLP_USERDATA, LONG_PTR(lParam));  // the dialog's OPENFILENAMEW
+    return TRUE;
+  }
+  if (message != WM_NOTIFY) return 0;
+  const auto* notification = reinterpret_cast<const OFNOTIFYW*>(lParam);
+  const UINT code = notification->hdr.code;
+  if (code != CDN_SELCHANGE && code != CDN_FOLDERCHANGE && code != CDN_INITDONE) return 0;
+  auto* ofn = reinterpret_cast<OPENFILENAMEW*>(::GetWindowLongPtrW(hook, GWLP_USERDATA));
+  if (ofn) reinterpret_cast<CFileDialog*>(ofn->lCustData)->KeepRoom(::GetParent(hook), *ofn);
+  return 0;
 }

@@ -1,7 +1,12 @@
-// CFileDialog: the platform's open or save dialog for one file.
+// CFileDialog: the platform's open or save dialog, for one file or, with
+// OFN_ALLOWMULTISELECT | OFN_EXPLORER among the flags, for several at once.
 #pragma once
 
+#include <windows.h>
+#include <commdlg.h>
+
 #include <string>
+#include <vector>
 
 #include "wnd.h"
 
@@ -14,15 +19,24 @@ class CFileDialog {
 
   // IDOK when the user chose a file, IDCANCEL otherwise.
   INT_PTR DoModal();
-  // The chosen file's full path.
-  std::wstring GetPathName() const { return m_pathName; }
+  // The chosen file's full path; the first one's, when the user chose several.
+  std::wstring GetPathName() const { return m_pathNames.empty() ? std::wstring() : m_pathNames[0]; }
+  // Every chosen file's full path, in the order the dialog gives them.
+  const std::vector<std::wstring>& GetPathNames() const { return m_pathNames; }
 
  private:
+  static UINT_PTR CALLBACK HookProc(HWND hook, UINT message, WPARAM wParam, LPARAM lParam);
+  // Makes room in the dialog's buffer for what it would write now, and more.
+  void KeepRoom(HWND dialog, OPENFILENAMEW& ofn);
+  // The chosen paths out of the buffer: one full path, or a folder and the names in it.
+  void TakePathNames(const wchar_t* chosen);
+
   BOOL m_open;
   std::wstring m_defaultExtension;
   std::wstring m_initialName;
   DWORD m_flags;
   std::wstring m_filter;  // with '\0' for every '|', as the platform takes it
   CWnd* m_pParent;
-  std::wstring m_pathName;
+  std::wstring m_buffer;  // where the dialog writes what was chosen
+  std::vector<std::wstring> m_pathNames;
 };

@@ -23,4 +23,12 @@ class CListBox : public CWnd {
   // The entry's whole text, however long; empty for an index that is not there.
   std::wstring GetText(int index) const;
   void SetRedraw(bool redraw) const { SendMessage(WM_SETREDRAW, redraw ? TRUE : FALSE); }
+  // The entry nearest to the point (in the list's client coordinates); outside is set when the
+  // point is on no entry at all.
+  UINT ItemFromPoint(POINT point, BOOL& outside) const {
+    const DWORD answer =
+        DWORD(SendMessage(LB_ITEMFROMPOINT, 0, MAKELPARAM(WORD(point.x), WORD(point.y))));
+    outside = HIWORD(answer) != 0;
+    return LOWORD(answer);
+  }
 };

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <initializer_list>
 #include <vector>
+
+#include "platform/unique_handle.h"
 
 template <class T>
 class MessageMap {
@@ -43,14 +46,47 @@ class MessageMap {
   static Entry Close() {
     return {WM_CLOSE, 0, 0, &CallAction<handler>};
   }
+  // A control's notification (LBN_DBLCLK, ...), as WM_COMMAND brings it.
+  template <UINT notification, UINT controlId, void (T::*handler)()>
+  static Entry Control() {
+    return {WM_COMMAND, notification, controlId, &CallAction<handler>};
+  }
   template <UINT buttonId, void (T::*handler)()>
   static Entry Clicked() {
-    return {WM_COMMAND, BN_CLICKED, buttonId, &CallAction<handler>};
+    return Control<BN_CLICKED, buttonId, handler>();
   }
   // Menu commands arrive with code 0, as clicks do.
   template <UINT commandId, void (T::*handler)()>
   static Entry Command() {
     return {WM_COMMAND, 0, commandId, &CallAction<handler>};
+  }
+
+  template <void (T::*handler)(UINT key, UINT repeats, UINT flags)>
+  static Entry KeyDown() {
+    return {WM_KEYDOWN, 0, 0, [](T& target, WPARAM wParam, LPARAM lParam, LRESULT&) {
+              (target.*handler)(UINT(wParam), LOWORD(lParam), HIWORD(lParam));
+            }};
+  }
+  template <void (T::*handler)(UINT flags, POINT point)>
+  static Entry LButtonDblClk() {
+    return {WM_LBUTTONDBLCLK, 0, 0, [](T& target, WPARAM wParam, LPARAM lParam, LRESULT&) {
+              (target.*handler)(UINT(wParam), POINT{short(LOWORD(lParam)), short(HIWORD(lParam))});
+            }};
+  }
+  // The drop is released (DragFinish) once the handler returns, whatever it did.
+  template <void (T::*handler)(HDROP drop)>
+  static Entry DropFiles() {
+    return {WM_DROPFILES, 0, 0, [](T& target, WPARAM wParam, LPARAM, LRESULT&) {
+              const afx::UniqueDrop drop(reinterpret_cast<HDROP>(wParam));
+              (target.*handler)(drop.Get());
+            }};
+  }
+  // A message of the program's own (WM_APP and above), its parameters as they come.
+  template <UINT message, LRESULT (T::*handler)(WPARAM wParam, LPARAM lParam)>
+  static Entry Message() {
+    return {message, 0, 0, [](T& target, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+              result = (target.*handler)(wParam, lParam);
+            }};
   }
 
   MessageMap(std::initializer_list<Entry> entries) : entries_(entries) {}

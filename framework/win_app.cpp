@@ -1,27 +1,11 @@
 #include "win_app.h"
 
-#include <shellapi.h>
-
+#include "command_line_info.h"
 #include "ole_init.h"
-#include "platform/unique_handle.h"
 
 namespace {
 
 CWinApp* theApplication = nullptr;
-
-bool CommandLineHas(const wchar_t* switchName) {
-  int count = 0;
-  LPWSTR* arguments = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-  if (!arguments) return false;
-  afx::UniqueLocalMemory owner(arguments);
-  bool found = false;
-  for (int i = 1; i < count && !found; ++i) {
-    const wchar_t* argument = arguments[i];
-    if (argument[0] == L'/' || argument[0] == L'-')
-      found = ::lstrcmpiW(argument + 1, switchName) == 0;
-  }
-  return found;
-}
 
 }  // namespace
 
@@ -40,8 +24,21 @@ CWinApp::~CWinApp() {
   if (theApplication == this) theApplication = nullptr;
 }
 
-BOOL CWinApp::RunEmbedded() const { return CommandLineHas(L"Embedding"); }
-BOOL CWinApp::RunAutomated() const { return CommandLineHas(L"Automation"); }
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) const {
+  AfxParseCommandLine(::GetCommandLineW(), info);
+}
+
+BOOL CWinApp::RunEmbedded() const {
+  CCommandLineInfo info;
+  ParseCommandLine(info);
+  return info.m_bRunEmbedded;
+}
+
+BOOL CWinApp::RunAutomated() const {
+  CCommandLineInfo info;
+  ParseCommandLine(info);
+  return info.m_bRunAutomated;
+}
 
 CWinApp* AfxGetApp() { return theApplication; }
 CWnd* AfxGetMainWnd() { return theApplication ? theApplication->m_pMainWnd : nullptr; }

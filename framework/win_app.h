@@ -7,6 +7,8 @@
 
 #include "wnd.h"
 
+class CCommandLineInfo;
+
 class CWinApp {
  public:
   // The application is named after the executable's file name.
@@ -22,6 +24,8 @@ class CWinApp {
   // The process that started this copy has ended (see COleObjectFactory::RegisterAll).
   virtual void OnClientEnded() {}
 
+  // Hands every argument of the program's command line to info (see CCommandLineInfo).
+  void ParseCommandLine(CCommandLineInfo& info) const;
   // Whether OLE started this copy as an embedded or automation server.
   BOOL RunEmbedded() const;
   BOOL RunAutomated() const;

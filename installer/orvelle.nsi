@@ -21,6 +21,12 @@
 !define CLSID "{6E0B3B8A-4F1D-4C84-9C3E-2B7A51D0C9E1}"
 !define LIBID "{0E740FBB-0F61-49D5-B129-A59B668583E1}"
 !define IID "{C5A1F7D2-8B34-4E6A-A1F0-3D9B27E4C610}"
+; "Open with" for M3U playlists: a file type of Orvelle's own, which each extension lists among
+; the programs that may open it, and the program's own entry. The extensions' default program,
+; their (Default) values, is never written: it stays the user's choice.
+!define PLAYLIST_PROGID "Orvelle.Playlist"
+!define CLASSES "Software\Classes"
+!define APPLICATION_KEY "${CLASSES}\Applications\Orvelle.exe"
 
 Unicode true
 SetCompressor /SOLID lzma
@@ -69,6 +75,12 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${COPYRIGHT}"
 
+; The extension lists Orvelle's file type and Orvelle lists the extension: an empty value each.
+!macro OfferToOpen EXTENSION
+  WriteRegNone HKCU "${CLASSES}\${EXTENSION}\OpenWithProgids" "${PLAYLIST_PROGID}"
+  WriteRegStr HKCU "${APPLICATION_KEY}\SupportedTypes" "${EXTENSION}" ""
+!macroend
+
 Section "Orvelle"
   SetOutPath "$INSTDIR"
   File "${STAGE}/Orvelle.exe"
@@ -92,6 +104,14 @@ Section "Orvelle"
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
+
+  WriteRegStr HKCU "${CLASSES}\${PLAYLIST_PROGID}" "" "M3U playlist"
+  WriteRegStr HKCU "${CLASSES}\${PLAYLIST_PROGID}\DefaultIcon" "" "$INSTDIR\Orvelle.exe,0"
+  WriteRegStr HKCU "${CLASSES}\${PLAYLIST_PROGID}\shell\open\command" "" '"$INSTDIR\Orvelle.exe" "%1"'
+  WriteRegStr HKCU "${APPLICATION_KEY}" "FriendlyAppName" "Orvelle"
+  WriteRegStr HKCU "${APPLICATION_KEY}\shell\open\command" "" '"$INSTDIR\Orvelle.exe" "%1"'
+  !insertmacro OfferToOpen ".m3u"
+  !insertmacro OfferToOpen ".m3u8"
 SectionEnd
 
 Section "Uninstall"
@@ -116,4 +136,11 @@ Section "Uninstall"
   DeleteRegKey HKCR "CLSID\${CLSID}"
   DeleteRegKey HKCR "TypeLib\${LIBID}"
   DeleteRegKey HKCR "Interface\${IID}"
+
+  ; Only Orvelle's own value in each extension's list: the other programs' stay, and so does
+  ; the extension's default program.
+  DeleteRegValue HKCU "${CLASSES}\.m3u\OpenWithProgids" "${PLAYLIST_PROGID}"
+  DeleteRegValue HKCU "${CLASSES}\.m3u8\OpenWithProgids" "${PLAYLIST_PROGID}"
+  DeleteRegKey HKCU "${CLASSES}\${PLAYLIST_PROGID}"
+  DeleteRegKey HKCU "${APPLICATION_KEY}"
 SectionEnd

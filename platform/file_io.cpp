@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "full_path.h"
 #include "system_error.h"
@@ -11,15 +10,6 @@
 
 namespace orvelle {
 namespace {
-
-// The full path in the form that lifts the limit of MAX_PATH characters.
-std::wstring Unlimited(const std::wstring& path) {
-  std::optional<std::wstring> full = FullPathName(path);
-  if (!full) return path;
-  if (full->compare(0, 4, L"\\\\?\\") == 0 || full->compare(0, 4, L"\\\\.\\") == 0) return *full;
-  if (full->compare(0, 2, L"\\\\") == 0) return L"\\\\?\\UNC" + full->substr(1);
-  return L"\\\\?\\" + *full;
-}
 
 Outcome WriteAll(HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -66,7 +56,7 @@ Outcome ReplaceFileContents(const std::wstring& path, std::string_view bytes) {
   // saved under a longer name could not be opened again.
   if (path.size() >= MAX_PATH) return SystemFailure(ERROR_FILENAME_EXCED_RANGE);
   // The temporary file's name is longer, and may be longer than the system takes as given.
-  const std::wstring temporary = Unlimited(TemporaryFileFor(path));
+  const std::wstring temporary = UnlimitedPath(TemporaryFileFor(path));
   Outcome outcome;
   {
     afx::UniqueFile file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -76,7 +66,7 @@ Outcome ReplaceFileContents(const std::wstring& path, std::string_view bytes) {
     if (outcome && !::FlushFileBuffers(file.Get())) outcome = LastErrorFailure();
     if (outcome && !::CloseHandle(file.Release())) outcome = LastErrorFailure();
   }
-  if (outcome && !::MoveFileExW(temporary.c_str(), Unlimited(path).c_str(),
+  if (outcome && !::MoveFileExW(temporary.c_str(), UnlimitedPath(path).c_str(),
                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     outcome = LastErrorFailure();
   }

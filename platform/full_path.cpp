@@ -1,4 +1,4 @@
-// GetFullPathName asked for the length first, then for the path.
+// GetFullPathName asked for the length first, then for the path; and the long form of a path.
 #include "full_path.h"
 
 #include <windows.h>
@@ -13,6 +13,14 @@ std::optional<std::wstring> FullPathName(const std::wstring& path) {
   if (length == 0 || length >= needed) return std::nullopt;
   full.resize(length);
   return full;
+}
+
+std::wstring UnlimitedPath(const std::wstring& path) {
+  std::optional<std::wstring> full = FullPathName(path);
+  if (!full) return path;
+  if (full->compare(0, 4, L"\\\\?\\") == 0 || full->compare(0, 4, L"\\\\.\\") == 0) return *full;
+  if (full->compare(0, 2, L"\\\\") == 0) return L"\\\\?\\UNC" + full->substr(1);
+  return L"\\\\?\\" + *full;
 }
 
 }  // namespace orvelle

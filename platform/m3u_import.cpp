@@ -11,11 +11,7 @@ namespace {
 
 // ".m3u8" in any case.
 TextDefault WhenUnmarked(std::wstring_view path) {
-  constexpr std::string_view kUtf8Extension = ".m3u8";
-  const bool utf8 =
-      path.size() >= kUtf8Extension.size() &&
-      EqualsAsciiIgnoringCase(path.substr(path.size() - kUtf8Extension.size()), kUtf8Extension);
-  return utf8 ? TextDefault::kUtf8 : TextDefault::kDetect;
+  return EndsWithAsciiIgnoringCase(path, ".m3u8") ? TextDefault::kUtf8 : TextDefault::kDetect;
 }
 
 }  // namespace

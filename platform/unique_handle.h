@@ -2,6 +2,7 @@
 #pragma once
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <utility>
 
@@ -49,13 +50,16 @@ struct NullWhenNone {
   static Handle Invalid() { return nullptr; }
   static void Release(Handle handle) { release(handle); }
 };
-struct FileTraits {  // CreateFile fails with INVALID_HANDLE_VALUE, not null
+// CreateFile and FindFirstFile fail with INVALID_HANDLE_VALUE, not null.
+template <auto release>
+struct InvalidWhenNone {
   using Handle = HANDLE;
   static Handle Invalid() { return INVALID_HANDLE_VALUE; }
-  static void Release(Handle handle) { ::CloseHandle(handle); }
+  static void Release(Handle handle) { release(handle); }
 };
 
-using UniqueFile = UniqueHandle<FileTraits>;
+using UniqueFile = UniqueHandle<InvalidWhenNone<::CloseHandle>>;
+using UniqueSearch = UniqueHandle<InvalidWhenNone<::FindClose>>;
 using UniqueKernelHandle = UniqueHandle<NullWhenNone<HANDLE, ::CloseHandle>>;
 using UniqueLocalMemory = UniqueHandle<NullWhenNone<HLOCAL, ::LocalFree>>;
 using UniqueRegistryKey = UniqueHandle<NullWhenNone<HKEY, ::RegCloseKey>>;
@@ -64,5 +68,6 @@ using UniqueModule = UniqueHandle<NullWhenNone<HMODULE, ::FreeLibrary>>;
 using UniqueMenu = UniqueHandle<NullWhenNone<HMENU, ::DestroyMenu>>;
 using UniqueMemoryDc = UniqueHandle<NullWhenNone<HDC, ::DeleteDC>>;
 using UniqueGdiObject = UniqueHandle<NullWhenNone<HGDIOBJ, ::DeleteObject>>;
+using UniqueDrop = UniqueHandle<NullWhenNone<HDROP, ::DragFinish>>;
 
 }  // namespace afx

@@ -24,6 +24,11 @@ bool EqualsAsciiIgnoringCase(Utf16View text, std::string_view ascii) {
   return true;
 }
 
+bool EndsWithAsciiIgnoringCase(Utf16View text, std::string_view ascii) {
+  return text.size() >= ascii.size() &&
+         EqualsAsciiIgnoringCase(text.substr(text.size() - ascii.size()), ascii);
+}
+
 Utf16View TrimBlanks(Utf16View text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);

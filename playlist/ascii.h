@@ -22,6 +22,8 @@ bool EqualsAscii(Utf16View text, std::string_view ascii);
 bool StartsWithAscii(Utf16View text, std::string_view ascii);
 // Whether the text is this ASCII text but for the case of its letters.
 bool EqualsAsciiIgnoringCase(Utf16View text, std::string_view ascii);
+// Whether the text ends in this ASCII text but for the case of its letters (".MP3", ".mp3").
+bool EndsWithAsciiIgnoringCase(Utf16View text, std::string_view ascii);
 // The text without the blanks around it.
 Utf16View TrimBlanks(Utf16View text);
 // Whether any character is below 32, which no file name holds.

@@ -25,6 +25,7 @@
 #define ID_FILE_IMPORT_M3U 32778
 #define ID_FILE_QUIT 32779
 #define ID_HELP_ABOUT 32780
+#define ID_FILE_EXPORT_M3U 32781
 
 // The About entry of the system menu.
 #define IDM_ABOUT 0x0010

@@ -7,6 +7,13 @@
 
 using Map = MessageMap<COrvelleDlg>;
 
+namespace {
+
+// Posted to itself once the window shows, for the paths it was started with.
+constexpr UINT kOpenStartPaths = WM_APP + 1;
+
+}  // namespace
+
 const Map COrvelleDlg::messageMap{
     Map::SysCommand<&COrvelleDlg::OnSysCommand>(),
     Map::Paint<&COrvelleDlg::OnPaint>(),
@@ -21,6 +28,10 @@ const Map COrvelleDlg::messageMap{
     Map::Clicked<IDC_CLEAR_LIST, &COrvelleDlg::OnClearList>(),
     Map::Command<ID_FILE_OPEN_LIST, &COrvelleDlg::OnOpenList>(),
     Map::Clicked<IDC_PLAY_SELECTED, &COrvelleDlg::OnPlaySelected>(),
+    Map::Command<ID_FILE_EXPORT_M3U, &COrvelleDlg::OnExportM3u>(),
+    Map::Control<LBN_DBLCLK, IDC_PLAYLIST, &COrvelleDlg::OnDblclkPlaylist>(),
+    Map::DropFiles<&COrvelleDlg::OnDropFiles>(),
+    Map::Message<kOpenStartPaths, &COrvelleDlg::OnOpenStartPaths>(),
 };
 
 namespace {
@@ -75,6 +86,9 @@ BOOL COrvelleDlg::OnInitDialog() {
 
   SendMessage(WM_SETICON, ICON_BIG, LPARAM(m_hAppIcon));
   SendMessage(WM_SETICON, ICON_SMALL, LPARAM(m_hAppIcon));
+  // Dropped on the list or anywhere on the window: the list does not take them itself.
+  DragAcceptFiles();
+  if (!m_pathsToOpen.empty()) PostMessage(kOpenStartPaths);
   return TRUE;  // the dialog manager focuses the first control that takes it: "&Close"
 }
 

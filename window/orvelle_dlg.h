@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/dialog.h"
-#include "framework/list_box.h"
 #include "framework/message_map.h"
+#include "playlist_list_box.h"
 
 class COrvelleDlgAutoProxy;
 
@@ -42,15 +44,27 @@ class COrvelleDlg : public CDialog {
   bool QuitAllowed();
   // The playlist commands.
   void OnBrowseMp3();
+  // What Browse does with the files chosen: one is added as ever, several in one go.
+  void AddBrowsed(std::vector<std::wstring> paths);
   void OnDeleteSelected();
   void OnClearList();
   void OnPlaySelected();
   void OnOpenList();
   void OnSaveList();
   void OnImportM3u();
+  void OnExportM3u();
+  // Plays the double-clicked entry, as "Play selected MP3" does: the click selected it.
+  void OnDblclkPlaylist();
+  // Files and folders dropped on the window, and those the program was started with.
+  void OnDropFiles(HDROP drop);
+  LRESULT OnOpenStartPaths(WPARAM, LPARAM);
+  void AddDropped(const std::vector<std::wstring>& paths);
 
  public:
-  CListBox m_playlist;
+  CPlaylistListBox m_playlist;
+  // Full paths the window takes as dropped on it once it shows: those the program was started
+  // with. Set before DoModal.
+  std::vector<std::wstring> m_pathsToOpen;
   // The latest proxy to attach, or null once it has detached; owned by its clients.
   COrvelleDlgAutoProxy* m_pProxy = nullptr;
   HICON m_hAppIcon;  // shared by the system: LoadIcon's icons are never destroyed

@@ -1,42 +1,63 @@
 // The handlers of the list buttons and of the File menu's playlist commands.
 #include "orvelle_dlg.h"
 
+#include "command_failures.h"
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
+#include "framework/wait_cursor.h"
 #include "platform/player_launch.h"
 #include "playlist/player_command.h"
 #include "playlist_box.h"
 #include "playlist_files.h"
 #include "user_messages.h"
-#include "within_memory.h"
 
 namespace {
 
 using orvelle::Outcome;
 using orvelle::PlaylistBox;
+using orvelle::ReportFailure;
 using orvelle::WithinMemory;
 
-// Runs a file dialog of the main window; the chosen path, or empty when cancelled.
-std::wstring AskForFile(CWnd* parent, BOOL open, const wchar_t* extension,
-                        const wchar_t* initialName, const wchar_t* filter) {
-  CFileDialog dialog(open, extension, initialName, 0, filter, parent);
-  if (dialog.DoModal() != IDOK) return {};
-  return dialog.GetPathName();
-}
+// A File menu command on one file: its dialog, what it does with the file, and what it says
+// when that fails.
+struct FileCommand {
+  BOOL open;
+  const wchar_t* extension;
+  const wchar_t* initialName;
+  const wchar_t* filter;
+  Outcome (*run)(const PlaylistBox& playlist, const std::wstring& path);
+  std::wstring (*failed)(const std::wstring& path, const Outcome& outcome);
+};
 
-void ReportFailure(const std::wstring& message) {
-  AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-}
-
-void ReportUnreadable(const std::wstring& path, const Outcome& outcome) {
-  if (!outcome) ReportFailure(orvelle::CouldNotOpenMessage(path, outcome));
+// Runs the command's file dialog, then the command on the chosen file.
+void Run(CWnd* parent, const CListBox& list, const FileCommand& command) {
+  CFileDialog dialog(command.open, command.extension, command.initialName, 0, command.filter,
+                     parent);
+  if (dialog.DoModal() != IDOK) return;
+  const std::wstring path = dialog.GetPathName();
+  const Outcome outcome = WithinMemory([&] { return command.run(PlaylistBox(list), path); });
+  if (!outcome) ReportFailure(command.failed(path, outcome));
 }
 
 }  // namespace
 
 void COrvelleDlg::OnBrowseMp3() {
-  std::wstring path = AskForFile(this, TRUE, L"mp3", nullptr, L"MP3 Music(*.mp3)|*.mp3|");
-  if (!path.empty()) PlaylistBox(m_playlist).Add(path);
+  CFileDialog dialog(TRUE, L"mp3", nullptr, OFN_ALLOWMULTISELECT | OFN_EXPLORER,
+                     L"MP3 Music(*.mp3)|*.mp3|", this);
+  if (dialog.DoModal() == IDOK) AddBrowsed(dialog.GetPathNames());
+}
+
+void COrvelleDlg::AddBrowsed(std::vector<std::wstring> paths) {
+  if (paths.size() == 1) {
+    PlaylistBox(m_playlist).Add(paths[0]);
+    return;
+  }
+  const Outcome outcome = WithinMemory([&] {
+    CWaitCursor wait;
+    PlaylistBox(m_playlist).AddAll(std::move(paths));
+    return Outcome::Success();
+  });
+  if (!outcome) ReportFailure(orvelle::NotAddedMessage(outcome));
 }
 
 void COrvelleDlg::OnDeleteSelected() { PlaylistBox(m_playlist).RemoveSelected(); }
@@ -56,24 +77,24 @@ void COrvelleDlg::OnPlaySelected() {
   }
 }
 
+void COrvelleDlg::OnDblclkPlaylist() { OnPlaySelected(); }
+
 void COrvelleDlg::OnOpenList() {
-  std::wstring path = AskForFile(this, TRUE, L"txt", nullptr, L"Text Document(*.txt)|*.txt|");
-  if (path.empty()) return;
-  ReportUnreadable(path,
-                   WithinMemory([&] { return OpenTextPlaylist(PlaylistBox(m_playlist), path); }));
+  Run(this, m_playlist, {TRUE, L"txt", nullptr, L"Text Document(*.txt)|*.txt|",
+                         orvelle::OpenTextPlaylist, orvelle::CouldNotOpenMessage});
 }
 
 void COrvelleDlg::OnSaveList() {
-  std::wstring path =
-      AskForFile(this, FALSE, L"txt", L"mp3.txt", L"Text Documents(*.txt)|*.txt|");
-  if (path.empty()) return;
-  Outcome outcome = WithinMemory([&] { return SaveTextPlaylist(PlaylistBox(m_playlist), path); });
-  if (!outcome) ReportFailure(orvelle::NotSavedMessage(path, outcome));
+  Run(this, m_playlist, {FALSE, L"txt", L"mp3.txt", L"Text Documents(*.txt)|*.txt|",
+                         orvelle::SaveTextPlaylist, orvelle::NotSavedMessage});
+}
+
+void COrvelleDlg::OnExportM3u() {
+  Run(this, m_playlist, {FALSE, L"m3u8", L"playlist.m3u8", L"M3U Playlist (*.m3u8)|*.m3u8|",
+                         orvelle::ExportM3u, orvelle::NotSavedMessage});
 }
 
 void COrvelleDlg::OnImportM3u() {
-  std::wstring path =
-      AskForFile(this, TRUE, L"m3u", nullptr, L"WinAmp Playlist File(*.m3u)|*.m3u|");
-  if (path.empty()) return;
-  ReportUnreadable(path, WithinMemory([&] { return ImportM3u(PlaylistBox(m_playlist), path); }));
+  Run(this, m_playlist, {TRUE, L"m3u", nullptr, L"WinAmp Playlist File(*.m3u)|*.m3u|",
+                         orvelle::ImportM3u, orvelle::CouldNotOpenMessage});
 }

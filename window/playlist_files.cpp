@@ -6,22 +6,17 @@
 #include "framework/wait_cursor.h"
 #include "platform/file_io.h"
 #include "platform/m3u_import.h"
-#include "platform/text_conversion.h"
-#include "playlist/text_playlist.h"
+#include "platform/text_playlist_file.h"
+#include "playlist/m3u_writer.h"
 
 namespace orvelle {
 
 Outcome OpenTextPlaylist(const PlaylistBox& playlist, const std::wstring& path) {
   CWaitCursor wait;
   std::vector<std::wstring> entries;
-  {
-    std::string bytes;
-    Outcome outcome = ReadWholeFile(path, bytes);
-    if (!outcome) return outcome;
-    entries = ParseTextPlaylist(bytes, AnsiToWide);
-  }  // the file's bytes go before the list grows
-  playlist.AddAll(std::move(entries));
-  return Outcome::Success();
+  Outcome outcome = ReadTextPlaylistFile(path, entries);  // its bytes go before the list grows
+  if (outcome) playlist.AddAll(std::move(entries));
+  return outcome;
 }
 
 Outcome SaveTextPlaylist(const PlaylistBox& playlist, const std::wstring& path) {
@@ -37,6 +32,11 @@ Outcome ImportM3u(const PlaylistBox& playlist, const std::wstring& path) {
   Outcome outcome = ImportM3uFile(path, entries);
   if (outcome) playlist.AddAll(std::move(entries));
   return outcome;
+}
+
+Outcome ExportM3u(const PlaylistBox& playlist, const std::wstring& path) {
+  CWaitCursor wait;
+  return ReplaceFileContents(path, FormatM3u(playlist.Entries()));
 }
 
 }  // namespace orvelle

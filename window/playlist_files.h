@@ -1,4 +1,5 @@
-// The playlist's file commands: open and save a text playlist, import an M3U playlist.
+// The playlist's file commands: open and save a text playlist, import and export an M3U
+// playlist.
 #pragma once
 
 #include <string>
@@ -17,5 +18,9 @@ Outcome SaveTextPlaylist(const PlaylistBox& playlist, const std::wstring& path);
 
 // Adds the paths of an M3U playlist. A file that cannot be read adds nothing.
 Outcome ImportM3u(const PlaylistBox& playlist, const std::wstring& path);
+
+// Writes the playlist as an extended M3U file (see FormatM3u), the same way as the text
+// playlist: on failure the file is as it was before.
+Outcome ExportM3u(const PlaylistBox& playlist, const std::wstring& path);
 
 }  // namespace orvelle

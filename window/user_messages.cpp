@@ -11,6 +11,19 @@ std::wstring FailureMessage(const std::wstring& what, const std::wstring& reason
   return what + L"\n\n" + reason;
 }
 
+bool IsLowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// A folder's path as the drop's message shows it: one too long for a message box keeps where
+// it begins and the names it ends with, and an ellipsis between them.
+std::wstring ShownFolder(const std::wstring& path) {
+  if (path.size() <= kShownFolderHead + kShownFolderTail + 1) return path;
+  size_t head = kShownFolderHead;
+  size_t tail = path.size() - kShownFolderTail;
+  if (IsLowSurrogate(path[head])) --head;  // a character's two units stay together
+  if (IsLowSurrogate(path[tail])) --tail;
+  return path.substr(0, head) + L"\u2026" + path.substr(tail);
+}
+
 }  // namespace
 
 std::wstring ReasonText(const Outcome& outcome) {
@@ -41,11 +54,39 @@ std::wstring NotSavedMessage(const std::wstring& path, const Outcome& outcome) {
   return FailureMessage(L"The playlist was not saved to \"" + path + L"\".", ReasonText(outcome));
 }
 
+std::wstring NotAddedMessage(const Outcome& outcome) {
+  return FailureMessage(L"Nothing was added to the list.", ReasonText(outcome));
+}
+
 std::wstring PlayerNotStartedMessage(std::wstring_view programPath, const Outcome& outcome) {
   std::wstring reason = ReasonText(outcome);
   if (outcome.failure == Failure::kSystem)
     reason = L"The player " + std::wstring(programPath) + L" could not be started: " + reason;
   return FailureMessage(L"The player could not be started.", reason);
+}
+
+std::wstring DropNotReadMessage(const std::vector<UnreadableFile>& files,
+                                const std::vector<UnlistedFolder>& folders) {
+  std::wstring message;
+  auto paragraph = [&](const std::wstring& text) {
+    if (!message.empty()) message += L"\n\n";
+    message += text;
+  };
+  for (const UnreadableFile& file : files) paragraph(CouldNotOpenMessage(file.path, file.outcome));
+  if (folders.size() == 1) {
+    paragraph(FailureMessage(L"The folder \"" + ShownFolder(folders[0].path) +
+                                 L"\" could not be read; what it holds is not in the list.",
+                             ReasonText(folders[0].outcome)));
+  } else if (folders.size() > 1) {
+    std::wstring text = std::to_wstring(folders.size()) +
+                        L" folders could not be read; what they hold is not in the list.\n";
+    for (size_t i = 0; i < folders.size() && i < kUnlistedFoldersNamed; ++i)
+      text += L"\n\"" + ShownFolder(folders[i].path) + L"\": " + ReasonText(folders[i].outcome);
+    if (folders.size() > kUnlistedFoldersNamed)
+      text += L"\nand " + std::to_wstring(folders.size() - kUnlistedFoldersNamed) + L" more.";
+    paragraph(text);
+  }
+  return message;
 }
 
 }  // namespace orvelle

@@ -3,7 +3,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "drop_contents.h"
+#include "platform/folder_walk.h"
 #include "playlist/outcome.h"
 
 namespace orvelle {
@@ -19,7 +22,21 @@ std::wstring ReasonText(const Outcome& outcome);
 // A path is shown whole, whatever its script.
 std::wstring CouldNotOpenMessage(const std::wstring& path, const Outcome& outcome);
 std::wstring NotSavedMessage(const std::wstring& path, const Outcome& outcome);
+// For files chosen or dropped all at once that could not be added.
+std::wstring NotAddedMessage(const Outcome& outcome);
 // When the call that starts it failed, the reason names the program at programPath.
 std::wstring PlayerNotStartedMessage(std::wstring_view programPath, const Outcome& outcome);
+
+// How many of the folders a drop could not read its message names, with their reasons.
+inline constexpr size_t kUnlistedFoldersNamed = 5;
+// Of a folder's path longer than these two and one, the message shows so many characters from
+// its beginning and from its end, with an ellipsis between them.
+inline constexpr size_t kShownFolderHead = 50;
+inline constexpr size_t kShownFolderTail = 60;
+// What a drop could not read, in one message however much it was: each playlist file as
+// "Open mp3.txt" and "Import *.m3u file" say it, then how many folders could not be read and
+// the first kUnlistedFoldersNamed of them, each with its reason. Empty when it read all.
+std::wstring DropNotReadMessage(const std::vector<UnreadableFile>& files,
+                                const std::vector<UnlistedFolder>& folders);
 
 }  // namespace orvelle

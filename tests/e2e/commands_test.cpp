@@ -1,5 +1,6 @@
 // The playlist commands of the real window, given as a user gives them, on real files: the
-// four list buttons and the File menu's "Open mp3.txt", "Save mp3.txt" and "Import *.m3u file".
+// four list buttons and the File menu's "Open mp3.txt", "Save mp3.txt", "Import *.m3u file"
+// and "Export M3U...".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,6 +59,7 @@ const FileDialogCase kFileDialogs[] = {
     {kOpen, "Open", "Text Document(*.txt)", ""},
     {kSave, "Save As", "Text Documents(*.txt)", "mp3.txt"},
     {kImport, "Open", "WinAmp Playlist File(*.m3u)", ""},
+    {kExport, "Save As", "M3U Playlist (*.m3u8)", "playlist.m3u8"},
 };
 
 class FileDialogs : public PlaylistCommands,

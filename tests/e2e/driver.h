@@ -1,11 +1,12 @@
 // Drives a real program's windows from a test process, as a user would: starts it, finds its
-// main window, presses buttons and keys, answers its message boxes and file dialogs, and
-// reads back what it shows (see each header for its part). Every wait has a deadline; a
+// main window, presses buttons and keys, drops files on it, answers its message boxes and file
+// dialogs, and reads back what it shows (see each header for its part). Every wait has a deadline; a
 // missed deadline, a message that cannot be delivered or a program that ends too early
 // throws DriverFailure, which the test framework reports as a failure of the test.
 #pragma once
 
 #include "tests/e2e/dialog_units.h"
+#include "tests/e2e/drops.h"
 #include "tests/e2e/file_bytes.h"
 #include "tests/e2e/file_dialogs.h"
 #include "tests/e2e/list_boxes.h"

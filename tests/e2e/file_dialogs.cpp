@@ -8,6 +8,7 @@ namespace orvelle::e2e {
 namespace {
 
 constexpr int kFileTypeList = 0x470;
+constexpr int kLookInCombo = 0x471;
 constexpr int kNameCombo = 0x47C;  // the Explorer-style dialog
 constexpr int kNameEdit = 0x480;   // the old-style dialog
 
@@ -38,6 +39,15 @@ std::string FileDialogWindow::FileName() const { return WindowText(NameField());
 void FileDialogWindow::TypeFileName(const std::string& name) const {
   const std::wstring text = test::FromUtf8(name);
   Send(NameField(), WM_SETTEXT, 0, LPARAM(text.c_str()));
+}
+
+void FileDialogWindow::OpenFolder(const std::string& folder) const {
+  const std::string name = folder.substr(folder.find_last_of('\\') + 1);
+  HWND lookIn = Control(dialog_, kLookInCombo);
+  TypeFileName(folder);
+  Click(dialog_, IDOK);
+  WaitFor("the file dialog to show the folder \"" + folder + "\"",
+          [&] { return WindowText(lookIn) == name && FileName().empty(); });
 }
 
 void FileDialogWindow::Ok() const { Close(IDOK); }

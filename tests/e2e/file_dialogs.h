@@ -22,6 +22,9 @@ class FileDialogWindow {
   std::vector<std::string> Filters() const;
   std::string FileName() const;
   void TypeFileName(const std::string& name) const;
+  // Types the folder's path and presses OK, as a user goes to a folder, and waits until the
+  // dialog shows that folder.
+  void OpenFolder(const std::string& folder) const;
   // Press OK or Cancel and wait for the dialog to go.
   void Ok() const;
   void Cancel() const;

@@ -1,6 +1,6 @@
-// "Save mp3.txt" onto a disk that fills up on the way: a small disk that full_disk.sh mounts
-// and shows to Wine as drive R:. The program says the playlist was not saved, and the file
-// that was there before, the list and the disk are as they were.
+// "Save mp3.txt" and "Export M3U..." onto a disk that fills up on the way: a small disk that
+// full_disk.sh mounts and shows to Wine as drive R:. The program says the playlist was not
+// saved, and the file that was there before, the list and the disk are as they were.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/running_orvelle.h"
@@ -27,7 +27,8 @@ class SmallDiskFolder {
   }
   ~SmallDiskFolder() {
     filler_.Reset();
-    for (const char* name : {"filler", "mp3.txt", "mp3.txt.orvelle-tmp"})
+    for (const char* name : {"filler", "mp3.txt", "mp3.txt.orvelle-tmp", "playlist.m3u8",
+                             "playlist.m3u8.orvelle-tmp"})
       ::DeleteFileW(test::FromUtf8(File(name)).c_str());
     ::RemoveDirectoryW(test::FromUtf8(path_).c_str());
   }
@@ -62,6 +63,8 @@ struct FullDiskCase {
   const char* name;
   LONG left;        // bytes left free before the save
   const char* old;  // what the file held before, or null when there was none
+  Command command = kSave;
+  const char* file = "mp3.txt";
 };
 std::ostream& operator<<(std::ostream& out, const FullDiskCase& row) { return out << row.name; }
 
@@ -76,7 +79,7 @@ class SaveOntoAFullDisk : public ::testing::TestWithParam<FullDiskCase> {
 TEST_P(SaveOntoAFullDisk, IsReportedAndLeavesTheOldFileTheListAndTheDiskAsTheyWere) {
   const FullDiskCase& row = GetParam();
   SmallDiskFolder disk;
-  const std::string path = disk.File("mp3.txt");
+  const std::string path = disk.File(row.file);
   if (row.old) WriteBytes(path, row.old);
   RunningOrvelle app;
   Entries entries;
@@ -90,7 +93,7 @@ TEST_P(SaveOntoAFullDisk, IsReportedAndLeavesTheOldFileTheListAndTheDiskAsTheyWe
   const ULONGLONG free = FreeBytes("R:\\");
   ASSERT_LT(free, TextPlaylistBytes(entries).size()) << "the playlist would fit";
 
-  app.ChooseFile(kSave, path);
+  app.ChooseFile(row.command, path);
   const MessageBoxWindow box = app.WaitForMessageBox();
 
   EXPECT_EQ(LookOf(box), Warning("The playlist was not saved to \"" + path + "\".\n\n" +
@@ -112,7 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FullDiskCase{"RoomForAFewLinesOverAnOldFile", 8192,
                                    "C:\\old\\kept.mp3\r\n\r\n"},
                       FullDiskCase{"RoomForAFewLinesAndNoOldFile", 8192, nullptr},
-                      FullDiskCase{"NoRoomAtAllOverAnOldFile", 0, "C:\\old\\kept.mp3\r\n\r\n"}),
+                      FullDiskCase{"NoRoomAtAllOverAnOldFile", 0, "C:\\old\\kept.mp3\r\n\r\n"},
+                      FullDiskCase{"ExportWithRoomForAFewLinesOverAnOldFile", 8192,
+                                   "#EXTM3U\r\nC:\\old\\kept.mp3\r\n", kExport, "playlist.m3u8"},
+                      FullDiskCase{"ExportWithRoomForAFewLinesAndNoOldFile", 8192, nullptr, kExport,
+                                   "playlist.m3u8"},
+                      FullDiskCase{"ExportWithNoRoomAtAllOverAnOldFile", 0,
+                                   "#EXTM3U\r\nC:\\old\\kept.mp3\r\n", kExport, "playlist.m3u8"}),
     NamedAfterParameter());
 
 }  // namespace

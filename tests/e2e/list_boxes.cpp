@@ -20,6 +20,11 @@ void PressAndRelease(HWND list, UINT press, LPARAM at) {
   Post(list, WM_LBUTTONUP, 0, at);
 }
 
+void DoubleClickAt(HWND list, LPARAM at) {
+  PressAndRelease(list, WM_LBUTTONDOWN, at);
+  PressAndRelease(list, WM_LBUTTONDBLCLK, at);
+}
+
 }  // namespace
 
 int ListCount(HWND list) { return int(Send(list, LB_GETCOUNT, 0, 0)); }
@@ -45,10 +50,16 @@ void ClickEntry(HWND list, int index) {
   PressAndRelease(list, WM_LBUTTONDOWN, EntryCentre(list, index));
 }
 
-void DoubleClickEntry(HWND list, int index) {
-  const LPARAM at = EntryCentre(list, index);
-  PressAndRelease(list, WM_LBUTTONDOWN, at);
-  PressAndRelease(list, WM_LBUTTONDBLCLK, at);
+void DoubleClickEntry(HWND list, int index) { DoubleClickAt(list, EntryCentre(list, index)); }
+
+void DoubleClickBelowEntries(HWND list) {
+  const auto top = Send(list, LB_GETTOPINDEX, 0, 0);
+  const auto height = Send(list, LB_GETITEMHEIGHT, 0, 0);
+  const int y = int((ListCount(list) - top) * height + height / 2);
+  RECT client{};
+  ::GetClientRect(list, &client);
+  if (y >= client.bottom) Fail("the list has no empty part below its entries in view");
+  DoubleClickAt(list, MAKELPARAM(4, y));
 }
 
 }  // namespace orvelle::e2e

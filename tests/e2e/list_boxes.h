@@ -15,5 +15,7 @@ int ListHorizontalExtent(HWND list);  // how far it scrolls sideways, in pixels
 // Clicks or double-clicks the entry with the mouse.
 void ClickEntry(HWND list, int index);
 void DoubleClickEntry(HWND list, int index);
+// Double-clicks the empty part of the list below its last entry, which must be in view.
+void DoubleClickBelowEntries(HWND list);
 
 }  // namespace orvelle::e2e

@@ -26,6 +26,7 @@ constexpr int kStaticId = -1;
 constexpr int kOpenList = 32776;
 constexpr int kSaveList = 32777;
 constexpr int kImportM3u = 32778;
+constexpr int kExportM3u = 32781;
 constexpr int kQuit = 32779;
 constexpr int kHelpAbout = 32780;
 constexpr WPARAM kSystemAbout = 0x0010;
@@ -120,9 +121,10 @@ TEST_F(MainWindowTest, FrameIsTheFixedSizeDialogOfItsTemplate) {
   EXPECT_EQ(Hex(Style(main_) & ~WS_CLIPSIBLINGS),
             Hex(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME |
                 DS_3DLOOK | DS_SETFONT));
-  // The modal frame and the dialog manager add the other extended styles.
+  // The modal frame and the dialog manager add the other extended styles; the window takes
+  // files dropped on it (DragAcceptFiles).
   EXPECT_EQ(Hex(ExStyle(main_) & ~(WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT)),
-            Hex(WS_EX_APPWINDOW));
+            Hex(WS_EX_APPWINDOW | WS_EX_ACCEPTFILES));
 }
 
 struct ExpectedControl {
@@ -216,7 +218,8 @@ MenuItem Popup(const char* text, std::vector<MenuItem> items) {
 const std::vector<MenuItem> kMenuBar = {
     Popup("File",
           {Command("Open mp3.txt", kOpenList), Command("Save mp3.txt", kSaveList), Separator(),
-           Command("Import *.m3u file", kImportM3u), Separator(), Command("Quit", kQuit)}),
+           Command("Import *.m3u file", kImportM3u), Command("Export M3U...", kExportM3u),
+           Separator(), Command("Quit", kQuit)}),
     Popup("Help", {Command("About...", kHelpAbout)}),
 };
 
@@ -350,6 +353,8 @@ INSTANTIATE_TEST_SUITE_P(
             "SaveList", Source::Menu, kSaveList, "Save As", {"Text Documents(*.txt)"}, "mp3.txt"},
         FileDialogCase{
             "ImportM3u", Source::Menu, kImportM3u, "Open", {"WinAmp Playlist File(*.m3u)"}, ""},
+        FileDialogCase{"ExportM3u", Source::Menu, kExportM3u, "Save As",
+                       {"M3U Playlist (*.m3u8)"}, "playlist.m3u8"},
         FileDialogCase{"BrowseMp3", Source::Button, kBrowseMp3, "Open", {"MP3 Music(*.mp3)"}, ""}),
     [](const ::testing::TestParamInfo<FileDialogCase>& info) {
       return std::string(info.param.name);
@@ -446,17 +451,6 @@ TEST_F(MainWindowTest, ListScrollsUpAndDownButNeverSideways) {
   EXPECT_EQ(Style(List()) & WS_HSCROLL, 0u);
   const auto shown = ListEntries(List());
   EXPECT_NE(std::find(shown.begin(), shown.end(), long_path), shown.end());
-}
-
-TEST_F(MainWindowTest, DoubleClickingAnEntryOnlySelectsIt) {
-  const std::vector<std::string> entries = {"C:\\Music\\a.mp3", "C:\\Music\\b.mp3",
-                                            "C:\\Music\\c.mp3"};
-  OpenPlaylist(entries);
-  DoubleClickEntry(List(), 1);
-  WaitFor("the double-clicked entry to be selected", [&] { return ListSelection(List()) == 1; });
-  program_.ExpectNoOtherDialog();
-  EXPECT_EQ(ListEntries(List()), entries);
-  EXPECT_EQ(ListSelection(List()), 1);
 }
 
 // --- Minimized -----------------------------------------------------------------------

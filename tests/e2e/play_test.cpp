@@ -1,5 +1,6 @@
-// "Play selected MP3" from the real window, with the test player (tests/win/test_player.cpp)
-// put at the player's fixed path: it writes down the arguments it was started with.
+// "Play selected MP3" and double clicks on the list from the real window, with the test player
+// (tests/win/test_player.cpp) put at the player's fixed path: it writes down the arguments it
+// was started with.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -89,6 +90,32 @@ TEST_P(PlayScriptName, StartsThePlayerWithTheWholeNameAsItsOneArgument) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, PlayScriptName, ::testing::ValuesIn(kScriptNames),
                          NamedAfterParameter());
+
+// Every player plays an entry double-clicked, as "Play selected MP3" does once the first click
+// has selected it: the one deliberate change from double-clicking only selecting.
+TEST_F(PlaySelected, DoubleClickingAnEntryPlaysIt) {
+  for (int index : {1, 2, 0}) {
+    DoubleClickEntry(app_.List(), index);
+    const auto starts = Starts(1);
+    ASSERT_EQ(starts.size(), 1u) << "the player did not start for entry " << index;
+    EXPECT_EQ(starts[0], (Entries{kPlayer, kEntries[size_t(index)]}));
+    EXPECT_EQ(app_.Selection(), index);
+  }
+  app_.Process().ExpectNoOtherDialog();
+  EXPECT_EQ(app_.ListEntries(), kEntries);
+  EXPECT_TRUE(Starts(1, Duration(500)).empty()) << "one double click started the player twice";
+}
+
+TEST_F(PlaySelected, DoubleClickingTheEmptyPartOfTheListPlaysNothing) {
+  app_.Select(1);
+  DoubleClickBelowEntries(app_.List());
+  app_.Process().ExpectNoOtherDialog();
+  EXPECT_TRUE(Starts(1, Duration(2000)).empty()) << "the player started for no entry";
+  EXPECT_EQ(app_.Shown(), (ListState{kEntries, 1}));
+  // The same double click on the entry does start it here.
+  DoubleClickEntry(app_.List(), 1);
+  EXPECT_EQ(Starts(1).size(), 1u);
+}
 
 TEST_F(PlaySelected, WithNothingSelectedStartsNothingAndSaysNothing) {
   app_.Give(kPlay);

@@ -113,9 +113,11 @@ std::ostream& operator<<(std::ostream& out, const ListState& state) {
   return out << "}";
 }
 
-RunningOrvelle::RunningOrvelle()
+RunningOrvelle::RunningOrvelle() : RunningOrvelle("") {}
+
+RunningOrvelle::RunningOrvelle(const std::string& arguments)
     : folderPath_(test::Utf8(folder_.WidePath())),
-      program_(OrvelleExePath(), "", folderPath_),
+      program_(OrvelleExePath(), arguments, folderPath_),
       window_(program_.WaitForMainWindow()),
       list_(Control(window_, IDC_PLAYLIST)) {}
 

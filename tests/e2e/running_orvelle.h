@@ -33,6 +33,7 @@ inline constexpr Command kPlay{"Play selected MP3", IDC_PLAY_SELECTED, true};
 inline constexpr Command kOpen{"Open mp3.txt", ID_FILE_OPEN_LIST, false};
 inline constexpr Command kSave{"Save mp3.txt", ID_FILE_SAVE_LIST, false};
 inline constexpr Command kImport{"Import *.m3u file", ID_FILE_IMPORT_M3U, false};
+inline constexpr Command kExport{"Export M3U...", ID_FILE_EXPORT_M3U, false};
 std::ostream& operator<<(std::ostream& out, const Command& command);
 
 // A name for a parameterized test case made of text: letters and digits only, each word
@@ -84,6 +85,9 @@ std::ostream& operator<<(std::ostream& out, const ListState& state);
 class RunningOrvelle {
  public:
   RunningOrvelle();
+  // Started with these arguments after its path on the command line (UTF-8; paths quoted as
+  // the caller wants them), in its folder.
+  explicit RunningOrvelle(const std::string& arguments);
 
   // The test's folder, and the file of that name in it, in UTF-8.
   const std::string& FolderPath() const { return folderPath_; }

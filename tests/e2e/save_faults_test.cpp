@@ -1,6 +1,7 @@
-// "Save mp3.txt" when the file cannot be written, chosen in the real window: a drive that is
-// read-only, a file the system will not let anyone replace, a name too long for the system,
-// and the program killed in the middle of saving. Nothing is lost: the program says the
+// "Save mp3.txt" (and "Export M3U...", which writes the same way) when the file cannot be
+// written, chosen in the real window: a drive that is read-only, a file the system will not let
+// anyone replace, a name too long for the system, and the program killed in the middle of
+// saving. Nothing is lost: the program says the
 // playlist was not saved, the old file is byte for byte what it was, no temporary file is left
 // behind, and the list is as it was. A full disk is the subject of full_disk_test.cpp.
 //
@@ -54,6 +55,14 @@ class FolderOn {
   std::string path_;
 };
 
+// What the command writes for the entries: a text playlist, or an M3U file (both by hand).
+std::string WrittenBy(const Command& command, const Entries& entries) {
+  if (command.id != kExport.id) return TextPlaylistBytes(entries);
+  std::string bytes = "#EXTM3U\r\n";
+  for (const std::string& entry : entries) bytes += entry + "\r\n";
+  return bytes;
+}
+
 // Where a refused save goes, and the error the system refuses it with.
 struct Target {
   std::string path;
@@ -69,14 +78,14 @@ class RefusedSave : public ::testing::Test {
 
   // Saves to the path and expects the message; then the file, the folder and the list are
   // as they were.
-  void ExpectRefused(const Target& target) {
+  void ExpectRefused(const Target& target, const Command& command = kSave) {
     const std::string folder = target.path.substr(0, target.path.find_last_of('\\'));
     const bool existed = FileExists(target.path);
     const std::string old = existed ? ReadBytes(target.path) : std::string();
     const std::vector<std::string> files = FilesIn(folder);
     const ListState shown = app_.Shown();
 
-    ChooseFile(app_, kSave, target.path);
+    ChooseFile(app_, command, target.path);
 
     EXPECT_EQ(TakeMessage(app_), NotSavedMessage(target.path, ShownReason(target.error)));
     EXPECT_EQ(FileExists(target.path), existed);
@@ -85,9 +94,9 @@ class RefusedSave : public ::testing::Test {
     EXPECT_EQ(app_.Shown(), shown);
     // And the program goes on: the same list saves where it can be written.
     const std::string elsewhere = app_.File("elsewhere.txt");
-    ChooseFile(app_, kSave, elsewhere);
+    ChooseFile(app_, command, elsewhere);
     Quit(app_);
-    EXPECT_EQ(ReadBytes(elsewhere), TextPlaylistBytes(SomeEntries()));
+    EXPECT_EQ(ReadBytes(elsewhere), WrittenBy(command, SomeEntries()));
   }
 
   RunningOrvelle app_;
@@ -116,6 +125,17 @@ TEST_F(RefusedSaveOnAFaultDrive, OnAReadOnlyDrive) {
 // the file: the temporary file must go again.
 TEST_F(RefusedSaveOnAFaultDrive, OverAFileTheSystemWillNotReplace) {
   ExpectRefused({"W:\\immutable.txt", ERROR_ACCESS_DENIED});
+}
+
+TEST_F(RefusedSaveOnAFaultDrive, ExportOnAReadOnlyDrive) {
+  const FolderOn folder("W:\\");
+  const std::string name = folder.Path().substr(3) + "\\playlist.m3u8";
+  WriteBytes("W:\\" + name, "#EXTM3U\r\nC:\\old\\kept.mp3\r\n");
+  ExpectRefused({"V:\\" + name, ERROR_ACCESS_DENIED}, kExport);
+}
+
+TEST_F(RefusedSaveOnAFaultDrive, ExportOverAFileTheSystemWillNotReplace) {
+  ExpectRefused({"W:\\immutable.txt", ERROR_ACCESS_DENIED}, kExport);
 }
 
 // Longer than the 259 characters the system takes in a name, yet short enough for the file

@@ -23,7 +23,7 @@ void PressKey(HWND window, Key key) {
   // In the order of Key.
   static const Stroke kStrokes[] = {{VK_RETURN, false}, {VK_ESCAPE, false}, {VK_SPACE, false},
                                     {VK_F4, true},      {VK_SPACE, true},   {VK_TAB, false},
-                                    {VK_UP, false},     {VK_DOWN, false}};
+                                    {VK_UP, false},     {VK_DOWN, false},   {VK_DELETE, false}};
   const Stroke stroke = kStrokes[static_cast<size_t>(key)];
   HWND focus = Focus(window);
   HWND target = focus && (focus == window || ::IsChild(window, focus)) ? focus : window;

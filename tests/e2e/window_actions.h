@@ -13,7 +13,7 @@ void ChooseCommand(HWND window, int command);  // WM_COMMAND, as a menu item sen
 void ChooseSystemCommand(HWND window, WPARAM value);
 void CloseFromTitleBar(HWND window);  // the title bar's close button: SC_CLOSE
 
-enum class Key { Enter, Escape, Space, AltF4, AltSpace, Tab, Up, Down };
+enum class Key { Enter, Escape, Space, AltF4, AltSpace, Tab, Up, Down, Delete };
 // Posts the key's down and up messages to the control of `window` that has the focus, or to
 // `window` itself when the focus is elsewhere (without a window manager the focus may not
 // come back after a message box closes).

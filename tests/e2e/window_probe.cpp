@@ -4,8 +4,10 @@
 #include "tests/e2e/window_probe.h"
 
 #include <windows.h>
+#include <shlobj.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "tests/support/menu_text.h"
@@ -46,6 +48,55 @@ std::string DescribeIcons(HWND window, WORD iconId) {
          Number(SendMessageW(window, WM_QUERYDRAGICON, 0, 0)) + " " + Number(LRESULT(resourceIcon));
 }
 
+// The text of a window of another process, as the system brings it across.
+std::wstring TextOf(HWND window) {
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length))
+    return {};
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, WPARAM(text.size()), LPARAM(text.data()),
+                      SMTO_ABORTIFHUNG, 5000, &copied);
+  text.resize(copied);
+  return text;
+}
+
+// What the system does with files dropped on `target`; `taker` is the window it posted the
+// drop to, when it did.
+std::string Drop(HWND target, const std::wstring& lines, HWND& taker) {
+  HWND window = target;
+  while (window && !(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES))
+    window = GetAncestor(window, GA_PARENT);
+  if (!window || window == GetDesktopWindow()) return "refused";
+  // The paths one after the other, each ended by a NUL, and a NUL after the last.
+  std::wstring list;
+  for (size_t start = 0; start <= lines.size();) {
+    size_t end = lines.find(L'\n', start);
+    if (end == std::wstring::npos) end = lines.size();
+    if (end > start) list += lines.substr(start, end - start) + L'\0';
+    start = end + 1;
+  }
+  list += L'\0';
+  const size_t size = sizeof(DROPFILES) + list.size() * sizeof(wchar_t);
+  HGLOBAL drop = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+  if (!drop) return "no memory";
+  auto* files = static_cast<DROPFILES*>(GlobalLock(drop));
+  files->pFiles = sizeof(DROPFILES);
+  files->fWide = TRUE;
+  RECT client{};
+  GetClientRect(window, &client);
+  files->pt = {client.right / 2, client.bottom / 2};
+  memcpy(reinterpret_cast<char*>(files) + sizeof(DROPFILES), list.data(),
+         list.size() * sizeof(wchar_t));
+  GlobalUnlock(drop);
+  if (!PostMessageW(window, WM_DROPFILES, WPARAM(drop), 0)) {
+    GlobalFree(drop);
+    return "not posted";
+  }
+  taker = window;
+  return "dropped " + Number(LRESULT(window));
+}
+
 }  // namespace
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK
@@ -59,11 +110,23 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
       answer = DescribeMenu(GetSystemMenu(msg->hwnd, FALSE));
     if (question == orvelle::e2e::kAskMenuBar) answer = DescribeMenu(GetMenu(msg->hwnd));
     if (question == orvelle::e2e::kAskIcons) answer = DescribeIcons(msg->hwnd, HIWORD(msg->wParam));
-    COPYDATASTRUCT reply{question, DWORD(answer.size()), answer.data()};
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutW(reinterpret_cast<HWND>(msg->lParam), WM_COPYDATA,
-                        reinterpret_cast<WPARAM>(msg->hwnd), reinterpret_cast<LPARAM>(&reply),
-                        SMTO_ABORTIFHUNG, 5000, &ignored);
+    if (question == orvelle::e2e::kAskDrop) {
+      HWND taker = nullptr;
+      answer = Drop(msg->hwnd, TextOf(reinterpret_cast<HWND>(msg->lParam)), taker);
+      // Answered once the window has taken the drop: a request posted after it comes after it.
+      if (taker && PostMessageW(taker, request, MAKEWPARAM(orvelle::e2e::kAskDropTaken, 0),
+                                msg->lParam))
+        answer.clear();
+    }
+    if (question == orvelle::e2e::kAskDropTaken)
+      answer = "dropped " + Number(LRESULT(msg->hwnd));
+    if (!answer.empty()) {
+      COPYDATASTRUCT reply{question, DWORD(answer.size()), answer.data()};
+      DWORD_PTR ignored = 0;
+      SendMessageTimeoutW(reinterpret_cast<HWND>(msg->lParam), WM_COPYDATA,
+                          reinterpret_cast<WPARAM>(msg->hwnd), reinterpret_cast<LPARAM>(&reply),
+                          SMTO_ABORTIFHUNG, 5000, &ignored);
+    }
     msg->message = WM_NULL;  // the window itself has no use for the request
   }
   return CallNextHookEx(nullptr, code, removal, message);

@@ -12,6 +12,14 @@
 // - kAskIcons (argument: an icon resource id of the program): "<big> <small> <drag> <icon>",
 //   the window's WM_GETICON ICON_BIG and ICON_SMALL, its WM_QUERYDRAGICON and what LoadIcon
 //   gives for the resource, as numbers.
+// - kAskDrop: drops files as the system does when a user drops them from Explorer. The paths
+//   are the reply window's text, one a line (LF). The probe makes a DROPFILES of them in the
+//   program's own memory (a drop's HGLOBAL is of no use in another process) and posts it as
+//   WM_DROPFILES to the window the request went to, or to the nearest of its parents that
+//   accepts files (WS_EX_ACCEPTFILES), which then owns it. Answer, once that window has taken
+//   the drop (a request of its own, kAskDropTaken, posted after the drop): "dropped <window>",
+//   with the window's handle as a number; or at once "refused" when no window there accepts
+//   files.
 #pragma once
 
 namespace orvelle::e2e {
@@ -21,5 +29,7 @@ inline constexpr char kProbeHookProcedure[] = "ProbeGetMessage";
 inline constexpr unsigned kAskSystemMenu = 1;
 inline constexpr unsigned kAskIcons = 2;
 inline constexpr unsigned kAskMenuBar = 3;
+inline constexpr unsigned kAskDrop = 4;
+inline constexpr unsigned kAskDropTaken = 5;
 
 }  // namespace orvelle::e2e

@@ -1,6 +1,7 @@
 // The M3U reader with path resolution on any bytes: what every entry must look like, that
-// reading its own entries back gives them unchanged, and that the code page changes the
-// characters of an entry and nothing else about it.
+// reading its own entries back gives them unchanged (in a file written by hand, and in one the
+// M3U writer wrote), and that the code page changes the characters of an entry and nothing
+// else about it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "playlist/m3u.h"
+#include "playlist/m3u_writer.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/native/fake_code_pages.h"
 
@@ -109,6 +111,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   FUZZ_REQUIRE(orvelle::ParseM3u(Utf8File(entries), m3uPath, orvelle::TextDefault::kDetect,
                                  fromAnsi) == entries);
+  // The program's own export, read as an .m3u8 file and as any other.
+  const std::string exported = orvelle::FormatM3u(entries);
+  FUZZ_REQUIRE(orvelle::ParseM3u(exported, m3uPath, orvelle::TextDefault::kUtf8, fromAnsi) ==
+               entries);
+  FUZZ_REQUIRE(orvelle::ParseM3u(exported, m3uPath, orvelle::TextDefault::kDetect, fromAnsi) ==
+               entries);
 
   const Entries converted = orvelle::ParseM3u(bytes, m3uPath, whenUnmarked, Underscores(fromAnsi));
   FUZZ_REQUIRE(converted.size() == entries.size());

@@ -2,9 +2,11 @@
 # The release as a Windows user receives it, under Wine in a fresh private prefix on a
 # private display. The silent installer installs Orvelle for the current user; its Start
 # menu shortcut starts the installed copy, which registers its automation class; the entry
-# in "Apps & features" is complete; the silent uninstaller takes all of that away again but
-# leaves the playlists the user saved. The portable zip holds exactly its three files, and
-# its Orvelle.exe starts.
+# in "Apps & features" is complete; M3U playlists offer Orvelle in "Open with", whose command
+# starts the installed copy with the playlist, while their default program stays another's;
+# the silent uninstaller takes all of that away again but leaves the playlists the user saved
+# and the other programs' entries. The portable zip holds exactly its three files, and its
+# Orvelle.exe starts.
 #   test.sh RELEASE_FOLDER VERSION WORK_FOLDER     (scripts/release.sh --test runs it)
 # WORK_FOLDER is emptied first; it holds the prefix and its private home folder.
 set -euo pipefail
@@ -21,6 +23,9 @@ progid=Orvelle.Application
 libid='{0E740FBB-0F61-49D5-B129-A59B668583E1}'
 iid='{C5A1F7D2-8B34-4E6A-A1F0-3D9B27E4C610}'
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvelle'
+classes='HKCU\Software\Classes'
+playlist_progid=Orvelle.Playlist
+application_key="$classes\\Applications\\Orvelle.exe"
 
 failures=0
 pass() { echo "  ok    $1"; }
@@ -78,6 +83,7 @@ wineboot -i </dev/null >"$work/wineboot.log" 2>&1
 win_env() { wine cmd /c echo "%$1%" </dev/null | tr -d '\r'; }
 unix_path() { winepath -u "$1" 2>/dev/null; }
 key_exists() { wine reg query "$1" </dev/null >/dev/null 2>&1; }
+value_exists() { wine reg query "$1" /v "$2" </dev/null >/dev/null 2>&1; }
 # The data of value NAME (empty: the default value) in the listing of `reg query KEY`.
 value_in() {
   local name=${2:-(Default)}
@@ -147,6 +153,13 @@ stage=$work/zip
 mkdir -p "$stage"
 unzip -q "$portable_zip" -d "$stage"
 
+# Another player is the default program of .m3u files, and lists itself for both kinds.
+other_m3u=OtherPlayer.m3u
+wine reg add "$classes\\.m3u" /ve /d "$other_m3u" /f </dev/null >/dev/null 2>&1 &&
+  wine reg add "$classes\\.m3u\\OpenWithProgids" /v "$other_m3u" /t REG_NONE /f </dev/null >/dev/null 2>&1 &&
+  wine reg add "$classes\\.m3u8\\OpenWithProgids" /v "$other_m3u" /t REG_NONE /f </dev/null >/dev/null 2>&1 ||
+  fail "another player's entries for M3U files can be written"
+
 # --- The installer ------------------------------------------------------------------------
 
 echo "The installer"
@@ -184,6 +197,46 @@ size_kb=$(($(value_in "$entry" EstimatedSize || true) + 0))
 installed_kb=$(($(du -b -c "$instdir_unix"/* | tail -1 | cut -f1) / 1024))
 check "the entry's size (${size_kb} KB) is what the files take (${installed_kb} KB)" \
   test $((size_kb - installed_kb)) -le 4 -a $((installed_kb - size_kb)) -le 4 -a "$size_kb" -gt 0
+
+# --- "Open with" ---------------------------------------------------------------------------
+
+echo "Open with, for M3U playlists"
+open_command="\"$instdir\\Orvelle.exe\" \"%1\""
+expect "Orvelle's playlist type opens a file with the installed copy" \
+  "$(reg_value "$classes\\$playlist_progid\\shell\\open\\command")" "$open_command"
+expect "Orvelle's own entry opens a file with the installed copy" \
+  "$(reg_value "$application_key\\shell\\open\\command")" "$open_command"
+expect "Orvelle's own entry has its name" "$(reg_value "$application_key" FriendlyAppName)" "Orvelle"
+for extension in .m3u .m3u8; do
+  check "$extension files list Orvelle's type among the programs to open them" \
+    value_exists "$classes\\$extension\\OpenWithProgids" "$playlist_progid"
+  check "Orvelle lists $extension among the files it opens" \
+    value_exists "$application_key\\SupportedTypes" "$extension"
+  check "$extension files still list the other player" \
+    value_exists "$classes\\$extension\\OpenWithProgids" "$other_m3u"
+done
+expect ".m3u files keep their default program" "$(reg_value "$classes\\.m3u")" "$other_m3u"
+m3u8_default=$(reg_value "$classes\\.m3u8")  # reg shows a missing value as "(value not set)"
+check ".m3u8 files get no default program: [$m3u8_default]" \
+  test -z "$m3u8_default" -o "$m3u8_default" == "(value not set)"
+
+# The command as Explorer runs it, with a playlist in the user's documents.
+open_playlist="$profile\\Documents\\Road trip.m3u8"
+printf '#EXTM3U\r\nC:\\Music\\One.mp3\r\n' >"$(unix_path "$profile\\Documents")/Road trip.m3u8"
+if [[ $(reg_value "$classes\\$playlist_progid\\shell\\open\\command") =~ ^\"([^\"]+)\"\ \"%1\"$ ]]; then
+  (wine "${BASH_REMATCH[1]}" "$open_playlist" </dev/null >/dev/null 2>&1 &)
+  if orvelle_pid=$(wait_for_orvelle_window); then
+    pass "the command starts Orvelle"
+    expect "it starts the installed copy with the playlist" "$(command_line_of "$orvelle_pid")" \
+      "$instdir\\Orvelle.exe $open_playlist"
+    end_orvelle
+  else
+    orvelle_pid=
+    fail "the command starts Orvelle"
+  fi
+else
+  fail "the open command has the form \"PROGRAM\" \"%1\""
+fi
 
 # --- The installed program ----------------------------------------------------------------
 
@@ -236,6 +289,15 @@ for key in "TypeLib\\$libid" "Interface\\$iid"; do
   check "it removes $key under HKEY_CLASSES_ROOT" absent key_exists "HKCR\\$key"
 done
 expect "it leaves another program's class" "$(reg_value "$other_class")" "Another program"
+check "it removes Orvelle's playlist type" absent key_exists "$classes\\$playlist_progid"
+check "it removes Orvelle's own entry" absent key_exists "$application_key"
+for extension in .m3u .m3u8; do
+  check "$extension files no longer list Orvelle's type" \
+    absent value_exists "$classes\\$extension\\OpenWithProgids" "$playlist_progid"
+  check "$extension files still list the other player" \
+    value_exists "$classes\\$extension\\OpenWithProgids" "$other_m3u"
+done
+expect ".m3u files keep their default program" "$(reg_value "$classes\\.m3u")" "$other_m3u"
 
 # --- The portable zip ---------------------------------------------------------------------
 

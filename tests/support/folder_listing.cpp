@@ -8,21 +8,11 @@
 #include "tests/support/text_conversion.h"
 
 namespace orvelle::test {
-namespace {
-
-struct SearchTraits {
-  using Handle = HANDLE;
-  static Handle Invalid() { return INVALID_HANDLE_VALUE; }
-  static void Release(Handle search) { ::FindClose(search); }
-};
-using UniqueSearch = afx::UniqueHandle<SearchTraits>;
-
-}  // namespace
 
 std::vector<FolderEntry> FolderEntries(const std::string& folder, const std::string& pattern) {
   std::vector<FolderEntry> entries;
   WIN32_FIND_DATAW found;
-  const UniqueSearch search(::FindFirstFileW(FromUtf8(folder + "\\" + pattern).c_str(), &found));
+  const afx::UniqueSearch search(::FindFirstFileW(FromUtf8(folder + "\\" + pattern).c_str(), &found));
   if (!search) return entries;
   do {
     const std::string name = Utf8(found.cFileName);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -115,6 +116,39 @@ TEST_F(Resources, StringTable) {
   EXPECT_EQ(String(IDP_OLE_FAILED),
             "OLE initialization failed.  Make sure that the OLE libraries are the correct version.");
   EXPECT_EQ(String(IDS_ABOUT_ENTRY), "&About...");
+}
+
+// Each item of the menu as "Popup/Item=id", "Popup/-" for a separator, in order.
+std::vector<std::string> MenuItems(HMENU menu, const std::string& popup = "") {
+  std::vector<std::string> items;
+  for (int position = 0; position < ::GetMenuItemCount(menu); ++position) {
+    wchar_t text[128] = {};
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING | MIIM_SUBMENU;
+    info.dwTypeData = text;
+    info.cch = UINT(std::size(text));
+    if (!::GetMenuItemInfoW(menu, UINT(position), TRUE, &info)) continue;
+    std::string name;
+    for (const wchar_t* c = text; *c; ++c) name += char(*c);  // the menu's texts are ASCII
+    if (info.hSubMenu) {
+      for (std::string& item : MenuItems(info.hSubMenu, name + "/")) items.push_back(item);
+    } else {
+      items.push_back(popup + ((info.fType & MFT_SEPARATOR) ? "-" : name + "=" + std::to_string(info.wID)));
+    }
+  }
+  return items;
+}
+
+// "Export M3U..." comes after "Import *.m3u file"; every older item keeps its id and order.
+TEST_F(Resources, MenuHoldsEveryCommandOnceInItsPlace) {
+  HMENU menu = ::LoadMenuW(module_, MAKEINTRESOURCEW(IDR_PLAYLIST_MENU));
+  ASSERT_NE(menu, nullptr) << ::GetLastError();
+  EXPECT_EQ(MenuItems(menu), (std::vector<std::string>{
+                                 "File/Open mp3.txt=32776", "File/Save mp3.txt=32777", "File/-",
+                                 "File/Import *.m3u file=32778", "File/Export M3U...=32781",
+                                 "File/-", "File/Quit=32779", "Help/About...=32780"}));
+  ::DestroyMenu(menu);
 }
 
 TEST_F(Resources, IconIsOne32By32ImageAt32Bits) {

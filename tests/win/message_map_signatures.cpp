@@ -12,6 +12,14 @@ class Window {
   void OnPaintWithArgument(int) {}
   void OnSysCommandWithoutExtra(UINT) {}
   HICON* OnQueryDragIconPointer() { return nullptr; }
+  void OnKeyDown(UINT, UINT, UINT) {}
+  void OnLButtonDblClk(UINT, POINT) {}
+  void OnDropFiles(HDROP) {}
+  LRESULT OnOwnMessage(WPARAM, LPARAM) { return 0; }
+  void OnKeyDownWithoutFlags(UINT, UINT) {}
+  void OnLButtonDblClkAtCoordinates(UINT, int, int) {}
+  void OnDropFilesTakingAHandle(HANDLE) {}
+  void OnOwnMessageAnsweringNothing(WPARAM, LPARAM) {}
 };
 
 class Other {
@@ -28,6 +36,11 @@ const Map map{
     Map::Close<&Window::OnPaint>(),
     Map::Clicked<1, &Window::OnClicked>(),
     Map::Command<2, &Window::OnClicked>(),
+    Map::Control<LBN_DBLCLK, 5, &Window::OnClicked>(),
+    Map::KeyDown<&Window::OnKeyDown>(),
+    Map::LButtonDblClk<&Window::OnLButtonDblClk>(),
+    Map::DropFiles<&Window::OnDropFiles>(),
+    Map::Message<WM_APP + 1, &Window::OnOwnMessage>(),
 #if WRONG_HANDLER == 1
     Map::Clicked<3, &Window::OnClickedReturningInt>(),
 #elif WRONG_HANDLER == 2
@@ -38,5 +51,15 @@ const Map map{
     Map::QueryDragIcon<&Window::OnQueryDragIconPointer>(),
 #elif WRONG_HANDLER == 5
     Map::Command<4, &Other::OnClicked>(),
+#elif WRONG_HANDLER == 6
+    Map::Control<LBN_DBLCLK, 6, &Window::OnClickedReturningInt>(),
+#elif WRONG_HANDLER == 7
+    Map::KeyDown<&Window::OnKeyDownWithoutFlags>(),
+#elif WRONG_HANDLER == 8
+    Map::LButtonDblClk<&Window::OnLButtonDblClkAtCoordinates>(),
+#elif WRONG_HANDLER == 9
+    Map::DropFiles<&Window::OnDropFilesTakingAHandle>(),
+#elif WRONG_HANDLER == 10
+    Map::Message<WM_APP + 2, &Window::OnOwnMessageAnsweringNothing>(),
 #endif
 };

@@ -10,25 +10,21 @@
 namespace orvelle::test {
 namespace {
 
-struct SearchTraits {
-  using Handle = HANDLE;
-  static Handle Invalid() { return INVALID_HANDLE_VALUE; }
-  static void Release(Handle search) { ::FindClose(search); }
-};
-
 struct FileCloser {
   void operator()(FILE* file) const { std::fclose(file); }
 };
 using UniqueStdFile = std::unique_ptr<FILE, FileCloser>;
 
+// By the long form of its path, which reaches any depth; a link goes itself, never what it
+// leads to.
 void RemoveTree(const std::wstring& folder) {
   for (const FolderItem& item : FolderItems(folder)) {
     const std::wstring path = folder + L"\\" + item.name;
     ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    if (item.isFolder)
+    if (item.isFolder && !item.isLink)
       RemoveTree(path);
-    else
-      ::DeleteFileW(path.c_str());
+    else if (!::DeleteFileW(path.c_str()))
+      ::RemoveDirectoryW(path.c_str());
   }
   ::RemoveDirectoryW(folder.c_str());
 }
@@ -38,12 +34,12 @@ void RemoveTree(const std::wstring& folder) {
 std::vector<FolderItem> FolderItems(const std::wstring& folder, const std::wstring& pattern) {
   std::vector<FolderItem> items;
   WIN32_FIND_DATAW found;
-  const afx::UniqueHandle<SearchTraits> search(
-      ::FindFirstFileW((folder + L"\\" + pattern).c_str(), &found));
+  const afx::UniqueSearch search(::FindFirstFileW((folder + L"\\" + pattern).c_str(), &found));
   for (bool more = bool(search); more; more = ::FindNextFileW(search.Get(), &found)) {
     const std::wstring name = found.cFileName;
     if (name != L"." && name != L"..")
-      items.push_back({name, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+      items.push_back({name, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
+                       (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0});
   }
   return items;
 }
@@ -62,7 +58,7 @@ TemporaryFolder::TemporaryFolder() {
   path_ = Ansi(widePath_);
 }
 
-TemporaryFolder::~TemporaryFolder() { RemoveTree(widePath_); }
+TemporaryFolder::~TemporaryFolder() { RemoveTree(L"\\\\?\\" + widePath_); }
 
 std::string ReadBytes(const std::wstring& path) {
   std::string bytes;

@@ -31,6 +31,7 @@ class TemporaryFolder {
 struct FolderItem {
   std::wstring name;
   bool isFolder = false;
+  bool isLink = false;  // a reparse point: a symbolic link or a junction
 };
 std::vector<FolderItem> FolderItems(const std::wstring& folder, const std::wstring& pattern = L"*");
 

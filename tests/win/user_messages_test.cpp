@@ -57,5 +57,57 @@ TEST(UserMessages, AFailedCommandSaysWhatDidNotHappenAnEmptyLineAndWhy) {
   for (const auto& c : cases) EXPECT_EQ(c.message, c.expected);
 }
 
+TEST(UserMessages, ADropSaysAllItCouldNotReadInOneMessage) {
+  const Outcome kGone = Outcome::FailedCall(3, L"The system cannot find the path specified.");
+  const std::vector<UnlistedFolder> sevenFolders = {
+      {L"C:\\1", kDenied}, {L"C:\\2", kGone},  {L"C:\\3", kDenied}, {L"C:\\4", kDenied},
+      {L"C:\\5", kDenied}, {L"C:\\6", kDenied}, {L"C:\\7", kDenied}};
+  const std::wstring longName(100, L'n');
+  const struct {
+    std::vector<UnreadableFile> files;
+    std::vector<UnlistedFolder> folders;
+    std::wstring expected;
+  } cases[] = {
+      {{}, {}, L""},
+      {{{L"C:\\a.m3u", kDenied}}, {}, CouldNotOpenMessage(L"C:\\a.m3u", kDenied)},
+      {{},
+       {{L"C:\\Music\\Locked", kDenied}},
+       L"The folder \"C:\\Music\\Locked\" could not be read; what it holds is not in the list."
+       L"\n\nAccess is denied."},
+      {{},
+       {{L"C:\\A", kDenied}, {L"D:\\B", kGone}},
+       L"2 folders could not be read; what they hold is not in the list.\n\n"
+       L"\"C:\\A\": Access is denied.\n\"D:\\B\": The system cannot find the path specified."},
+      {{},
+       sevenFolders,
+       L"7 folders could not be read; what they hold is not in the list.\n\n"
+       L"\"C:\\1\": Access is denied.\n\"C:\\2\": The system cannot find the path specified.\n"
+       L"\"C:\\3\": Access is denied.\n\"C:\\4\": Access is denied.\n\"C:\\5\": Access is denied."
+       L"\nand 2 more."},
+      {{{L"C:\\a.m3u", kDenied}, {L"C:\\b.txt", kGone}},
+       {{L"C:\\Locked", kDenied}},
+       CouldNotOpenMessage(L"C:\\a.m3u", kDenied) + L"\n\n" +
+           CouldNotOpenMessage(L"C:\\b.txt", kGone) +
+           L"\n\nThe folder \"C:\\Locked\" could not be read; what it holds is not in the list."
+           L"\n\nAccess is denied."},
+      // A path too long to show keeps its beginning and its end.
+      {{},
+       {{L"C:\\" + longName + L"\\" + longName, kDenied}},
+       L"The folder \"C:\\" + longName.substr(0, 47) + L"\u2026" + longName.substr(0, 60) +
+           L"\" could not be read; what it holds is not in the list.\n\nAccess is denied."},
+      // Not in the middle of a character of two units.
+      {{},
+       {{L"C:\\" + std::wstring(46, L'n') + L"\U0001F3B5" + longName, kDenied}},
+       L"The folder \"C:\\" + std::wstring(46, L'n') + L"\u2026" + longName.substr(0, 60) +
+           L"\" could not be read; what it holds is not in the list.\n\nAccess is denied."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DropNotReadMessage(c.files, c.folders), c.expected);
+}
+
+TEST(UserMessages, WhatCouldNotBeAddedForLackOfMemorySaysSo) {
+  EXPECT_EQ(NotAddedMessage(Outcome::FailedCall(8, L"Not enough memory.")),
+            L"Nothing was added to the list.\n\nNot enough memory.");
+}
+
 }  // namespace
 }  // namespace orvelle

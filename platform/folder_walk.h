@@ -1,0 +1,35 @@
+// The files in a folder and in all the folders below it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "playlist/outcome.h"
+
+namespace orvelle {
+
+// A folder whose contents could not be listed, and why.
+struct UnlistedFolder {
+  std::wstring path;
+  Outcome outcome;
+};
+
+struct FolderTree {
+  std::vector<std::wstring> files;       // full paths
+  std::vector<UnlistedFolder> unlisted;  // in the order the walk came to them
+};
+
+// Takes a file's name, without its folder.
+using FileNameFilter = std::function<bool(std::wstring_view name)>;
+
+// The files of the folder and of every folder below it whose names `wanted` takes, as full
+// paths in the ordinary form. The walk never goes into a reparse point (a symbolic link, a
+// junction, a mounted folder), so it never leaves the folder, nor into a folder it has been in
+// already, so that a loop the file system makes some other way ends too. A folder it cannot
+// list goes into `unlisted` with the reason, and the walk goes on with the others; a folder
+// listed only in part gives the files it did list as well.
+FolderTree WalkFolderTree(const std::wstring& folder, const FileNameFilter& wanted);
+
+}  // namespace orvelle

@@ -1,0 +1,40 @@
+#include "m3u_writer.h"
+
+#include <string_view>
+
+#include "ascii.h"
+#include "lines.h"
+#include "text_encoding.h"
+
+namespace orvelle {
+namespace {
+
+constexpr std::string_view kHeader = "#EXTM3U";
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Whether the reader takes the entry's line as a track, as one line.
+bool ReadsAsTrack(Utf16View entry) {
+  if (!MayBeEntry(entry) || entry.find_first_of(AsciiToUtf16(kLineEnd)) != Utf16View::npos)
+    return false;
+  const Utf16View text = TrimBlanks(entry);
+  return !text.empty() && text[0] != '#';
+}
+
+}  // namespace
+
+std::string FormatM3u(const std::vector<Utf16>& entries) {
+  size_t units = kHeader.size() + kLineEnd.size();
+  for (const Utf16& entry : entries) units += entry.size() + kLineEnd.size();
+  std::string file;
+  file.reserve(units);  // most paths are mostly ASCII: one byte a unit
+  file += kHeader;
+  file += kLineEnd;
+  for (const Utf16& entry : entries) {
+    if (!ReadsAsTrack(entry)) continue;
+    file += Utf16ToUtf8(entry);
+    file += kLineEnd;
+  }
+  return file;
+}
+
+}  // namespace orvelle

@@ -1,0 +1,21 @@
+// Writing the playlist as an extended M3U file, in the form the players that read one expect.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "utf16.h"
+
+namespace orvelle {
+
+// The bytes of an extended M3U file of the entries: "#EXTM3U", then each entry on a line of
+// its own as it stands, every line ended by CR LF, all in UTF-8 without a byte-order mark (the
+// way .m3u8 files are read). ParseM3u reads back every entry it gave itself: a full, folded
+// path or a URL.
+//
+// An entry that would not be read as a track is left out: one that is empty or all blanks,
+// that begins with '#' (a directive), or that may not be an entry (see MayBeEntry), and one
+// holding a line end, which would read as two lines.
+std::string FormatM3u(const std::vector<Utf16>& entries);
+
+}  // namespace orvelle

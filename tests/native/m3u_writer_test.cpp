@@ -1,0 +1,133 @@
+// The M3U writer: the bytes it writes, what it leaves out, that the reader gives the entries
+// back, and that the file reads as other programs read theirs.
+#include "playlist/m3u_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "playlist/m3u.h"
+#include "tests/native/fake_code_pages.h"
+#include "tests/native/utf16_text.h"
+
+namespace orvelle {
+namespace {
+
+using Entries = std::vector<Utf16>;
+using test::U16;
+
+struct BytesCase {
+  const char* name;
+  Entries entries;
+  std::string bytes;
+};
+void PrintTo(const BytesCase& c, std::ostream* os) { *os << c.name; }
+
+class WriteM3u : public testing::TestWithParam<BytesCase> {};
+
+TEST_P(WriteM3u, WritesTheHeaderAndEachEntryOnALineInUtf8) {
+  EXPECT_EQ(FormatM3u(GetParam().entries), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, WriteM3u,
+    testing::Values(
+        BytesCase{"Empty", {}, "#EXTM3U\r\n"},
+        BytesCase{"InTheListsOrder",
+                  {U16(u"D:\\b.mp3"), U16(u"C:\\a.mp3")},
+                  "#EXTM3U\r\nD:\\b.mp3\r\nC:\\a.mp3\r\n"},
+        BytesCase{"UrlsAndUncPathsAsTheyStand",
+                  {U16(u"http://radio.example/live?x=1&y=2#top"), U16(u"\\\\nas\\music\\a b.mp3")},
+                  "#EXTM3U\r\nhttp://radio.example/live?x=1&y=2#top\r\n\\\\nas\\music\\a b.mp3\r\n"},
+        BytesCase{"NamesInAnyScriptInUtf8",
+                  {U16(u"C:\\\u00C9t\u00E9\\\u65E5\u672C \U0001F3B5.mp3")},
+                  "#EXTM3U\r\nC:\\\xC3\x89t\xC3\xA9\\\xE6\x97\xA5\xE6\x9C\xAC "
+                  "\xF0\x9F\x8E\xB5.mp3\r\n"},
+        BytesCase{"LeavesOutWhatWouldNotReadAsATrack",
+                  {U16(u""), U16(u" \t "), U16(u"#EXTINF:1,x"), U16(u"  #x"), U16(u"a\r\nb"),
+                   U16(u"a\nb"), U16(u"a\rb"), U16(u"C:\\a.mp3"), U16(std::u16string_view(u"C:\\n\0ul", 7)),
+                   Utf16((1 << 20) + 1, 'x')},
+                  "#EXTM3U\r\nC:\\a.mp3\r\n"},
+        BytesCase{"KeepsAHashInsideAPath",
+                  {U16(u"C:\\#1 Hits\\a.mp3")},
+                  "#EXTM3U\r\nC:\\#1 Hits\\a.mp3\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the program itself imports: full, folded paths and URLs, in names of any script.
+Entries ImportedKinds() {
+  return {
+      U16(u"C:\\Music\\My Song.mp3"),
+      U16(u"C:\\Music\\100% Hits\\%41.mp3"),
+      U16(u"C:\\Music\\\"Quoted\" and \u2019curly\u2019.mp3"),
+      U16(u"C:\\\u041C\u0443\u0437\u044B\u043A\u0430\\\u03A4\u03C1\u03B1\u03B3\u03BF\u03CD\u03B4"
+          u"\u03B9.flac"),
+      U16(u"C:\\\u97F3\u697D\\\uB178\uB798 \U0001F3B5.mp3"),
+      U16(u"C:\\Cafe\u0301\\a.wav"),
+      U16(u"\\\\server\\share\\a.mp3"),
+      U16(u"http://radio.example/stream.mp3"),
+      U16(u"https://example.org/a%20b.ogg?q=1"),
+      U16(u"C:\\#1\\a.mp3"),
+      U16(u"C:\\") + Utf16(300, 'x') + U16(u".mp3"),
+  };
+}
+
+const Utf16 kExported = U16(u"C:\\Lists\\playlist.m3u8");
+
+TEST(M3uRoundTrip, ImportingTheExportedFileGivesBackTheSameEntries) {
+  const std::string file = FormatM3u(ImportedKinds());
+  // As the program reads an .m3u8 file, and as it reads one whatever its name.
+  for (TextDefault whenUnmarked : {TextDefault::kUtf8, TextDefault::kDetect}) {
+    EXPECT_EQ(ParseM3u(file, kExported, whenUnmarked, test::Latin1().fromAnsi), ImportedKinds());
+  }
+}
+
+TEST(M3uRoundTrip, TheFileSaysNothingOfWhereItWasWritten) {
+  const std::string file = FormatM3u(ImportedKinds());
+  EXPECT_EQ(ParseM3u(file, U16(u"\\\\other\\place\\x.m3u8"), TextDefault::kUtf8,
+                     test::Latin1().fromAnsi),
+            ImportedKinds());
+}
+
+std::string FixtureBytes(const std::string& name) {
+  std::ifstream in(std::string(ORVELLE_FIXTURES) + "/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << "missing fixture " << name;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// How the other programs whose files are in tests/fixtures/m3u read one, the rule they share:
+// UTF-8, lines ended by LF with or without CR before it, and a path on every line that is
+// neither empty nor begins with '#'.
+std::vector<std::string> AsOtherProgramsRead(const std::string& file) {
+  std::vector<std::string> paths;
+  size_t start = 0;
+  while (start < file.size()) {
+    size_t end = file.find('\n', start);
+    if (end == std::string::npos) end = file.size();
+    std::string line = file.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line[0] != '#') paths.push_back(line);
+    start = end + 1;
+  }
+  return paths;
+}
+
+TEST(M3uForOtherPrograms, ReadsAsTheyReadTheirOwn) {
+  std::vector<std::string> expected;
+  for (const Utf16& entry : ImportedKinds()) expected.push_back(Utf16ToUtf8(entry));
+  const std::string file = FormatM3u(ImportedKinds());
+  EXPECT_EQ(AsOtherProgramsRead(file), expected);
+  EXPECT_EQ(file.substr(0, 3), "#EX") << "no byte-order mark: it begins with the header";
+}
+
+TEST(M3uForOtherPrograms, IsTheFileBeetsWritesOnWindowsButItsByteOrderMark) {
+  // beets' fixture: its mark, "#EXTM3U" and two paths, every line ended by CR LF.
+  const std::string beets = FixtureBytes("beets-playlist_windows.m3u8");
+  ASSERT_EQ(beets.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(FormatM3u({U16(u"x:\\This\\is\\\u00E5\\path\\to_a_file.mp3"),
+                       U16(u"x:\\This\\is\\another\\path\\t\u00F6_a_file.mp3")}),
+            beets.substr(3));
+}
+
+}  // namespace
+}  // namespace orvelle

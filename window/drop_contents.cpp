@@ -1,0 +1,66 @@
+#include "drop_contents.h"
+
+#include <windows.h>
+
+#include <iterator>
+
+#include "platform/m3u_import.h"
+#include "platform/text_playlist_file.h"
+#include "playlist/file_kinds.h"
+
+namespace orvelle {
+namespace {
+
+bool IsFolder(const std::wstring& path) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool IsAudio(std::wstring_view name) { return KindOfFile(name) == FileKind::kAudio; }
+
+template <class T>
+void MoveAllTo(std::vector<T>& to, std::vector<T>&& from) {
+  if (to.empty()) {
+    to = std::move(from);
+    return;
+  }
+  to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+// A playlist file's entries, through the reader of its command.
+template <class Read>
+void AddPlaylist(const std::wstring& path, Read read, DropContents& contents) {
+  std::vector<std::wstring> entries;
+  const Outcome outcome = read(path, entries);
+  if (outcome) MoveAllTo(contents.entries, std::move(entries));
+  else contents.unreadableFiles.push_back({path, outcome});
+}
+
+}  // namespace
+
+DropContents ReadDropContents(const std::vector<std::wstring>& paths) {
+  DropContents contents;
+  for (const std::wstring& path : paths) {
+    if (IsFolder(path)) {
+      FolderTree tree = WalkFolderTree(path, IsAudio);
+      MoveAllTo(contents.entries, std::move(tree.files));
+      MoveAllTo(contents.unlistedFolders, std::move(tree.unlisted));
+      continue;
+    }
+    switch (KindOfFile(path)) {
+      case FileKind::kM3uPlaylist:
+        AddPlaylist(path, ImportM3uFile, contents);
+        break;
+      case FileKind::kTextPlaylist:
+        AddPlaylist(path, ReadTextPlaylistFile, contents);
+        break;
+      case FileKind::kAudio:
+      case FileKind::kOther:
+        contents.entries.push_back(path);
+        break;
+    }
+  }
+  return contents;
+}
+
+}  // namespace orvelle

@@ -1,0 +1,30 @@
+// What files and folders dropped on the window, or named on the command line, add.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/folder_walk.h"
+#include "playlist/outcome.h"
+
+namespace orvelle {
+
+// A playlist file the drop named that could not be read, and why.
+struct UnreadableFile {
+  std::wstring path;
+  Outcome outcome;
+};
+
+struct DropContents {
+  std::vector<std::wstring> entries;  // in the order the paths came
+  std::vector<UnreadableFile> unreadableFiles;
+  std::vector<UnlistedFolder> unlistedFolders;
+};
+
+// Everything that dropping these full paths adds, read in one go: a folder gives the audio
+// files in it and in every folder below (see WalkFolderTree); an M3U playlist its paths, as
+// "Import *.m3u file" reads them; a text playlist its entries, as "Open mp3.txt" reads them;
+// any other file itself, as "Browse for MP3" adds it.
+DropContents ReadDropContents(const std::vector<std::wstring>& paths);
+
+}  // namespace orvelle
