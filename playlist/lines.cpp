@@ -3,12 +3,12 @@
 namespace orvelle {
 namespace {
 
-bool IsLineEnd(Utf16Unit c) { return c == '\r' || c == '\n'; }
+template <class Unit>
+bool IsLineEnd(Unit c) { return c == '\r' || c == '\n'; }
 
-}  // namespace
-
-std::vector<Utf16View> SplitLines(Utf16View text) {
-  std::vector<Utf16View> lines;
+template <class View>
+std::vector<View> LinesOf(View text) {
+  std::vector<View> lines;
   size_t start = 0;
   while (start < text.size()) {
     size_t end = start;
@@ -21,8 +21,13 @@ std::vector<Utf16View> SplitLines(Utf16View text) {
   return lines;
 }
 
+}  // namespace
+
+std::vector<Utf16View> SplitLines(Utf16View text) { return LinesOf(text); }
+
+std::vector<std::string_view> SplitLines(std::string_view bytes) { return LinesOf(bytes); }
+
 bool MayBeEntry(Utf16View line) {
-  constexpr size_t kLongestLine = 1 << 20;
   return line.size() <= kLongestLine && line.find(Utf16Unit(0)) == Utf16View::npos;
 }
 

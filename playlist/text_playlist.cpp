@@ -20,12 +20,26 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 }  // namespace
 
 std::vector<Utf16> ParseTextPlaylist(std::string_view bytes, const AnsiDecoder& fromAnsi) {
-  const Utf16 text = DecodeFileText(bytes, TextDefault::kDetect, fromAnsi);
   std::vector<Utf16> entries;
-  for (Utf16View line : SplitLines(text)) {
-    if (EndsFile(line)) break;
-    if (!MayBeEntry(line)) continue;
-    entries.emplace_back(line);
+  const FileEncoding encoding = EncodingOf(bytes, TextDefault::kDetect);
+  if (encoding == FileEncoding::kUtf16LittleEndian || encoding == FileEncoding::kUtf16BigEndian) {
+    const Utf16 text = DecodeFileText(bytes, TextDefault::kDetect, fromAnsi);
+    for (Utf16View line : SplitLines(text)) {
+      if (EndsFile(line)) break;
+      if (MayBeEntry(line)) entries.emplace_back(line);
+    }
+    return entries;
+  }
+  // UTF-8 and ANSI lines end at the same bytes as their text's lines, so each line is decoded
+  // alone: a large file's whole text never stands in memory beside its bytes and its entries.
+  if (encoding == FileEncoding::kUtf8WithMark) bytes.remove_prefix(3);
+  const bool utf8 = encoding != FileEncoding::kAnsi;
+  for (std::string_view line : SplitLines(bytes)) {
+    if (line.empty()) break;  // decoded, a line is empty only when its bytes are: it ends the file
+    // A character takes at most three bytes a UTF-16 unit; a line surely too long is not decoded.
+    if (line.size() > 3 * kLongestLine) continue;
+    Utf16 text = utf8 ? Utf8ToUtf16(line) : fromAnsi(line);
+    if (MayBeEntry(text)) entries.push_back(std::move(text));
   }
   return entries;
 }

@@ -5,6 +5,7 @@ namespace orvelle::test {
 namespace {
 
 bool IsLead(unsigned char byte) { return byte >= 0x81 && byte <= 0x9F; }
+bool IsTrail(unsigned char byte) { return byte >= 0x40; }
 
 Utf16 Latin1ToUtf16(std::string_view bytes) {
   Utf16 text;
@@ -27,7 +28,7 @@ Utf16 DoubleByteToUtf16(std::string_view bytes) {
     const unsigned char byte = static_cast<unsigned char>(bytes[i]);
     if (!IsLead(byte)) {
       text += Utf16Unit(byte);
-    } else if (i + 1 == bytes.size()) {
+    } else if (i + 1 == bytes.size() || !IsTrail(static_cast<unsigned char>(bytes[i + 1]))) {
       text += Utf16Unit('?');
     } else {
       text += Utf16Unit(DoubleByteCharacter(byte, static_cast<unsigned char>(bytes[++i])));
@@ -42,7 +43,7 @@ std::optional<std::string> Utf16ToDoubleByte(Utf16View text) {
   for (Utf16Unit unit : text) {
     if (unit <= 0xFF && !IsLead(static_cast<unsigned char>(unit))) {
       bytes += char(unit);
-    } else if (unit >= first && unit <= last) {
+    } else if (unit >= first && unit <= last && IsTrail((unit - first) & 0xFF)) {
       bytes += char(0x81 + ((unit - first) >> 8));
       bytes += char((unit - first) & 0xFF);
     } else {

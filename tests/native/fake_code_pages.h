@@ -20,9 +20,11 @@ struct FakeCodePage {
 // Every byte is the character of its value; only U+0000 to U+00FF convert back.
 const FakeCodePage& Latin1();
 
-// A lead byte 0x81 to 0x9F and the byte after it, whatever it is, are one character:
-// DoubleByteCharacter(lead, trail). Any other byte is the character of its value; a lead byte
-// with nothing after it is '?'. Only those characters convert back, '?' as 0x3F.
+// A lead byte 0x81 to 0x9F and a byte 0x40 to 0xFF after it are one character:
+// DoubleByteCharacter(lead, trail). As in the double-byte code pages of Windows, no second
+// byte is below 0x40, so CR, LF and NUL are always themselves. Any other byte is the character
+// of its value; a lead byte without a second byte after it is '?'. Only those characters
+// convert back, '?' as 0x3F.
 const FakeCodePage& DoubleByte();
 
 inline constexpr char16_t DoubleByteCharacter(unsigned char lead, unsigned char trail) {

@@ -92,8 +92,6 @@ TEST(ReadM3u, ReadsLongLinesWhole) {
 // file is text before any of them is looked for: it is part of its character.
 TEST(ReadM3u, DoubleByteCharactersAreNeverTakenApart) {
   const Utf16 hyou(1, DoubleByteCharacter(0x95, 0x5C)), so(1, DoubleByteCharacter(0x83, 0x5C));
-  const Utf16 trailBlank(1, DoubleByteCharacter(0x95, ' ')),
-      trailDot(1, DoubleByteCharacter(0x95, '.')), trailSlash(1, DoubleByteCharacter(0x81, '/'));
   const struct {
     std::string line;
     Utf16 entry;
@@ -103,9 +101,10 @@ TEST(ReadM3u, DoubleByteCharactersAreNeverTakenApart) {
       {"\x83\x5C\\..\\b.mp3", u"C:\\Lists\\Rock\\b.mp3"},
       {"\x95\x5C..\\a.mp3", u"C:\\Lists\\Rock\\" + hyou + u"..\\a.mp3"},
       {"D:\\\x95\x5C\\\x83\x5C\\a.mp3", u"D:\\" + hyou + u"\\" + so + u"\\a.mp3"},
-      {"a.mp3\x95 ", u"C:\\Lists\\Rock\\a.mp3" + trailBlank},
-      {"a\x95.", u"C:\\Lists\\Rock\\a" + trailDot},
-      {"x\x81/a.mp3", u"C:\\Lists\\Rock\\x" + trailSlash + u"a.mp3"},
+      // No second byte is below 0x40: a lead byte before one is '?', and the byte is itself.
+      {"a.mp3\x95 ", u"C:\\Lists\\Rock\\a.mp3?"},
+      {"a\x95.", u"C:\\Lists\\Rock\\a?"},
+      {"x\x81/a.mp3", u"C:\\Lists\\Rock\\x?\\a.mp3"},
       {"file:///C:/\x95\x5C/a.mp3", u"C:\\" + hyou + u"\\a.mp3"},
       {"file:///C:/%95%5C/a.mp3", u"C:\\" + hyou + u"\\a.mp3"},  // escapes of no UTF-8
       {"file:///C:/%E8%A1%A8/a.mp3", u"C:\\\u8868\\a.mp3"},    // escapes of UTF-8
