@@ -11,7 +11,7 @@ namespace {
 
 // The text is converted and read back a piece at a time, so that what is read back takes
 // little room beside the whole.
-constexpr size_t kPiece = size_t(1) << 20;
+constexpr size_t kPiece = size_t(1) << 16;
 
 // The units of the text up to about `most` of them, never ending between the halves of a
 // surrogate pair: each piece then converts on its own as it would within the whole.
