@@ -138,8 +138,7 @@ class AddingData {
     const std::wstring pickedFolder = root + L"Picked\\";
     for (size_t i = 0; i < picked; ++i) {
       const std::wstring& track = tracks_[i % tracks_.size()];
-      wchar_t number[8];
-      std::swprintf(number, std::size(number), L"%04zu ", i);
+      const std::wstring number = std::to_wstring(10000 + i).substr(1) + L" ";
       picked_.push_back(pickedFolder + number + track.substr(track.find_last_of(L'\\') + 1));
     }
     Write(TracksList(), TextPlaylistBytes(Shuffled(tracks_, 6)));
@@ -243,12 +242,14 @@ struct Row {
 
 class Benchmark {
  public:
-  Benchmark(BenchWindow& window, const DataFiles& files, const AddingData& adding,
+  // The collection dropped holds `tracks`; `picked` files are picked in one Browse.
+  Benchmark(BenchWindow& window, const DataFiles& files, size_t tracks, size_t picked,
             std::vector<size_t> sizes, int runs)
       : window_(window),
         list_(window.List()),
         files_(files),
-        adding_(adding),
+        tracks_(tracks),
+        picked_(picked),
         sizes_(std::move(sizes)),
         runs_(runs) {}
 
@@ -260,8 +261,13 @@ class Benchmark {
       Add(n);
       ClearList(n);
     }
-    DropTree();
-    PickMany();
+    {
+      // Made just before: the thousands of files it makes keep the disk busy for a while, which
+      // none of the other workloads should meet.
+      const AddingData adding(tracks_, picked_);
+      DropTree(adding);
+      PickMany(adding);
+    }
     // Entry by entry, the visible list takes some 6 ms an entry.
     if (sizes_.front() <= 1000) Literal(sizes_.front());
     Growth();
@@ -441,24 +447,24 @@ class Benchmark {
   }
 
   // A folder tree dropped on the window, against walking it and opening a list of its tracks.
-  void DropTree() {
+  void DropTree(const AddingData& adding) {
     PlaylistBox playlist = window_.Playlist();
     auto clear = [playlist] { playlist.Clear(); };
-    const size_t n = adding_.Tracks().size();
+    const size_t n = adding.Tracks().size();
     const auto audio = [](std::wstring_view name) {
       return orvelle::KindOfFile(name) == orvelle::FileKind::kAudio;
     };
     Trial walk{[] {}, [&] {
-                 walked_ = orvelle::WalkFolderTree(adding_.Tree(), audio).files.size();
+                 walked_ = orvelle::WalkFolderTree(adding.Tree(), audio).files.size();
                },
                [&] { Check(walked_ == n, "B-walk found " + std::to_string(walked_)); }};
     Entries opened;
-    Trial open{clear, [&] { orvelle::OpenTextPlaylist(playlist, adding_.TracksList()); },
+    Trial open{clear, [&] { orvelle::OpenTextPlaylist(playlist, adding.TracksList()); },
                [&] {
                  CheckCount(int(n), "open the tracks' list");
                  opened = ReadEveryEntry(list_);
                }};
-    Trial drop{clear, [&] { window_.Drop({adding_.Tree()}); },
+    Trial drop{clear, [&] { window_.Drop({adding.Tree()}); },
                [&] { Check(ReadEveryEntry(list_) == opened, "the drop lists what opening lists"); }};
     RunInTurn({&walk, &open, &drop});
     const double baseline = Measured("B-walk the folder tree", n, "", walk.Median()) +
@@ -469,13 +475,13 @@ class Benchmark {
 
   // Many files picked in one Browse, from the moment its dialog returns, against opening a
   // list of them.
-  void PickMany() {
+  void PickMany(const AddingData& adding) {
     PlaylistBox playlist = window_.Playlist();
     auto clear = [playlist] { playlist.Clear(); };
-    const size_t n = adding_.Picked().size();
-    Trial open{clear, [&] { orvelle::OpenTextPlaylist(playlist, adding_.PickedList()); },
+    const size_t n = adding.Picked().size();
+    Trial open{clear, [&] { orvelle::OpenTextPlaylist(playlist, adding.PickedList()); },
                [&] { CheckCount(int(n), "open the picked files' list"); }};
-    Trial pick{clear, [&] { window_.AddPicked(adding_.Picked()); },
+    Trial pick{clear, [&] { window_.AddPicked(adding.Picked()); },
                [&] { CheckCount(int(n), "pick many files"); }};
     RunInTurn({&open, &pick});
     Measured("open a list of them", n, "", open.Median());
@@ -529,7 +535,7 @@ class Benchmark {
   BenchWindow& window_;
   const CListBox& list_;
   const DataFiles& files_;
-  const AddingData& adding_;
+  size_t tracks_, picked_;
   size_t walked_ = 0;
   std::vector<size_t> sizes_;
   int runs_;
@@ -773,12 +779,11 @@ int main(int argc, char** argv) {
 
   const DataFiles files{TemporaryFolder()};
   MakeData(files, sizes);
-  // A tree of ten thousand tracks in some two hundred and fifty albums; a thousand picked.
-  const AddingData adding(smoke ? 200 : 10000, smoke ? 100 : 1000);
   std::vector<Row> rows;
   bool checksPassed = false;
   BenchWindow window([&](BenchWindow& w) {
-    Benchmark benchmark(w, files, adding, sizes, runs);
+    // A tree of ten thousand tracks in two hundred and fifty albums; a thousand picked.
+    Benchmark benchmark(w, files, smoke ? 200 : 10000, smoke ? 100 : 1000, sizes, runs);
     rows = benchmark.Run();
     checksPassed = benchmark.ChecksPassed();
   });

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -122,15 +121,17 @@ TEST_F(Resources, StringTable) {
 std::vector<std::string> MenuItems(HMENU menu, const std::string& popup = "") {
   std::vector<std::string> items;
   for (int position = 0; position < ::GetMenuItemCount(menu); ++position) {
-    wchar_t text[128] = {};
     MENUITEMINFOW info{};
     info.cbSize = sizeof info;
     info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING | MIIM_SUBMENU;
-    info.dwTypeData = text;
-    info.cch = UINT(std::size(text));
+    if (!::GetMenuItemInfoW(menu, UINT(position), TRUE, &info)) continue;  // the text's length
+    std::wstring text(info.cch + 1, L'\0');
+    info.dwTypeData = text.data();
+    info.cch = UINT(text.size());
     if (!::GetMenuItemInfoW(menu, UINT(position), TRUE, &info)) continue;
+    text.resize(info.cch);
     std::string name;
-    for (const wchar_t* c = text; *c; ++c) name += char(*c);  // the menu's texts are ASCII
+    for (wchar_t c : text) name += char(c);  // the menu's texts are ASCII
     if (info.hSubMenu) {
       for (std::string& item : MenuItems(info.hSubMenu, name + "/")) items.push_back(item);
     } else {
