@@ -3,11 +3,12 @@
 #include "orvelle_dlg.h"
 
 #include "framework/message_box.h"
+#include "user_messages.h"
 
 namespace {
 
 bool UserConfirmsQuit() {
-  return AfxMessageBox(L"Are you sure you want to quit?", MB_YESNO | MB_ICONQUESTION) == IDYES;
+  return AfxMessageBox(orvelle::kQuitQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 }  // namespace

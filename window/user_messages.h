@@ -11,8 +11,9 @@
 
 namespace orvelle {
 
-// Asked before the list is emptied.
+// Asked before the list is emptied, and before the window ends.
 inline constexpr wchar_t kClearListQuestion[] = L"Are you sure you want to clear the MP3 list?";
+inline constexpr wchar_t kQuitQuestion[] = L"Are you sure you want to quit?";
 
 // Why an operation failed, in the program's words; for a failed call, the system's own, or
 // its error code when the system has no words for it.

@@ -54,7 +54,11 @@ std::vector<PlayerStart> TakePlayerStarts(size_t count, const std::wstring& fold
   std::vector<PlayerStart> starts;
   for (DWORD waited = 0;; waited += 20) {
     for (const std::wstring& file : RecordFiles(folder)) {
-      starts.push_back(ParseRecord(ReadBytes(file)));
+      // A record is never empty: one that cannot be read yet (Wine may still hold the file
+      // a moment after the player renamed it) is read on the next look.
+      const std::string record = ReadBytes(file);
+      if (record.empty()) continue;
+      starts.push_back(ParseRecord(record));
       ::DeleteFileW(file.c_str());
     }
     if (starts.size() >= count || waited >= waitMs) return starts;
