@@ -179,6 +179,22 @@ TEST_F(Resources, ManifestAsksForNoElevation) {
   EXPECT_NE(manifest.find("supportedOS"), std::string::npos);
 }
 
+// Windows 10 and 11 lift the limit of 260 characters for a program that says it takes longer
+// paths, where the machine allows them.
+TEST_F(Resources, ManifestDeclaresLongPathAwareness) {
+  const std::string manifest = Resource(MAKEINTRESOURCEA(24) /* RT_MANIFEST */, MAKEINTRESOURCEA(1));
+  const size_t settings = manifest.find("<windowsSettings");
+  const size_t aware = manifest.find(
+      "<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">true"
+      "</longPathAware>");
+  ASSERT_NE(aware, std::string::npos) << manifest;
+  EXPECT_LT(settings, aware) << manifest;
+  EXPECT_GT(manifest.find("</windowsSettings>", aware), aware) << manifest;
+  EXPECT_NE(manifest.rfind("<application xmlns=\"urn:schemas-microsoft-com:asm.v3\"", settings),
+            std::string::npos)
+      << manifest;
+}
+
 TEST(VersionRecord, IsVersion1InEnglishAustralia) {
   const std::string path = ExecutablePath();
   DWORD unused = 0;
