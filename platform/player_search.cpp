@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "full_path.h"
-#include "playlist/ascii.h"
 #include "playlist/file_kinds.h"
-#include "unique_handle.h"
 
 namespace orvelle {
 namespace {
@@ -105,7 +103,8 @@ std::optional<std::wstring> OpenCommandFor(const std::wstring& entry) {
   const size_t dot = name.find_last_of(L'.');
   if (dot == std::wstring::npos) return std::nullopt;
   const std::wstring extension = name.substr(dot);
-  for (;;) {
+  // Asked for the length first; once more if the command grew in between.
+  for (int attempt = 0; attempt < 2; ++attempt) {
     DWORD length = 0;
     HRESULT result = ::AssocQueryStringW(ASSOCF_NONE, ASSOCSTR_COMMAND, extension.c_str(),
                                          L"open", nullptr, &length);
@@ -119,6 +118,7 @@ std::optional<std::wstring> OpenCommandFor(const std::wstring& entry) {
     command.resize(wcsnlen(command.c_str(), command.size()));
     return command;
   }
+  return std::nullopt;
 }
 
 bool HasPlayableKind(const std::wstring& entry) {
