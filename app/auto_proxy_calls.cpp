@@ -10,7 +10,6 @@
 #include "framework/text_enumerator.h"
 #include "platform/player_launch.h"
 #include "platform/system_error.h"
-#include "playlist/player_command.h"
 #include "window/playlist_files.h"
 #include "window/user_messages.h"
 #include "window/within_memory.h"
@@ -149,8 +148,9 @@ HRESULT COrvelleDlgAutoProxy::put_Selected(LONG index) {
 HRESULT COrvelleDlgAutoProxy::Play(LONG index) {
   return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
     if (!NamesEntry(playlist, index)) return NoSuchEntry(playlist, index);
-    const Outcome outcome = orvelle::StartPlayer(playlist.Text(int(index - 1)));
-    return outcome ? S_OK : Failed(outcome, orvelle::PlayerNotStartedMessage(orvelle::AsciiToUtf16(orvelle::kPlayerPath), outcome));
+    const orvelle::PlayerStart started = orvelle::StartPlayer(playlist.Text(int(index - 1)));
+    if (started.outcome) return S_OK;
+    return Failed(started.outcome, orvelle::PlayerNotStartedMessage(started.program, started.outcome));
   });
 }
 

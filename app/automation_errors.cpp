@@ -17,6 +17,8 @@ HRESULT ResultCode(const Outcome& outcome) {
       return outcome.error ? HRESULT_FROM_WIN32(outcome.error) : E_FAIL;
     case Failure::kEntryHoldsNul:
       return E_INVALIDARG;
+    case Failure::kNoPlayer:
+      return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
     case Failure::kFileTooLarge:
     case Failure::kEntryTooLong:
       break;

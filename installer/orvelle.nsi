@@ -27,6 +27,9 @@
 !define PLAYLIST_PROGID "Orvelle.Playlist"
 !define CLASSES "Software\Classes"
 !define APPLICATION_KEY "${CLASSES}\Applications\Orvelle.exe"
+; SHChangeNotify's event for a change of file associations, told by no item in particular.
+!define SHCNE_ASSOCCHANGED 0x08000000
+!define SHCNF_IDLIST 0
 
 Unicode true
 SetCompressor /SOLID lzma
@@ -75,6 +78,11 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${COPYRIGHT}"
 
+; Explorer shows "Open with" entries from what it read before: it reads them again when told.
+!macro TellTheShellAssociationsChanged
+  System::Call 'shell32::SHChangeNotify(i ${SHCNE_ASSOCCHANGED}, i ${SHCNF_IDLIST}, p 0, p 0)'
+!macroend
+
 ; The extension lists Orvelle's file type and Orvelle lists the extension: an empty value each.
 !macro OfferToOpen EXTENSION
   WriteRegNone HKCU "${CLASSES}\${EXTENSION}\OpenWithProgids" "${PLAYLIST_PROGID}"
@@ -110,8 +118,12 @@ Section "Orvelle"
   WriteRegStr HKCU "${CLASSES}\${PLAYLIST_PROGID}\shell\open\command" "" '"$INSTDIR\Orvelle.exe" "%1"'
   WriteRegStr HKCU "${APPLICATION_KEY}" "FriendlyAppName" "Orvelle"
   WriteRegStr HKCU "${APPLICATION_KEY}\shell\open\command" "" '"$INSTDIR\Orvelle.exe" "%1"'
+  ; Several playlists opened at once go to one copy, all of them.
+  WriteRegStr HKCU "${CLASSES}\${PLAYLIST_PROGID}\shell\open" "MultiSelectModel" "Player"
+  WriteRegStr HKCU "${APPLICATION_KEY}\shell\open" "MultiSelectModel" "Player"
   !insertmacro OfferToOpen ".m3u"
   !insertmacro OfferToOpen ".m3u8"
+  !insertmacro TellTheShellAssociationsChanged
 SectionEnd
 
 Section "Uninstall"
@@ -143,4 +155,5 @@ Section "Uninstall"
   DeleteRegValue HKCU "${CLASSES}\.m3u8\OpenWithProgids" "${PLAYLIST_PROGID}"
   DeleteRegKey HKCU "${CLASSES}\${PLAYLIST_PROGID}"
   DeleteRegKey HKCU "${APPLICATION_KEY}"
+  !insertmacro TellTheShellAssociationsChanged
 SectionEnd

@@ -26,8 +26,8 @@ Outcome WriteAll(HANDLE file, std::string_view bytes) {
 
 Outcome ReadWholeFile(const std::wstring& path, std::string& bytes) {
   bytes.clear();
-  afx::UniqueFile file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                     OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  afx::UniqueFile file(::CreateFileW(UnlimitedPath(path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                     nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   if (!file) return LastErrorFailure();
   LARGE_INTEGER size{};
   if (!::GetFileSizeEx(file.Get(), &size)) return LastErrorFailure();
@@ -52,10 +52,6 @@ Outcome ReadWholeFile(const std::wstring& path, std::string& bytes) {
 std::wstring TemporaryFileFor(const std::wstring& path) { return path + L".orvelle-tmp"; }
 
 Outcome ReplaceFileContents(const std::wstring& path, std::string_view bytes) {
-  // The reader opens a file by its name as given, which the system takes no longer: a file
-  // saved under a longer name could not be opened again.
-  if (path.size() >= MAX_PATH) return SystemFailure(ERROR_FILENAME_EXCED_RANGE);
-  // The temporary file's name is longer, and may be longer than the system takes as given.
   const std::wstring temporary = UnlimitedPath(TemporaryFileFor(path));
   Outcome outcome;
   {

@@ -4,30 +4,66 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <optional>
 #include <set>
-#include <tuple>
 #include <utility>
 
 #include "full_path.h"
+#include "playlist/reparse_points.h"
 #include "system_error.h"
 #include "unique_handle.h"
 
 namespace orvelle {
 namespace {
 
-// A folder as the file system knows it, whatever path led to it.
-using FolderIdentity = std::tuple<DWORD, DWORD, DWORD>;  // volume, index high, index low
+// A folder as the file system knows it, whatever path led to it: its volume and its 128-bit
+// file id. ReFS and some network file systems reuse the low 64 bits, which is all the older
+// call gives; that call serves only where the file system gives no 128-bit id (Windows 7).
+using FolderIdentity = std::pair<ULONGLONG, std::array<BYTE, 16>>;
 
-std::optional<FolderIdentity> IdentityOf(const std::wstring& unlimitedPath) {
+// FILE_ID_INFO and its class, which the headers give only to programs for Windows 8 and later;
+// Windows 7 answers the class with an error.
+struct FileIdInformation {
+  ULONGLONG volumeSerialNumber;
+  BYTE fileId[16];
+};
+constexpr auto kFileIdInfo = FILE_INFO_BY_HANDLE_CLASS(18);
+
+std::optional<FolderIdentity> FileIdOf(HANDLE folder) {
+  FileIdInformation information{};
+  if (!::GetFileInformationByHandleEx(folder, kFileIdInfo, &information, sizeof information))
+    return std::nullopt;
+  FolderIdentity identity{information.volumeSerialNumber, {}};
+  std::memcpy(identity.second.data(), information.fileId, identity.second.size());
+  // A file system that keeps no ids answers with zeros for every folder.
+  const bool none = std::all_of(identity.second.begin(), identity.second.end(),
+                                [](BYTE b) { return b == 0; });
+  if (none) return std::nullopt;
+  return identity;
+}
+
+std::optional<FolderIdentity> FileIndexOf(HANDLE folder) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!::GetFileInformationByHandle(folder, &information)) return std::nullopt;
+  // In the 128-bit id's place as FileIdInfo gives it on NTFS: the 64-bit index, low bytes first.
+  const ULONGLONG index = (ULONGLONG(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
+  FolderIdentity identity{information.dwVolumeSerialNumber, {}};
+  std::memcpy(identity.second.data(), &index, sizeof index);
+  return identity;
+}
+
+// A reparse point the walk goes into is opened as itself: nothing a filter keeps behind it (a
+// cloud folder's contents) is fetched for it.
+std::optional<FolderIdentity> IdentityOf(const std::wstring& unlimitedPath, bool reparsePoint) {
   const afx::UniqueFile folder(::CreateFileW(
       unlimitedPath.c_str(), FILE_READ_ATTRIBUTES,
       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-      FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  BY_HANDLE_FILE_INFORMATION information{};
-  if (!folder || !::GetFileInformationByHandle(folder.Get(), &information)) return std::nullopt;
-  return FolderIdentity{information.dwVolumeSerialNumber, information.nFileIndexHigh,
-                        information.nFileIndexLow};
+      FILE_FLAG_BACKUP_SEMANTICS | (reparsePoint ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr));
+  if (!folder) return std::nullopt;
+  if (std::optional<FolderIdentity> identity = FileIdOf(folder.Get())) return identity;
+  return FileIndexOf(folder.Get());
 }
 
 std::wstring Joined(const std::wstring& folder, const wchar_t* name) {
@@ -43,6 +79,7 @@ bool IsDotOrDotDot(const wchar_t* name) {
 struct Pending {
   std::wstring path;
   std::wstring unlimited;
+  bool reparsePoint = false;
 };
 
 class Walk {
@@ -62,7 +99,8 @@ class Walk {
 
  private:
   void List(const Pending& folder) {
-    if (const std::optional<FolderIdentity> identity = IdentityOf(folder.unlimited)) {
+    if (const std::optional<FolderIdentity> identity =
+            IdentityOf(folder.unlimited, folder.reparsePoint)) {
       if (!visited_.insert(*identity).second) return;
     }
     WIN32_FIND_DATAW found;
@@ -79,12 +117,17 @@ class Walk {
     const size_t firstSubfolder = pending_.size();
     do {
       if (IsDotOrDotDot(found.cFileName)) continue;
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) continue;
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        pending_.push_back({Joined(folder.path, found.cFileName),
-                            Joined(folder.unlimited, found.cFileName)});
-      } else if (wanted_(found.cFileName)) {
-        tree_.files.push_back(Joined(folder.path, found.cFileName));
+      switch (WalkStepFor(found.dwFileAttributes, found.dwReserved0)) {
+        case WalkStep::kSkip:
+          break;
+        case WalkStep::kEnterFolder:
+          pending_.push_back({Joined(folder.path, found.cFileName),
+                              Joined(folder.unlimited, found.cFileName),
+                              (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0});
+          break;
+        case WalkStep::kOfferFile:
+          if (wanted_(found.cFileName)) tree_.files.push_back(Joined(folder.path, found.cFileName));
+          break;
       }
     } while (::FindNextFileW(search.Get(), &found));
     if (::GetLastError() != ERROR_NO_MORE_FILES) Unlisted(folder);

@@ -25,9 +25,11 @@ struct FolderTree {
 using FileNameFilter = std::function<bool(std::wstring_view name)>;
 
 // The files of the folder and of every folder below it whose names `wanted` takes, as full
-// paths in the ordinary form. The walk never goes into a reparse point (a symbolic link, a
+// paths in the ordinary form. The walk never goes into a name surrogate (a symbolic link, a
 // junction, a mounted folder), so it never leaves the folder, nor into a folder it has been in
-// already, so that a loop the file system makes some other way ends too. A folder it cannot
+// already, so that a loop the file system makes some other way ends too. Other reparse points
+// (cloud files and folders, deduplicated files) are walked as any file or folder, by their
+// names alone: no file is opened, so nothing is downloaded. A folder it cannot
 // list goes into `unlisted` with the reason, and the walk goes on with the others; a folder
 // listed only in part gives the files it did list as well.
 FolderTree WalkFolderTree(const std::wstring& folder, const FileNameFilter& wanted);

@@ -8,12 +8,19 @@
 
 namespace orvelle {
 
-Outcome StartPlayer(const std::wstring& entry) {
-  return StartPlayerProgram(AsciiToUtf16(kPlayerPath), entry);
+PlayerStart StartPlayer(const std::wstring& entry) {
+  std::optional<PlayerCommand> player = FindPlayer(entry);
+  if (!player) return {{}, Outcome::Failed(Failure::kNoPlayer)};
+  Outcome outcome = StartPlayerCommand(*player, entry);
+  return {std::move(player->program), std::move(outcome)};
 }
 
 Outcome StartPlayerProgram(const std::wstring& programPath, const std::wstring& entry) {
-  CommandLine commandLine = PlayerCommandLine(programPath, entry);
+  return StartPlayerCommand({programPath, {}}, entry);
+}
+
+Outcome StartPlayerCommand(const PlayerCommand& player, const std::wstring& entry) {
+  CommandLine commandLine = AssociationCommandLine(player.program, player.arguments, entry);
   switch (commandLine.fault) {
     case CommandLineFault::kNone:
       break;
@@ -30,7 +37,7 @@ Outcome StartPlayerProgram(const std::wstring& programPath, const std::wstring& 
   afx::UniqueProcessInformation started;
   // Naming the program as well keeps Windows from trying "C:\Program.exe" and the like. The
   // wide call may write into the command line, which is ours to give.
-  if (!::CreateProcessW(programPath.c_str(), &commandLine.text[0], nullptr, nullptr, FALSE, 0,
+  if (!::CreateProcessW(player.program.c_str(), &commandLine.text[0], nullptr, nullptr, FALSE, 0,
                         nullptr, nullptr, &startup, started.Put())) {
     return LastErrorFailure();
   }

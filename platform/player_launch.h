@@ -3,14 +3,24 @@
 
 #include <string>
 
+#include "player_search.h"
 #include "playlist/outcome.h"
 
 namespace orvelle {
 
-// Starts the player at its fixed path with the entry as its one argument, shown normally,
-// and does not wait for it. When it could not be started, says what was wrong with the entry
-// or why the system did not start it.
-Outcome StartPlayer(const std::wstring& entry);
+// The program a start went to (empty when none was found) and how it went.
+struct PlayerStart {
+  std::wstring program;
+  Outcome outcome;
+};
+
+// Starts the program FindPlayer finds for the entry, with the entry as its one argument, shown
+// normally, and does not wait for it. When there is none, or it could not be started, says what
+// was wrong with the entry or why the system did not start it.
+PlayerStart StartPlayer(const std::wstring& entry);
+
+// The same with this program and its arguments around the entry.
+Outcome StartPlayerCommand(const PlayerCommand& player, const std::wstring& entry);
 
 // The same with another program in the player's place.
 Outcome StartPlayerProgram(const std::wstring& programPath, const std::wstring& entry);

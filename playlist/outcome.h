@@ -14,6 +14,7 @@ enum class Failure {
   kFileTooLarge,   // the file is larger than the program reads whole
   kEntryTooLong,   // the player's command line with the entry is longer than Windows takes
   kEntryHoldsNul,  // the entry cannot go on a command line
+  kNoPlayer,       // no program on this computer plays the entry
 };
 
 struct Outcome {

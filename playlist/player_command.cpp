@@ -1,5 +1,7 @@
 #include "player_command.h"
 
+#include "association_command.h"
+
 #include <utility>
 
 namespace orvelle {
@@ -22,14 +24,7 @@ Utf16 QuoteArgument(Utf16View argument) {
 }
 
 CommandLine PlayerCommandLine(Utf16View programPath, Utf16View entry) {
-  if (entry.find(Utf16Unit(0)) != Utf16View::npos) return {{}, CommandLineFault::kHoldsNul};
-  Utf16 text(1, '"');
-  text += programPath;
-  text += Utf16Unit('"');
-  text += Utf16Unit(' ');
-  text += QuoteArgument(entry);
-  if (text.size() > kLongestCommandLine) return {{}, CommandLineFault::kTooLong};
-  return {std::move(text), CommandLineFault::kNone};
+  return AssociationCommandLine(programPath, AssociationCommand{}, entry);
 }
 
 }  // namespace orvelle

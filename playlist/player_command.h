@@ -8,7 +8,8 @@
 
 namespace orvelle {
 
-// The player is always this program; it is looked up nowhere else.
+// Where Windows Media Player usually is. The program looks for it where Windows registers it
+// first, and under Program Files wherever that is.
 inline constexpr std::string_view kPlayerPath =
     "C:\\Program Files\\Windows Media Player\\wmplayer.exe";
 

@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "platform/full_path.h"
 #include "platform/m3u_import.h"
 #include "platform/text_playlist_file.h"
 #include "playlist/file_kinds.h"
@@ -12,7 +13,7 @@ namespace orvelle {
 namespace {
 
 bool IsFolder(const std::wstring& path) {
-  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  const DWORD attributes = ::GetFileAttributesW(UnlimitedPath(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 

@@ -6,7 +6,6 @@
 #include "framework/message_box.h"
 #include "framework/wait_cursor.h"
 #include "platform/player_launch.h"
-#include "playlist/player_command.h"
 #include "playlist_box.h"
 #include "playlist_files.h"
 #include "user_messages.h"
@@ -70,11 +69,9 @@ void COrvelleDlg::OnClearList() {
 void COrvelleDlg::OnPlaySelected() {
   PlaylistBox playlist(m_playlist);
   if (playlist.Selected() == LB_ERR) return;
-  Outcome outcome = orvelle::StartPlayer(playlist.Text(playlist.Selected()));
-  if (!outcome) {
-    ReportFailure(orvelle::PlayerNotStartedMessage(orvelle::AsciiToUtf16(orvelle::kPlayerPath),
-                                                   outcome));
-  }
+  const orvelle::PlayerStart started = orvelle::StartPlayer(playlist.Text(playlist.Selected()));
+  if (!started.outcome)
+    ReportFailure(orvelle::PlayerNotStartedMessage(started.program, started.outcome));
 }
 
 void COrvelleDlg::OnDblclkPlaylist() { OnPlaySelected(); }

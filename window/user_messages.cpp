@@ -42,6 +42,9 @@ std::wstring ReasonText(const Outcome& outcome) {
              std::to_wstring(kLongestCommandLine + 1) + L" characters on its command line.";
     case Failure::kEntryHoldsNul:
       return L"The entry holds a NUL character and names no file.";
+    case Failure::kNoPlayer:
+      return L"Windows Media Player is not on this computer, and no program is chosen in Windows "
+             L"to play files of this kind.";
   }
   return {};
 }

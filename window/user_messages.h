@@ -25,7 +25,8 @@ std::wstring CouldNotOpenMessage(const std::wstring& path, const Outcome& outcom
 std::wstring NotSavedMessage(const std::wstring& path, const Outcome& outcome);
 // For files chosen or dropped all at once that could not be added.
 std::wstring NotAddedMessage(const Outcome& outcome);
-// When the call that starts it failed, the reason names the program at programPath.
+// When the call that starts it failed, the reason names the program at programPath; when there
+// was none to start, the reason says so.
 std::wstring PlayerNotStartedMessage(std::wstring_view programPath, const Outcome& outcome);
 
 // How many of the folders a drop could not read its message names, with their reasons.

@@ -514,8 +514,10 @@ TEST_F(PlayingClient, PlayStartsThePlayerWithThatEntryAsTheButtonDoes) {
   ::MoveFileA(aside.c_str(), kPlayer.c_str());
   EXPECT_EQ(played, HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
   EXPECT_EQ(said.code, HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
-  const std::string opening = "The player could not be started.\n\nThe player " + kPlayer + " could not be started: ";
-  EXPECT_EQ(said.description, opening + test::ShownReason(ERROR_FILE_NOT_FOUND));
+  // With no player anywhere and no program for .mp3 files in the prefix.
+  EXPECT_EQ(said.description,
+            "The player could not be started.\n\nWindows Media Player is not on this computer, and "
+            "no program is chosen in Windows to play files of this kind.");
   EXPECT_EQ(MessageBoxOf(copy_->Id()), nullptr) << "the window showed a message too";
 }
 

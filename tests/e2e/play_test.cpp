@@ -7,6 +7,7 @@
 
 #include "tests/e2e/script_names.h"
 #include "tests/support/text_conversion.h"
+#include "tests/win/player_registrations.h"
 #include "tests/win/test_player_records.h"
 
 namespace orvelle::e2e {
@@ -16,11 +17,13 @@ const std::string kPlayer = "C:\\Program Files\\Windows Media Player\\wmplayer.e
 const std::string kPlayerFolder = kPlayer.substr(0, kPlayer.find_last_of('\\'));
 const std::string kAside = kPlayer + ".aside";
 
-// The arguments of each start of the test player within `wait`, its records taken away.
-std::vector<std::vector<std::string>> Starts(size_t expected, Duration wait = kWait) {
+// The arguments of each start of the test player in `folder` within `wait`, its records taken
+// away.
+std::vector<std::vector<std::string>> Starts(size_t expected, Duration wait = kWait,
+                                             const std::string& folder = kPlayerFolder) {
   std::vector<std::vector<std::string>> starts;
   for (const test::PlayerStart& start :
-       test::TakePlayerStarts(expected, kPlayerFolder, DWORD(wait.count()))) {
+       test::TakePlayerStarts(expected, folder, DWORD(wait.count()))) {
     std::vector<std::string> arguments;
     for (const std::wstring& argument : start.crt) arguments.push_back(test::Utf8(argument));
     starts.push_back(arguments);
@@ -128,7 +131,12 @@ TEST_F(PlaySelected, WithNothingSelectedStartsNothingAndSaysNothing) {
   EXPECT_EQ(Starts(1).size(), 1u);
 }
 
-TEST_F(PlaySelected, AMissingPlayerIsReportedAndTheListStaysAsItWas) {
+// With no player on the computer and no program chosen for the entry's type, the message says
+// so, and nothing else runs: not even a program planted where an unquoted path would lead.
+TEST_F(PlaySelected, NoPlayerAtAllIsReportedAndTheListStaysAsItWas) {
+  const std::wstring planted = L"C:\\Program.exe";
+  ASSERT_TRUE(::CopyFileW(test::FromUtf8(WinePathOfUnixPath(TEST_PLAYER_UNIX_PATH)).c_str(),
+                          planted.c_str(), FALSE));
   ASSERT_TRUE(::MoveFileW(test::FromUtf8(kPlayer).c_str(), test::FromUtf8(kAside).c_str()));
   app_.Select(1);
   const ListState before = app_.Shown();
@@ -137,17 +145,56 @@ TEST_F(PlaySelected, AMissingPlayerIsReportedAndTheListStaysAsItWas) {
 
   const MessageBoxLook look = LookOf(box);
   EXPECT_EQ(look, Warning(look.text, app_.Window())) << "not a warning of the program";
-  const std::string said = "The player could not be started.\n\n";
-  EXPECT_EQ(look.text.compare(0, said.size(), said), 0) << look.text;
-  EXPECT_NE(look.text.find(kPlayer, said.size()), std::string::npos)
-      << "the reason does not name the player: " << look.text;
-  const std::string reason = PlatformReason(ERROR_FILE_NOT_FOUND);
-  EXPECT_NE(look.text.find(reason, said.size()), std::string::npos)
-      << "the reason does not say \"" << reason << "\": " << look.text;
+  EXPECT_EQ(look.text,
+            "The player could not be started.\n\nWindows Media Player is not on this computer, "
+            "and no program is chosen in Windows to play files of this kind.");
   box.Press(IDOK);
   app_.Process().ExpectNoOtherDialog();
   EXPECT_EQ(app_.Shown(), before);
   EXPECT_TRUE(Starts(1, Duration(500)).empty());
+  EXPECT_TRUE(test::TakePlayerStarts(1, L"C:", 500).empty()) << "C:\\Program.exe ran";
+  ::DeleteFileW(planted.c_str());
+}
+
+// Where the player is not in its usual place, Play goes to the player Windows registers under
+// App Paths, or else to the program chosen for the entry's type, with the entry as one
+// argument; the type's program is used only for an audio file.
+TEST_F(PlaySelected, WithoutTheUsualPlayerTheRegisteredOneOrTheTypesProgramPlays) {
+  const std::string folder = app_.FolderPath() + "\\Other Players";
+  ASSERT_TRUE(::CreateDirectoryW(test::FromUtf8(folder).c_str(), nullptr));
+  const std::string registered = folder + "\\my player.exe";
+  const std::string handler = folder + "\\chosen handler.exe";
+  for (const std::string& program : {registered, handler})
+    ASSERT_TRUE(::CopyFileW(test::FromUtf8(WinePathOfUnixPath(TEST_PLAYER_UNIX_PATH)).c_str(),
+                            test::FromUtf8(program).c_str(), FALSE));
+  const test::PlayerMovedAside aside;
+  const test::RegisteredHandler mp3(L".mp3", L"\"" + test::FromUtf8(handler) + L"\" /play \"%1\"");
+  auto startsIn = [&](Duration wait) { return Starts(1, wait, folder); };
+
+  app_.Select(2);
+  app_.Give(kPlay);
+  EXPECT_EQ(startsIn(kWait), (std::vector<Entries>{{handler, "/play", kEntries[2]}}));
+  {
+    const test::RegisteredAppPath appPath(HKEY_CURRENT_USER, test::FromUtf8(registered));
+    DoubleClickEntry(app_.List(), 0);
+    EXPECT_EQ(startsIn(kWait), (std::vector<Entries>{{registered, kEntries[0]}}));
+  }
+  app_.Process().ExpectNoOtherDialog();
+  EXPECT_EQ(app_.Shown(), (ListState{kEntries, 0}));
+
+  // A program in the list is no audio file: neither it nor its type's program runs.
+  const std::string program = folder + "\\tool.exe";
+  ASSERT_TRUE(::CopyFileW(test::FromUtf8(handler).c_str(), test::FromUtf8(program).c_str(), FALSE));
+  app_.ChooseFile(kBrowse, program);
+  Entries listed = kEntries;
+  listed.push_back(program);  // the test's folder sorts after the entries already there
+  ASSERT_EQ(app_.ListOnceItShows(listed), listed);
+  app_.Select(3);
+  const MessageBoxWindow box = app_.AskedBy(kPlay);
+  EXPECT_NE(LookOf(box).text.find("no program is chosen"), std::string::npos) << LookOf(box).text;
+  box.Press(IDOK);
+  EXPECT_TRUE(startsIn(Duration(500)).empty()) << "the program in the list ran";
+  EXPECT_TRUE(Starts(1, Duration(0)).empty()) << "the usual place was used";
 }
 
 }  // namespace

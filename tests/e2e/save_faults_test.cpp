@@ -1,7 +1,6 @@
 // "Save mp3.txt" (and "Export M3U...", which writes the same way) when the file cannot be
 // written, chosen in the real window: a drive that is read-only, a file the system will not let
-// anyone replace, a name too long for the system, and the program killed in the middle of
-// saving. Nothing is lost: the program says the
+// anyone replace, and the program killed in the middle of saving. Nothing is lost: the program says the
 // playlist was not saved, the old file is byte for byte what it was, no temporary file is left
 // behind, and the list is as it was. A full disk is the subject of full_disk_test.cpp.
 //
@@ -136,14 +135,6 @@ TEST_F(RefusedSaveOnAFaultDrive, ExportOnAReadOnlyDrive) {
 
 TEST_F(RefusedSaveOnAFaultDrive, ExportOverAFileTheSystemWillNotReplace) {
   ExpectRefused({"W:\\immutable.txt", ERROR_ACCESS_DENIED}, kExport);
-}
-
-// Longer than the 259 characters the system takes in a name, yet short enough for the file
-// dialog, which itself breaks on names of about 300.
-TEST_F(RefusedSave, UnderANameTooLongForTheSystem) {
-  std::string path = app_.File("");
-  path += std::string(265 - path.size() - 4, 'n') + ".txt";
-  ExpectRefused({path, ERROR_FILENAME_EXCED_RANGE});
 }
 
 // The temporary file's name is longer than the file's own: a file whose name is as long as

@@ -1,9 +1,11 @@
 // The player's command line for any entry: split by the Windows rules, it gives back exactly
-// the player and the entry.
+// the player and the entry. The same input as an association's command: when it is taken, the
+// entry is one whole argument of the program it names, whatever the command's other arguments.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "playlist/association_command.h"
 #include "playlist/player_command.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/native/command_line_splitter.h"
@@ -22,12 +24,39 @@ Utf16 WithoutBackslashes(Utf16View text) {
   return kept;
 }
 
+// Two entries in the parsed command's place give lines that split into the same arguments but
+// for one, which is the entry.
+void CheckAssociationCommand(Utf16View command) {
+  const std::optional<orvelle::AssociationCommand> parsed = orvelle::ParseAssociationCommand(command);
+  if (!parsed) return;
+  FUZZ_REQUIRE(!parsed->program.empty());
+  FUZZ_REQUIRE(parsed->program.find('"') == Utf16::npos);
+  const Utf16 first = orvelle::AsciiToUtf16("C:\\a \"b\"\\ %1\\");
+  const Utf16 second = orvelle::AsciiToUtf16("x");
+  const orvelle::CommandLine one = orvelle::AssociationCommandLine(parsed->program, *parsed, first);
+  const orvelle::CommandLine two = orvelle::AssociationCommandLine(parsed->program, *parsed, second);
+  if (one.fault != orvelle::CommandLineFault::kNone) return;
+  FUZZ_REQUIRE(two.fault == orvelle::CommandLineFault::kNone);
+  const std::vector<Utf16> ones = orvelle::test::SplitWindowsCommandLine(one.text);
+  const std::vector<Utf16> twos = orvelle::test::SplitWindowsCommandLine(two.text);
+  FUZZ_REQUIRE(ones.size() == twos.size() && ones.size() >= 2);
+  FUZZ_REQUIRE(ones[0] == parsed->program);
+  size_t differing = 0;
+  for (size_t i = 0; i < ones.size(); ++i) {
+    if (ones[i] == twos[i]) continue;
+    ++differing;
+    FUZZ_REQUIRE(ones[i] == first && twos[i] == second);
+  }
+  FUZZ_REQUIRE(differing == 1);
+}
+
 }  // namespace
 
 // The entry is the input's bytes as little-endian UTF-16 units, lone surrogates and all.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Utf16 entry;
   for (size_t i = 0; i + 1 < size; i += 2) entry += Utf16Unit(data[i] | data[i + 1] << 8);
+  CheckAssociationCommand(entry);
   const Utf16 player = orvelle::AsciiToUtf16(orvelle::kPlayerPath);
   const orvelle::CommandLine line = orvelle::PlayerCommandLine(player, entry);
   if (entry.find(Utf16Unit(0)) != Utf16::npos) {

@@ -172,7 +172,8 @@ expect "its version record names the program's publisher" "$(version_field "$set
   "$(version_field "$stage/Orvelle.exe" CompanyName)"
 expect "its version record carries the version" "$(version_field "$setup" ProductVersion)" "$version"
 
-check "/S installs silently" wine "$setup" /S </dev/null
+# Wine's trace of the shell's calls shows the installer telling Explorer that "Open with" changed.
+check "/S installs silently" env WINEDEBUG=trace+shell wine "$setup" /S </dev/null 2>"$work/setup-trace.log"
 expect "it installs into the user's programs folder exactly the program, README, licence and uninstaller" \
   "$(listing "$instdir_unix")" "LICENSE.txt Orvelle.exe README.txt Uninstall.exe "
 for file in Orvelle.exe README.txt LICENSE.txt; do
@@ -207,6 +208,12 @@ expect "Orvelle's playlist type opens a file with the installed copy" \
 expect "Orvelle's own entry opens a file with the installed copy" \
   "$(reg_value "$application_key\\shell\\open\\command")" "$open_command"
 expect "Orvelle's own entry has its name" "$(reg_value "$application_key" FriendlyAppName)" "Orvelle"
+for key in "$classes\\$playlist_progid" "$application_key"; do
+  expect "${key##*\\} gives all the playlists opened at once to one copy" \
+    "$(reg_value "$key\\shell\\open" MultiSelectModel)" "Player"
+done
+check "the installer tells the shell that the associations changed" \
+  grep -q -E 'SHChangeNotify \(0x08000000,0x00000000,' "$work/setup-trace.log"
 for extension in .m3u .m3u8; do
   check "$extension files list Orvelle's type among the programs to open them" \
     value_exists "$classes\\$extension\\OpenWithProgids" "$playlist_progid"
@@ -269,8 +276,11 @@ quiet=$(value_in "$entry" QuietUninstallString)
 if [[ $quiet =~ ^\"([^\"]+)\"\ (.*)$ ]]; then
   # The uninstaller runs a copy of itself from the temporary folder and returns at once:
   # the server ending shows that the copy has finished.
-  check "it runs" wine "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" </dev/null
+  check "it runs" env WINEDEBUG=trace+shell wine "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" \
+    </dev/null 2>"$work/uninstall-trace.log"
   timeout 120 wineserver -w || fail "the uninstaller ends within two minutes"
+  check "it tells the shell that the associations changed" \
+    grep -q -E 'SHChangeNotify \(0x08000000,0x00000000,' "$work/uninstall-trace.log"
 else
   fail "the silent uninstall command has the form \"PROGRAM\" ARGUMENTS: [$quiet]"
 fi

@@ -78,9 +78,12 @@ TEST_F(Executable, IsA32BitWindowsGuiProgram) {
 }
 
 TEST_F(Executable, ImportsOnlyDllsEveryWindowsHas) {
+  // SHLWAPI.DLL, the shell's light API (the file associations), is part of every Windows since
+  // 2000, as SHELL32.DLL is.
   const std::set<std::string> everyWindowsHas{"KERNEL32.DLL", "USER32.DLL",   "GDI32.DLL",
                                               "COMDLG32.DLL", "ADVAPI32.DLL", "OLE32.DLL",
-                                              "OLEAUT32.DLL", "SHELL32.DLL",  "MSVCRT.DLL"};
+                                              "OLEAUT32.DLL", "SHELL32.DLL",  "SHLWAPI.DLL",
+                                              "MSVCRT.DLL"};
   const std::set<std::string> imported = ImportedDlls();
   ASSERT_TRUE(imported.count("KERNEL32.DLL")) << "the import table was not read";
   for (const std::string& dll : imported) EXPECT_TRUE(everyWindowsHas.count(dll)) << dll;
@@ -177,6 +180,22 @@ TEST_F(Resources, ManifestAsksForNoElevation) {
   std::string manifest = Resource(MAKEINTRESOURCEA(24) /* RT_MANIFEST */, MAKEINTRESOURCEA(1));
   EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos) << manifest;
   EXPECT_NE(manifest.find("supportedOS"), std::string::npos);
+}
+
+// Windows 10 and 11 lift the limit of 260 characters for a program that says it takes longer
+// paths, where the machine allows them.
+TEST_F(Resources, ManifestDeclaresLongPathAwareness) {
+  const std::string manifest = Resource(MAKEINTRESOURCEA(24) /* RT_MANIFEST */, MAKEINTRESOURCEA(1));
+  const size_t settings = manifest.find("<windowsSettings");
+  const size_t aware = manifest.find(
+      "<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">true"
+      "</longPathAware>");
+  ASSERT_NE(aware, std::string::npos) << manifest;
+  EXPECT_LT(settings, aware) << manifest;
+  EXPECT_GT(manifest.find("</windowsSettings>", aware), aware) << manifest;
+  EXPECT_NE(manifest.rfind("<application xmlns=\"urn:schemas-microsoft-com:asm.v3\"", settings),
+            std::string::npos)
+      << manifest;
 }
 
 TEST(VersionRecord, IsVersion1InEnglishAustralia) {

@@ -13,6 +13,7 @@
 #include "script_names.h"
 #include "test_files.h"
 #include "test_player_records.h"
+#include "tests/win/player_registrations.h"
 #include "tests/native/hard_entries.h"
 #include "tests/support/text_conversion.h"
 
@@ -70,7 +71,7 @@ class PlayerLaunch : public ::testing::Test {
 
   // Starts the player with the entry and gives back what it received.
   static Received Play(const std::wstring& entry) {
-    const Outcome outcome = StartPlayer(entry);
+    const Outcome outcome = StartPlayer(entry).outcome;
     EXPECT_TRUE(outcome) << Utf8(outcome.reason);
     std::vector<Received> records = TakeRecords(1);
     EXPECT_EQ(records.size(), 1u) << "the player did not write down how it was started";
@@ -138,7 +139,7 @@ TEST_F(PlayerLaunch, AnEntryNoCommandLineCanHoldIsRefusedWithWhatIsWrong) {
       {std::wstring(L"C:\\a\0b.mp3", 10), Failure::kEntryHoldsNul},
   };
   for (const auto& c : cases) {
-    const Outcome outcome = StartPlayer(c.entry);
+    const Outcome outcome = StartPlayer(c.entry).outcome;
     EXPECT_FALSE(outcome);
     EXPECT_EQ(outcome.failure, c.failure) << c.entry.size();
     EXPECT_EQ(outcome.reason, L"") << c.entry.size();
@@ -159,22 +160,118 @@ TEST_F(PlayerLaunch, ASecondStartWhileTheFirstRunsStartsThePlayerAgain) {
   EXPECT_TRUE(HasEnded(second.pid));
 }
 
-TEST_F(PlayerLaunch, AMissingPlayerIsReportedAndNothingElseRuns) {
-  // What Windows would start in its place from an unquoted command line.
+// With no player and no program for the entry's type, nothing runs: neither what Windows would
+// start in the player's place from an unquoted command line, nor the program the system opens
+// an .exe with, nor the entry itself.
+TEST_F(PlayerLaunch, WithNoPlayerAtAllItIsReportedAndNothingElseRuns) {
   const std::wstring planted = L"C:\\Program.exe";
   ASSERT_TRUE(::CopyFileW(TestPlayerProgram().c_str(), planted.c_str(), TRUE));
-  const std::wstring aside = kPlayer + L".aside";
-  ASSERT_TRUE(::MoveFileW(kPlayer.c_str(), aside.c_str()));
+  test::TemporaryFolder folder;
+  const std::wstring program = folder.File(L"tool.exe");
+  ASSERT_TRUE(::CopyFileW(TestPlayerProgram().c_str(), program.c_str(), TRUE));
+  const test::PlayerMovedAside aside;
 
-  const Outcome outcome = StartPlayer(L"C:\\Music\\a.mp3");
-
-  ::MoveFileW(aside.c_str(), kPlayer.c_str());
-  if (outcome) TakeRecords(1, L"C:");  // whatever ran, clear its trace
+  for (const std::wstring& entry : {std::wstring(L"C:\\Music\\a.mp3"), program}) {
+    const PlayerStart started = StartPlayer(entry);
+    EXPECT_FALSE(started.outcome);
+    EXPECT_EQ(started.outcome.failure, Failure::kNoPlayer);
+    EXPECT_EQ(started.program, L"");
+  }
+  EXPECT_TRUE(test::TakePlayerStarts(1, L"C:", 500).empty()) << "the planted program ran";
+  EXPECT_TRUE(test::TakePlayerStarts(1, folder.WidePath(), 500).empty()) << "the entry ran";
   ::DeleteFileW(planted.c_str());
-  EXPECT_FALSE(outcome);
-  EXPECT_EQ(outcome.failure, Failure::kSystem);
-  EXPECT_EQ(outcome.error, ERROR_FILE_NOT_FOUND);
-  EXPECT_EQ(outcome.reason, SystemErrorText(ERROR_FILE_NOT_FOUND));
+}
+
+// Where the player is looked for, and what runs: each case puts the registry and the usual
+// player's folder into a state, plays an entry, and says which program gets it with which
+// arguments (none: the player is reported missing).
+TEST_F(PlayerLaunch, ThePlayerIsFoundAsWindowsFindsItOrTheTypesProgramPlays) {
+  // Programs in folders with blanks, as under Program Files, where an unquoted path would
+  // lead Windows to "C:\Program.exe".
+  const std::wstring elsewhere = L"C:\\Program Files\\Orvelle Test Players";
+  ASSERT_TRUE(::CreateDirectoryW(elsewhere.c_str(), nullptr) ||
+              ::GetLastError() == ERROR_ALREADY_EXISTS);
+  const std::wstring registered = elsewhere + L"\\registered player.exe";
+  const std::wstring handler = elsewhere + L"\\chosen handler.exe";
+  for (const std::wstring& program : {registered, handler})
+    ASSERT_TRUE(::CopyFileW(TestPlayerProgram().c_str(), program.c_str(), FALSE));
+  const std::wstring planted = L"C:\\Program.exe";
+  ASSERT_TRUE(::CopyFileW(TestPlayerProgram().c_str(), planted.c_str(), FALSE));
+  const std::wstring song = L"C:\\My Music\\a b.mp3";
+
+  enum Player { kUsual, kMovedAside };
+  const struct {
+    const char* what;
+    Player usual;
+    HKEY appPathRoot;  // null: none registered
+    std::wstring appPath;
+    DWORD appPathType;
+    std::wstring extension, command;  // of the handler registered, if any
+    std::wstring entry;
+    std::wstring runs;  // empty: none
+    Arguments arguments;
+  } cases[] = {
+      {"the user's App Paths entry before the usual place", kUsual, HKEY_CURRENT_USER,
+       L"\"" + registered + L"\"", REG_SZ, L"", L"", song, registered, {registered, song}},
+      {"the machine's App Paths entry, with a variable", kMovedAside, HKEY_LOCAL_MACHINE,
+       L"%SystemDrive%\\Program Files\\Orvelle Test Players\\registered player.exe",
+       REG_EXPAND_SZ, L".mp3", L"\"" + handler + L"\" \"%1\"", song, registered,
+       {registered, song}},
+      {"an App Paths entry naming nothing gives way to the usual place", kUsual,
+       HKEY_CURRENT_USER, elsewhere + L"\\gone.exe", REG_SZ, L"", L"", song, kPlayer,
+       {kPlayer, song}},
+      {"the usual place before the type's program", kUsual, nullptr, L"", 0, L".mp3",
+       L"\"" + handler + L"\" \"%1\"", song, kPlayer, {kPlayer, song}},
+      {"the type's program with its own arguments", kMovedAside, nullptr, L"", 0, L".mp3",
+       L"\"" + handler + L"\" /play \"%1\" /close", song, handler,
+       {handler, L"/play", song, L"/close"}},
+      {"an unquoted command never starts C:\\Program.exe", kMovedAside, nullptr, L"", 0,
+       L".mp3", handler + L" %L", song, handler, {handler, song}},
+      {"a command without the entry's place gets it last", kMovedAside, nullptr, L"", 0,
+       L".mp3", L"\"" + handler + L"\" --enqueue", song, handler, {handler, L"--enqueue", song}},
+      {"an entry that is a playlist goes to its type's program", kMovedAside, nullptr, L"", 0,
+       L".m3u8", L"\"" + handler + L"\" \"%1\" %*", L"C:\\Lists\\all of it.m3u8", handler,
+       {handler, L"C:\\Lists\\all of it.m3u8"}},
+      {"a command that would split the entry is not used", kMovedAside, nullptr, L"", 0,
+       L".mp3", L"\"" + handler + L"\" --file=%1", song, L"", {}},
+      {"a program of the type's that is not there", kMovedAside, nullptr, L"", 0, L".mp3",
+       L"\"" + elsewhere + L"\\gone.exe\" \"%1\"", song, L"", {}},
+      {"an entry of another type never goes to its own program", kMovedAside, nullptr, L"", 0,
+       L".orvelletest", L"\"" + handler + L"\" \"%1\"", L"C:\\Music\\x.orvelletest", L"", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<test::PlayerMovedAside> aside;
+    if (c.usual == kMovedAside) aside = std::make_unique<test::PlayerMovedAside>();
+    std::unique_ptr<test::RegisteredAppPath> appPath;
+    if (c.appPathRoot)
+      appPath = std::make_unique<test::RegisteredAppPath>(c.appPathRoot, c.appPath, c.appPathType);
+    std::unique_ptr<test::RegisteredHandler> type;
+    if (!c.extension.empty())
+      type = std::make_unique<test::RegisteredHandler>(c.extension, c.command);
+
+    const PlayerStart started = StartPlayer(c.entry);
+
+    if (c.runs.empty()) {
+      EXPECT_EQ(started.outcome.failure, Failure::kNoPlayer);
+      EXPECT_EQ(started.program, L"");
+    } else {
+      EXPECT_TRUE(started.outcome) << Utf8(started.outcome.reason);
+      EXPECT_EQ(started.program, c.runs);
+      const std::wstring folder = c.runs.substr(0, c.runs.find_last_of(L'\\'));
+      const std::vector<Received> records = test::TakePlayerStarts(1, folder, 20000);
+      EXPECT_EQ(records.size(), 1u) << "nothing ran";
+      if (!records.empty()) {
+        EXPECT_EQ(records[0].crt, c.arguments);
+      }
+    }
+    EXPECT_TRUE(test::TakePlayerStarts(1, L"C:", 0).empty()) << "C:\\Program.exe ran";
+  }
+  EXPECT_TRUE(test::TakePlayerStarts(1, elsewhere, 500).empty()) << "a program ran twice";
+  EXPECT_TRUE(test::TakePlayerStarts(1, L"C:", 500).empty()) << "C:\\Program.exe ran";
+  for (const std::wstring& program : {registered, handler, planted})
+    ::DeleteFileW(program.c_str());
+  ::RemoveDirectoryW(elsewhere.c_str());
 }
 
 TEST(StartPlayerProgram, AProgramThatIsNoProgramIsReported) {

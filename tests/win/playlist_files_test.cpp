@@ -258,6 +258,33 @@ TEST_P(FileNamedInAScript, IsSavedReplacedAndOpenedByItsName) {
 INSTANTIATE_TEST_SUITE_P(Scripts, FileNamedInAScript, ::testing::ValuesIn(ScriptNames()),
                          [](const auto& info) { return std::string(info.param.script); });
 
+// Files in folders a thousand characters deep, and entries there: saved, exported, opened and
+// imported by their ordinary paths.
+TEST_F(PlaylistFiles, PathsOfAnyLengthAreSavedExportedOpenedAndImported) {
+  std::wstring folder = folder_.WidePath();
+  while (folder.size() < 1000) {
+    folder += L"\\" + std::wstring(200, L'f');
+    ASSERT_TRUE(::CreateDirectoryW((L"\\\\?\\" + folder).c_str(), nullptr)) << ::GetLastError();
+  }
+  const std::wstring entry = folder + L"\\deep song.mp3";
+  const std::wstring list = folder + L"\\mp3.txt";
+  const std::wstring exported = folder + L"\\playlist.m3u8";
+  playlist_.AddAll({entry});
+
+  ASSERT_TRUE(SaveTextPlaylist(playlist_, list));
+  ASSERT_TRUE(ExportM3u(playlist_, exported));
+  EXPECT_EQ(ReadBytes(L"\\\\?\\" + list), Utf8(entry) + "\r\n\r\n");
+  EXPECT_EQ(ReadBytes(L"\\\\?\\" + exported), "#EXTM3U\r\n" + Utf8(entry) + "\r\n");
+  EXPECT_FALSE(test::FileExists(L"\\\\?\\" + TemporaryFileFor(list)));
+  playlist_.Clear();
+  ASSERT_TRUE(OpenTextPlaylist(playlist_, list));
+  ASSERT_TRUE(ImportM3u(playlist_, exported));
+  EXPECT_EQ(playlist_.Entries(), (Entries{entry, entry}));
+  // A second save replaces the file.
+  ASSERT_TRUE(SaveTextPlaylist(playlist_, list));
+  EXPECT_EQ(ReadBytes(L"\\\\?\\" + list), Utf8(entry) + "\r\n" + Utf8(entry) + "\r\n\r\n");
+}
+
 TEST_F(PlaylistFiles, GivesTheCursorBackAfterWork) {
   const HCURSOR cross = ::LoadCursorA(nullptr, IDC_CROSS);
   ::SetCursor(cross);

@@ -51,6 +51,9 @@ TEST(UserMessages, AFailedCommandSaysWhatDidNotHappenAnEmptyLineAndWhy) {
       {CouldNotOpenMessage(L"C:\\\u041a\u0438\u043d\u043e\\\U0001f3b5 \u6771\u4eac.txt", kDenied),
        L"The file \"C:\\\u041a\u0438\u043d\u043e\\\U0001f3b5 \u6771\u4eac.txt\" could not be opened."
        L"\n\nAccess is denied."},
+      {PlayerNotStartedMessage(L"", Outcome::Failed(Failure::kNoPlayer)),
+       L"The player could not be started.\n\nWindows Media Player is not on this computer, and no "
+       L"program is chosen in Windows to play files of this kind."},
       {PlayerNotStartedMessage(L"C:\\Players\\p.exe", Outcome::Failed(Failure::kEntryHoldsNul)),
        L"The player could not be started.\n\nThe entry holds a NUL character and names no file."},
   };

@@ -1,0 +1,151 @@
+// The registry's App Paths, the known folders and the file associations, read for the player.
+#include "player_search.h"
+
+#include <windows.h>
+#include <shlobj.h>
+#include <shlwapi.h>
+
+#include <vector>
+
+#include "full_path.h"
+#include "playlist/file_kinds.h"
+
+namespace orvelle {
+namespace {
+
+constexpr wchar_t kAppPaths[] =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\wmplayer.exe";
+constexpr wchar_t kPlayerInFolder[] = L"\\Windows Media Player\\wmplayer.exe";
+
+std::wstring WithoutQuotes(std::wstring text) {
+  const size_t first = text.find_first_not_of(L" \t");
+  const size_t last = text.find_last_not_of(L" \t");
+  if (first == std::wstring::npos) return {};
+  text = text.substr(first, last - first + 1);
+  if (text.size() >= 2 && text.front() == L'"' && text.back() == L'"')
+    text = text.substr(1, text.size() - 2);
+  return text;
+}
+
+// The key's default value, a REG_SZ or a REG_EXPAND_SZ with its variables filled in (the call
+// fills them in, and then takes it for a REG_SZ).
+std::optional<std::wstring> DefaultValue(HKEY root, const wchar_t* subkey) {
+  for (;;) {
+    DWORD bytes = 0;
+    const DWORD types = RRF_RT_REG_SZ;
+    if (::RegGetValueW(root, subkey, nullptr, types, nullptr, nullptr, &bytes) != ERROR_SUCCESS)
+      return std::nullopt;
+    std::wstring value(bytes / sizeof(wchar_t) + 1, L'\0');
+    bytes = DWORD(value.size() * sizeof(wchar_t));
+    const LSTATUS status = ::RegGetValueW(root, subkey, nullptr, types, nullptr, &value[0], &bytes);
+    if (status == ERROR_MORE_DATA) continue;  // it grew in between
+    if (status != ERROR_SUCCESS) return std::nullopt;
+    value.resize(wcsnlen(value.c_str(), value.size()));
+    return value;
+  }
+}
+
+std::wstring Expanded(const std::wstring& text) {
+  const DWORD needed = ::ExpandEnvironmentStringsW(text.c_str(), nullptr, 0);
+  if (needed == 0) return text;
+  std::wstring expanded(needed, L'\0');
+  const DWORD length = ::ExpandEnvironmentStringsW(text.c_str(), &expanded[0], needed);
+  if (length == 0 || length > needed) return text;
+  expanded.resize(length - 1);
+  return expanded;
+}
+
+bool IsProgramFile(const std::wstring& path) {
+  if (!IsFixedProgramPath(path)) return false;
+  const DWORD attributes = ::GetFileAttributesW(UnlimitedPath(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::optional<std::wstring> KnownFolder(REFKNOWNFOLDERID id) {
+  wchar_t* path = nullptr;
+  const HRESULT result = ::SHGetKnownFolderPath(id, 0, nullptr, &path);
+  std::optional<std::wstring> folder;
+  if (SUCCEEDED(result) && path) folder = path;
+  ::CoTaskMemFree(path);
+  return folder;
+}
+
+std::optional<std::wstring> EnvironmentFolder(const wchar_t* name) {
+  const DWORD needed = ::GetEnvironmentVariableW(name, nullptr, 0);
+  if (needed == 0) return std::nullopt;
+  std::wstring value(needed, L'\0');
+  const DWORD length = ::GetEnvironmentVariableW(name, &value[0], needed);
+  if (length == 0 || length >= needed) return std::nullopt;
+  value.resize(length);
+  return value;
+}
+
+// The places Windows Media Player is looked for, in order.
+std::vector<std::wstring> MediaPlayerCandidates() {
+  std::vector<std::wstring> candidates;
+  for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
+    if (std::optional<std::wstring> registered = DefaultValue(root, kAppPaths))
+      candidates.push_back(WithoutQuotes(*registered));
+  }
+  // A 32-bit program's Program Files is the x86 one; the other holds the player as well.
+  for (std::optional<std::wstring> folder :
+       {KnownFolder(FOLDERID_ProgramFilesX86), KnownFolder(FOLDERID_ProgramFiles),
+        EnvironmentFolder(L"ProgramFiles(x86)"), EnvironmentFolder(L"ProgramFiles"),
+        EnvironmentFolder(L"ProgramW6432")}) {
+    if (folder && !folder->empty()) candidates.push_back(*folder + kPlayerInFolder);
+  }
+  return candidates;
+}
+
+// The "open" command of the entry's type, as the association gives it.
+std::optional<std::wstring> OpenCommandFor(const std::wstring& entry) {
+  const std::wstring name = entry.substr(entry.find_last_of(L"\\/") + 1);
+  const size_t dot = name.find_last_of(L'.');
+  if (dot == std::wstring::npos) return std::nullopt;
+  const std::wstring extension = name.substr(dot);
+  // Asked for the length first; once more if the command grew in between.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    DWORD length = 0;
+    HRESULT result = ::AssocQueryStringW(ASSOCF_NONE, ASSOCSTR_COMMAND, extension.c_str(),
+                                         L"open", nullptr, &length);
+    if (result != S_FALSE && result != S_OK) return std::nullopt;
+    if (length == 0) return std::nullopt;
+    std::wstring command(length, L'\0');
+    result = ::AssocQueryStringW(ASSOCF_NONE, ASSOCSTR_COMMAND, extension.c_str(), L"open",
+                                 &command[0], &length);
+    if (result == HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER) || result == E_POINTER) continue;
+    if (result != S_OK) return std::nullopt;
+    command.resize(wcsnlen(command.c_str(), command.size()));
+    return command;
+  }
+  return std::nullopt;
+}
+
+bool HasPlayableKind(const std::wstring& entry) {
+  const FileKind kind = KindOfFile(entry);
+  return kind == FileKind::kAudio || kind == FileKind::kM3uPlaylist;
+}
+
+}  // namespace
+
+std::optional<std::wstring> FindMediaPlayer() {
+  for (std::wstring& candidate : MediaPlayerCandidates()) {
+    if (IsProgramFile(candidate)) return candidate;
+  }
+  return std::nullopt;
+}
+
+std::optional<PlayerCommand> FindPlayer(const std::wstring& entry) {
+  if (std::optional<std::wstring> player = FindMediaPlayer())
+    return PlayerCommand{std::move(*player), {}};
+  if (!HasPlayableKind(entry)) return std::nullopt;
+  const std::optional<std::wstring> command = OpenCommandFor(entry);
+  if (!command) return std::nullopt;
+  std::optional<AssociationCommand> parsed = ParseAssociationCommand(*command);
+  if (!parsed) return std::nullopt;
+  std::wstring program = Expanded(parsed->program);
+  if (!IsProgramFile(program)) return std::nullopt;
+  return PlayerCommand{std::move(program), std::move(*parsed)};
+}
+
+}  // namespace orvelle

@@ -1,0 +1,72 @@
+#include "tests/win/player_registrations.h"
+
+#include <stdexcept>
+
+#include "playlist/player_command.h"
+
+namespace orvelle::test {
+namespace {
+
+const wchar_t kAppPath[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\wmplayer.exe";
+const wchar_t kClasses[] = L"Software\\Classes\\";
+
+const std::wstring kPlayer(kPlayerPath.begin(), kPlayerPath.end());
+const std::wstring kAside = kPlayer + L".moved-aside";
+
+void SetDefault(HKEY root, const std::wstring& key, const std::wstring& value, DWORD type) {
+  const LSTATUS status =
+      ::RegSetKeyValueW(root, key.c_str(), nullptr, type, value.c_str(),
+                        DWORD((value.size() + 1) * sizeof(wchar_t)));
+  if (status != ERROR_SUCCESS)
+    throw std::runtime_error("cannot write the registry: error " + std::to_string(status));
+}
+
+// Empty when the key has no default text.
+std::wstring DefaultOf(HKEY root, const std::wstring& key) {
+  DWORD bytes = 0;
+  if (::RegGetValueW(root, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, nullptr, &bytes) !=
+      ERROR_SUCCESS)
+    return {};
+  std::wstring value(bytes / sizeof(wchar_t) + 1, L'\0');
+  bytes = DWORD(value.size() * sizeof(wchar_t));
+  if (::RegGetValueW(root, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, &value[0], &bytes) !=
+      ERROR_SUCCESS)
+    return L"?";  // it changed in between: someone else's
+  return value.c_str();
+}
+
+}  // namespace
+
+RegisteredAppPath::RegisteredAppPath(HKEY root, const std::wstring& value, DWORD type)
+    : root_(root) {
+  SetDefault(root_, kAppPath, value, type);
+}
+
+RegisteredAppPath::~RegisteredAppPath() { ::RegDeleteTreeW(root_, kAppPath); }
+
+RegisteredHandler::RegisteredHandler(const std::wstring& extension, const std::wstring& command)
+    : extension_(kClasses + extension), class_(std::wstring(kClasses) + L"Orvelle.TestHandler" + extension) {
+  const std::wstring ours = class_.substr(wcslen(kClasses));
+  const std::wstring present = DefaultOf(HKEY_LOCAL_MACHINE, extension_);
+  if (!present.empty() && present != ours)
+    throw std::runtime_error("the extension has an association of its own already");
+  SetDefault(HKEY_LOCAL_MACHINE, class_ + L"\\shell\\open\\command", command, REG_SZ);
+  SetDefault(HKEY_LOCAL_MACHINE, extension_, ours, REG_SZ);
+}
+
+RegisteredHandler::~RegisteredHandler() {
+  ::RegDeleteTreeW(HKEY_LOCAL_MACHINE, extension_.c_str());
+  ::RegDeleteTreeW(HKEY_LOCAL_MACHINE, class_.c_str());
+}
+
+PlayerMovedAside::PlayerMovedAside() {
+  if (!::MoveFileExW(kPlayer.c_str(), kAside.c_str(), MOVEFILE_REPLACE_EXISTING))
+    throw std::runtime_error("cannot move the player aside: error " +
+                             std::to_string(::GetLastError()));
+}
+
+PlayerMovedAside::~PlayerMovedAside() {
+  ::MoveFileExW(kAside.c_str(), kPlayer.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+}  // namespace orvelle::test

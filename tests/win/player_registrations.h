@@ -1,0 +1,48 @@
+// The registry and the folder the player is looked up in, put into a state for one test and
+// put back as they were afterwards: an App Paths entry for "wmplayer.exe", a machine-wide
+// association for an extension (Wine's AssocQueryString reads only those), and the stand-in
+// player at the usual path moved aside.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace orvelle::test {
+
+// HKCU or HKLM "...\App Paths\wmplayer.exe" with this default value and type.
+class RegisteredAppPath {
+ public:
+  RegisteredAppPath(HKEY root, const std::wstring& value, DWORD type = REG_SZ);
+  ~RegisteredAppPath();
+  RegisteredAppPath(const RegisteredAppPath&) = delete;
+  RegisteredAppPath& operator=(const RegisteredAppPath&) = delete;
+
+ private:
+  HKEY root_;
+};
+
+// HKLM\Software\Classes\<extension> naming a class of the tests' own whose "open" command is
+// `command`. Throws when the extension already has an association that is not the tests'.
+class RegisteredHandler {
+ public:
+  RegisteredHandler(const std::wstring& extension, const std::wstring& command);
+  ~RegisteredHandler();
+  RegisteredHandler(const RegisteredHandler&) = delete;
+  RegisteredHandler& operator=(const RegisteredHandler&) = delete;
+
+ private:
+  std::wstring extension_;
+  std::wstring class_;
+};
+
+// The player at the usual path under Program Files moved aside, and back again.
+class PlayerMovedAside {
+ public:
+  PlayerMovedAside();
+  ~PlayerMovedAside();
+  PlayerMovedAside(const PlayerMovedAside&) = delete;
+  PlayerMovedAside& operator=(const PlayerMovedAside&) = delete;
+};
+
+}  // namespace orvelle::test
