@@ -32,6 +32,9 @@ const Map COrvelleDlg::messageMap{
     Map::Control<LBN_DBLCLK, IDC_PLAYLIST, &COrvelleDlg::OnDblclkPlaylist>(),
     Map::DropFiles<&COrvelleDlg::OnDropFiles>(),
     Map::Message<kOpenStartPaths, &COrvelleDlg::OnOpenStartPaths>(),
+    Map::GetMinMaxInfo<&COrvelleDlg::OnGetMinMaxInfo>(),
+    Map::Size<&COrvelleDlg::OnSize>(),
+    Map::Destroy<&COrvelleDlg::OnDestroy>(),
 };
 
 namespace {
@@ -89,7 +92,10 @@ BOOL COrvelleDlg::OnInitDialog() {
   // Dropped on the list or anywhere on the window: the list does not take them itself.
   DragAcceptFiles();
   if (!m_pathsToOpen.empty()) PostMessage(kOpenStartPaths);
-  return TRUE;  // the dialog manager focuses the first control that takes it: "&Close"
+  SetUpResizing();
+  // The list comes first in the tab order, but the focus starts on "&Close", as it always did.
+  ::SetFocus(::GetDlgItem(m_hWnd, IDOK));
+  return FALSE;
 }
 
 void COrvelleDlg::OnSysCommand(UINT command, LPARAM) {

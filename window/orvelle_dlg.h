@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/dialog.h"
+#include "framework/dialog_layout.h"
 #include "framework/message_map.h"
 #include "playlist_list_box.h"
 
@@ -39,6 +40,13 @@ class COrvelleDlg : public CDialog {
   void OnPaint();
   HCURSOR OnQueryDragIcon();
   void OnAbout();
+  // Resizing: SetUpResizing (from OnInitDialog) takes the template's layout as the smallest
+  // and puts the frame where it last was; the controls follow the frame from then on, and
+  // its place is kept for the next start when the window goes.
+  void SetUpResizing();
+  void OnGetMinMaxInfo(MINMAXINFO* limits);
+  void OnSize(UINT type, int width, int height);
+  void OnDestroy();
   // Quitting.
   void OnClose();
   bool QuitAllowed();
@@ -68,6 +76,9 @@ class COrvelleDlg : public CDialog {
   // The latest proxy to attach, or null once it has detached; owned by its clients.
   COrvelleDlgAutoProxy* m_pProxy = nullptr;
   HICON m_hAppIcon;  // shared by the system: LoadIcon's icons are never destroyed
+  // Where the controls go as the frame's size or DPI changes; Recapture it when the controls
+  // were laid out anew from the template.
+  DialogLayout m_layout;
 
  private:
   // Owns nothing: what the attached proxies' Links observe. Replaced to let go of them all.
