@@ -34,6 +34,7 @@ const Map COrvelleDlg::messageMap{
     Map::Message<kOpenStartPaths, &COrvelleDlg::OnOpenStartPaths>(),
     Map::GetMinMaxInfo<&COrvelleDlg::OnGetMinMaxInfo>(),
     Map::Size<&COrvelleDlg::OnSize>(),
+    Map::Message<kMaximiseAgain, &COrvelleDlg::OnMaximiseAgain>(),
     Map::Destroy<&COrvelleDlg::OnDestroy>(),
 };
 
@@ -99,6 +100,7 @@ BOOL COrvelleDlg::OnInitDialog() {
 }
 
 void COrvelleDlg::OnSysCommand(UINT command, LPARAM) {
+  m_reMaximise = false;  // the user's own restore, move or size stays as the user made it
   if ((command & 0xFFF0) == IDM_ABOUT) OnAbout();
   else Default();
 }

@@ -46,6 +46,7 @@ class COrvelleDlg : public CDialog {
   void SetUpResizing();
   void OnGetMinMaxInfo(MINMAXINFO* limits);
   void OnSize(UINT type, int width, int height);
+  LRESULT OnMaximiseAgain(WPARAM, LPARAM);
   void OnDestroy();
   // Quitting.
   void OnClose();
@@ -79,6 +80,10 @@ class COrvelleDlg : public CDialog {
   // Where the controls go as the frame's size or DPI changes; Recapture it when the controls
   // were laid out anew from the template.
   DialogLayout m_layout;
+  // Posted to itself to maximise the window again (see OnSize).
+  static constexpr UINT kMaximiseAgain = WM_APP + 60;
+  // Shown maximised at the start, until the first system command or restore.
+  bool m_reMaximise = false;
 
  private:
   // Owns nothing: what the attached proxies' Links observe. Replaced to let go of them all.

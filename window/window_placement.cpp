@@ -78,11 +78,11 @@ void SaveWindowPlacement(HWND window) {
                           SystemErrorText(failed) + L"\n").c_str());
 }
 
-void RestoreWindowPlacement(HWND window) {
+bool RestoreWindowPlacement(HWND window) {
   const std::optional<std::wstring> text = ReadUserSetting(kWindowValue);
-  if (!text) return;
+  if (!text) return false;
   const std::optional<KeptPlacement> kept = ParsePlacement(*text);
-  if (!kept) return;
+  if (!kept) return false;
 
   RECT smallest{};
   ::GetWindowRect(window, &smallest);
@@ -100,7 +100,7 @@ void RestoreWindowPlacement(HWND window) {
   // SW_HIDE places the window and leaves showing it to its owner (the dialog manager, or a
   // client of automation that keeps it hidden).
   placement.showCmd = kept->maximised ? SW_SHOWMAXIMIZED : SW_HIDE;
-  ::SetWindowPlacement(window, &placement);
+  return ::SetWindowPlacement(window, &placement) && kept->maximised;
 }
 
 }  // namespace orvelle

@@ -45,7 +45,8 @@ struct Started {
   explicit Started(const test::TemporaryFolder& folder)
       : program(OrvelleExePath(), "", test::Utf8(folder.WidePath())),
         main(program.WaitForMainWindow()) {
-    WaitFor("the window to take the focus", [&] { return Focus(main) != nullptr; });
+    // A user acts once the window has shown: after the program's first idle moment.
+    WaitUntilIdle(program.Id(), main);
   }
   void Quit() {
     Click(main, IDOK);
@@ -186,9 +187,11 @@ TEST_F(WindowLayoutTest, SizePlaceAndMaximisedComeBackAfterARestart) {
     second.Quit();
   }
   {
-    // Maximised again, and restored to where it stood before it was maximised.
+    // Maximised again, also after the program's first idle moment (when Wine's dialog loop
+    // shows the window once more), and restored to where it stood before it was maximised.
     Started third(folder_);
-    EXPECT_TRUE(::IsZoomed(third.main));
+    WaitUntilIdle(third.program.Id(), third.main);
+    WaitFor("the window to be maximised", [&] { return ::IsZoomed(third.main) != FALSE; });
     EXPECT_EQ(ControlId(Focus(third.main)), IDOK);
     ChooseSystemCommand(third.main, SC_RESTORE);
     WaitFor("the window to be restored", [&] { return !::IsZoomed(third.main); });
