@@ -27,7 +27,7 @@ void DialogLayout::Recapture() {
   RECT client{};
   ::GetClientRect(dialog_, &client);
   client_ = {client.right, client.bottom};
-  dpi_ = DpiOfWindow(dialog_);
+  dpi_ = dpiOf_(dialog_);
   for (const Anchor& anchor : anchors_) {
     HWND control = ::GetDlgItem(dialog_, anchor.controlId);
     if (!control) continue;
@@ -40,13 +40,13 @@ void DialogLayout::Recapture() {
 
 SIZE DialogLayout::SmallestClientSize() const {
   if (!dialog_) return {};
-  const UINT dpi = DpiOfWindow(dialog_);
+  const UINT dpi = dpiOf_(dialog_);
   return {Scaled(client_.cx, dpi), Scaled(client_.cy, dpi)};
 }
 
 void DialogLayout::Arrange() const {
   if (!dialog_ || placed_.empty() || ::IsIconic(dialog_)) return;
-  const UINT dpi = DpiOfWindow(dialog_);
+  const UINT dpi = dpiOf_(dialog_);
   RECT client{};
   ::GetClientRect(dialog_, &client);
   const SIZE smallest = SmallestClientSize();
@@ -89,7 +89,7 @@ void DialogLayout::LimitTracking(MINMAXINFO* limits) const {
   using AdjustForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
   static const auto adjustForDpi = reinterpret_cast<AdjustForDpiFunction>(reinterpret_cast<void*>(
       ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
-  if (!adjustForDpi || !adjustForDpi(&frame, style, hasMenu, exStyle, DpiOfWindow(dialog_)))
+  if (!adjustForDpi || !adjustForDpi(&frame, style, hasMenu, exStyle, dpiOf_(dialog_)))
     ::AdjustWindowRectEx(&frame, style, hasMenu, exStyle);
   limits->ptMinTrackSize.x = frame.right - frame.left;
   limits->ptMinTrackSize.y = frame.bottom - frame.top;

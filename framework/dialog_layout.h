@@ -7,8 +7,16 @@
 
 #include <vector>
 
+// The DPI the window is shown at: its monitor's where the system scales per monitor, the
+// system's otherwise.
+UINT DpiOfWindow(HWND window);
+
 class DialogLayout {
  public:
+  using DpiSource = UINT (*)(HWND window);
+  // `dpiOf` tells the DPI a window is shown at now.
+  explicit DialogLayout(DpiSource dpiOf = &DpiOfWindow) : dpiOf_(dpiOf) {}
+
   // The edges of a control that follow the window: kLeft and kRight follow its right edge,
   // kTop and kBottom its bottom edge.
   enum Edges : unsigned {
@@ -50,13 +58,10 @@ class DialogLayout {
   };
   int Scaled(int value, UINT dpi) const { return ::MulDiv(value, int(dpi), int(dpi_)); }
 
+  DpiSource dpiOf_;
   HWND dialog_ = nullptr;
   std::vector<Anchor> anchors_;
   std::vector<Placed> placed_;
   SIZE client_{};
   UINT dpi_ = 96;
 };
-
-// The DPI the window is shown at: its monitor's where the system scales per monitor, the
-// system's otherwise.
-UINT DpiOfWindow(HWND window);
