@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/unique_handle.h"
+
+namespace {
+
+void ReleaseScreenDc(HDC dc) { ::ReleaseDC(nullptr, dc); }
+using UniqueScreenDc = afx::UniqueHandle<afx::NullWhenNone<HDC, ReleaseScreenDc>>;
+
+}  // namespace
+
 UINT DpiOfWindow(HWND window) {
   // Windows 10 1607 and later; the program also runs where it is missing.
   using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
@@ -10,9 +19,8 @@ UINT DpiOfWindow(HWND window) {
   if (getDpiForWindow) {
     if (const UINT dpi = getDpiForWindow(window)) return dpi;
   }
-  HDC screen = ::GetDC(nullptr);
-  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-  ::ReleaseDC(nullptr, screen);
+  const UniqueScreenDc screen(::GetDC(nullptr));
+  const int dpi = screen ? ::GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
   return dpi > 0 ? UINT(dpi) : 96;
 }
 

@@ -94,7 +94,8 @@ BOOL COrvelleDlg::OnInitDialog() {
   DragAcceptFiles();
   if (!m_pathsToOpen.empty()) PostMessage(kOpenStartPaths);
   SetUpResizing();
-  // The list comes first in the tab order, but the focus starts on "&Close", as it always did.
+  // The list comes first in the tab order; the focus starts on "&Close" all the same, where
+  // Enter and Esc ask the quit question.
   ::SetFocus(::GetDlgItem(m_hWnd, IDOK));
   return FALSE;
 }

@@ -77,6 +77,11 @@ class COrvelleDlg : public CDialog {
   // The latest proxy to attach, or null once it has detached; owned by its clients.
   COrvelleDlgAutoProxy* m_pProxy = nullptr;
   HICON m_hAppIcon;  // shared by the system: LoadIcon's icons are never destroyed
+
+ private:
+  // Owns nothing: what the attached proxies' Links observe. Replaced to let go of them all.
+  std::shared_ptr<COrvelleDlg> m_link;
+  int m_attachedProxies = 0;
   // Where the controls go as the frame's size or DPI changes; Recapture it when the controls
   // were laid out anew from the template.
   DialogLayout m_layout;
@@ -84,11 +89,6 @@ class COrvelleDlg : public CDialog {
   static constexpr UINT kMaximiseAgain = WM_APP + 60;
   // Shown maximised at the start, until the first system command or restore.
   bool m_reMaximise = false;
-
- private:
-  // Owns nothing: what the attached proxies' Links observe. Replaced to let go of them all.
-  std::shared_ptr<COrvelleDlg> m_link;
-  int m_attachedProxies = 0;
 
   static const MessageMap<COrvelleDlg> messageMap;
 };

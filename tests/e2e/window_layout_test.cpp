@@ -81,22 +81,39 @@ const Follows kFollows[] = {
     {false, false, false, false},  // the banner
 };
 
+// Whether `settled` holds within the driver's deadline. The window moves its controls one
+// after another, and another process may look in between.
+template <class Settled>
+bool Eventually(Settled settled) {
+  try {
+    WaitFor("the controls to settle", settled);
+    return true;
+  } catch (const DriverFailure&) {
+    return false;
+  }
+}
+
 // The controls stand where the template put them, moved and grown by as much as the client
 // area outgrew its size at the start.
 void ExpectLaidOutFor(HWND main, const std::vector<RECT>& atStart, const RECT& startClient) {
   const RECT client = ClientRect(main);
   const int dx = Width(client) - Width(startClient);
   const int dy = Height(client) - Height(startClient);
-  const std::vector<RECT> now = Places(main);
-  ASSERT_EQ(now.size(), std::size(kFollows));
-  for (size_t i = 0; i < now.size(); ++i) {
-    SCOPED_TRACE("control " + std::to_string(i) + ", \"" + WindowText(Children(main)[i]) + "\"");
+  ASSERT_EQ(atStart.size(), std::size(kFollows));
+  std::vector<RECT> expected;
+  for (size_t i = 0; i < atStart.size(); ++i) {
     const Follows& follows = kFollows[i];
     const RECT& was = atStart[i];
-    const RECT expected{was.left + (follows.left ? dx : 0), was.top + (follows.top ? dy : 0),
+    expected.push_back({was.left + (follows.left ? dx : 0), was.top + (follows.top ? dy : 0),
                         was.right + (follows.right ? dx : 0),
-                        was.bottom + (follows.bottom ? dy : 0)};
-    EXPECT_EQ(now[i], expected);
+                        was.bottom + (follows.bottom ? dy : 0)});
+  }
+  if (Eventually([&] { return Places(main) == expected; })) return;
+  const std::vector<RECT> now = Places(main);
+  ASSERT_EQ(now.size(), expected.size());
+  for (size_t i = 0; i < now.size(); ++i) {
+    SCOPED_TRACE("control " + std::to_string(i) + ", \"" + WindowText(Children(main)[i]) + "\"");
+    EXPECT_EQ(now[i], expected[i]);
   }
 }
 
@@ -134,7 +151,7 @@ TEST_P(ResizeTest, ListGrowsButtonsStayBesideItCloseInTheCornerBannerFixed) {
   ::SetWindowPos(orvelle.main, nullptr, 0, 0, 100, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   WaitFor("the window to be at its smallest",
           [&] { return !::IsZoomed(orvelle.main) && ClientRect(orvelle.main) == startClient; });
-  EXPECT_EQ(Places(orvelle.main), atStart);
+  ExpectLaidOutFor(orvelle.main, atStart, startClient);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,7 +180,7 @@ TEST_F(WindowLayoutTest, FrameIsNeverSmallerThanTheTemplatesLayout) {
   }
   ::SetWindowPos(orvelle.main, nullptr, 0, 0, 1, 1, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_EQ(WindowRect(orvelle.main), start);
-  EXPECT_EQ(Places(orvelle.main), atStart);
+  ExpectLaidOutFor(orvelle.main, atStart, ClientRect(orvelle.main));
 }
 
 TEST_F(WindowLayoutTest, SizePlaceAndMaximisedComeBackAfterARestart) {
@@ -194,8 +211,8 @@ TEST_F(WindowLayoutTest, SizePlaceAndMaximisedComeBackAfterARestart) {
     WaitFor("the window to be maximised", [&] { return ::IsZoomed(third.main) != FALSE; });
     EXPECT_EQ(ControlId(Focus(third.main)), IDOK);
     ChooseSystemCommand(third.main, SC_RESTORE);
-    WaitFor("the window to be restored", [&] { return !::IsZoomed(third.main); });
-    EXPECT_EQ(WindowRect(third.main), moved);
+    EXPECT_TRUE(Eventually([&] { return !::IsZoomed(third.main) && WindowRect(third.main) == moved; }))
+        << "restored to " << WindowRect(third.main);
   }
 }
 
