@@ -250,6 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
                    return RECT{screen.right - 900, screen.bottom - 700, screen.right,
                                screen.bottom};
                  }},
+        // Larger than the screen as well: it fills the work area, title bar and all.
+        KeptCase{"LargerAndOffEveryMonitor", "5000 4000 7000 6000 0",
+                 [](const RECT&, const RECT& screen) { return screen; }},
         KeptCase{"LeftOfEveryMonitor", "-3000 100 -2100 800 0",
                  [](const RECT&, const RECT&) { return RECT{0, 100, 900, 800}; }},
         // Smaller than the template's layout: as large as that.
