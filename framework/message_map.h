@@ -73,6 +73,24 @@ class MessageMap {
               (target.*handler)(UINT(wParam), POINT{short(LOWORD(lParam)), short(HIWORD(lParam))});
             }};
   }
+  // The frame's size limits, which the handler may change in place.
+  template <void (T::*handler)(MINMAXINFO* limits)>
+  static Entry GetMinMaxInfo() {
+    return {WM_GETMINMAXINFO, 0, 0, [](T& target, WPARAM, LPARAM lParam, LRESULT&) {
+              (target.*handler)(reinterpret_cast<MINMAXINFO*>(lParam));
+            }};
+  }
+  // The client area's new size, and how it came (SIZE_RESTORED, SIZE_MAXIMIZED, ...).
+  template <void (T::*handler)(UINT type, int width, int height)>
+  static Entry Size() {
+    return {WM_SIZE, 0, 0, [](T& target, WPARAM wParam, LPARAM lParam, LRESULT&) {
+              (target.*handler)(UINT(wParam), LOWORD(lParam), HIWORD(lParam));
+            }};
+  }
+  template <void (T::*handler)()>
+  static Entry Destroy() {
+    return {WM_DESTROY, 0, 0, &CallAction<handler>};
+  }
   // The drop is released (DragFinish) once the handler returns, whatever it did.
   template <void (T::*handler)(HDROP drop)>
   static Entry DropFiles() {

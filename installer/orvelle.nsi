@@ -137,6 +137,8 @@ Section "Uninstall"
 
   Delete "$SMPROGRAMS\Orvelle.lnk"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ; The user's settings of the program: where its window stood.
+  DeleteRegKey HKCU "Software\Orvelle"
 
   DeleteRegKey HKCU "Software\Classes\${PROGID}"
   DeleteRegKey HKCU "Software\Classes\CLSID\${CLSID}"

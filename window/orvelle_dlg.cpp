@@ -32,6 +32,10 @@ const Map COrvelleDlg::messageMap{
     Map::Control<LBN_DBLCLK, IDC_PLAYLIST, &COrvelleDlg::OnDblclkPlaylist>(),
     Map::DropFiles<&COrvelleDlg::OnDropFiles>(),
     Map::Message<kOpenStartPaths, &COrvelleDlg::OnOpenStartPaths>(),
+    Map::GetMinMaxInfo<&COrvelleDlg::OnGetMinMaxInfo>(),
+    Map::Size<&COrvelleDlg::OnSize>(),
+    Map::Message<kMaximiseAgain, &COrvelleDlg::OnMaximiseAgain>(),
+    Map::Destroy<&COrvelleDlg::OnDestroy>(),
 };
 
 namespace {
@@ -89,10 +93,15 @@ BOOL COrvelleDlg::OnInitDialog() {
   // Dropped on the list or anywhere on the window: the list does not take them itself.
   DragAcceptFiles();
   if (!m_pathsToOpen.empty()) PostMessage(kOpenStartPaths);
-  return TRUE;  // the dialog manager focuses the first control that takes it: "&Close"
+  SetUpResizing();
+  // The list comes first in the tab order; the focus starts on "&Close" all the same, where
+  // Enter and Esc ask the quit question.
+  ::SetFocus(::GetDlgItem(m_hWnd, IDOK));
+  return FALSE;
 }
 
 void COrvelleDlg::OnSysCommand(UINT command, LPARAM) {
+  m_reMaximise = false;  // the user's own restore, move or size stays as the user made it
   if ((command & 0xFFF0) == IDM_ABOUT) OnAbout();
   else Default();
 }

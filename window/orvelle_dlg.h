@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/dialog.h"
+#include "framework/dialog_layout.h"
 #include "framework/message_map.h"
 #include "playlist_list_box.h"
 
@@ -39,6 +40,14 @@ class COrvelleDlg : public CDialog {
   void OnPaint();
   HCURSOR OnQueryDragIcon();
   void OnAbout();
+  // Resizing: SetUpResizing (from OnInitDialog) takes the template's layout as the smallest
+  // and puts the frame where it last was; the controls follow the frame from then on, and
+  // its place is kept for the next start when the window goes.
+  void SetUpResizing();
+  void OnGetMinMaxInfo(MINMAXINFO* limits);
+  void OnSize(UINT type, int width, int height);
+  LRESULT OnMaximiseAgain(WPARAM, LPARAM);
+  void OnDestroy();
   // Quitting.
   void OnClose();
   bool QuitAllowed();
@@ -73,6 +82,13 @@ class COrvelleDlg : public CDialog {
   // Owns nothing: what the attached proxies' Links observe. Replaced to let go of them all.
   std::shared_ptr<COrvelleDlg> m_link;
   int m_attachedProxies = 0;
+  // Where the controls go as the frame's size or DPI changes; Recapture it when the controls
+  // were laid out anew from the template.
+  DialogLayout m_layout;
+  // Posted to itself to maximise the window again (see OnSize).
+  static constexpr UINT kMaximiseAgain = WM_APP + 60;
+  // Shown maximised at the start, until the first system command or restore.
+  bool m_reMaximise = false;
 
   static const MessageMap<COrvelleDlg> messageMap;
 };

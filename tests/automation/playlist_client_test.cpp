@@ -330,6 +330,34 @@ TEST_F(PlaylistClient, VisibleShowsAndHidesTheWindow) {
   // Released with the window hidden, the copy ends (TearDown).
 }
 
+// A copy that a client starts comes up where the user's window last stood, maximised as it
+// was; once the client hides it, it stays hidden, and it keeps its place when it ends hidden.
+class CopysPlace : public AutomationTest {
+ protected:
+  void TearDown() override { e2e::DeleteRegistryValue(HKEY_CURRENT_USER, kSettingsKey, "Window"); }
+  const std::string kSettingsKey = "Software\\Orvelle";
+};
+
+TEST_F(CopysPlace, ComesUpWhereTheWindowLastStoodAndStaysHiddenOnceHidden) {
+  const std::string kept = "140 90 1040 790 1";
+  e2e::SetRegistryText(HKEY_CURRENT_USER, kSettingsKey, "Window", kept);
+  ComRef<IOrvelleApplication> object;
+  Process copy = CopyStartedBy([&] { object = CreateObject<IOrvelleApplication>(__uuidof(IOrvelleApplication)); });
+  HWND window = ShownMainWindow(copy);
+  e2e::WaitUntilIdle(copy.Id(), window);
+  EXPECT_TRUE(e2e::WaitFor("the window to be maximised", [&] { return ::IsZoomed(window) != FALSE; }));
+  // Read at the start; what is there once the copy has ended, the copy wrote.
+  e2e::DeleteRegistryValue(HKEY_CURRENT_USER, kSettingsKey, "Window");
+  ASSERT_EQ(object->put_Visible(VARIANT_FALSE), S_OK);
+  LONG index = 0;
+  ASSERT_EQ(object->Add(Bstr("C:\\a.mp3").Get(), &index), S_OK);  // a call after the hiding
+  EXPECT_FALSE(::IsWindowVisible(window));
+  object.Reset();
+  ExpectEndsCleanly(copy);
+  // Kept again as it was: its place before it was maximised, and maximised.
+  EXPECT_EQ(e2e::RegistryText(HKEY_CURRENT_USER, kSettingsKey, "Window"), kept);
+}
+
 // While a message box or a file dialog of the window is open, every call is refused and
 // changes nothing; once it has closed, the next call sees what the user did.
 TEST_F(PlaylistClient, RefusesCallsWhileTheWindowAsksAndSeesWhatTheUserDid) {

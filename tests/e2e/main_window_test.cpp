@@ -109,18 +109,19 @@ class MainWindowTest : public ::testing::Test {
 
 // --- The frame -----------------------------------------------------------------------
 
-TEST_F(MainWindowTest, FrameIsTheFixedSizeDialogOfItsTemplate) {
+TEST_F(MainWindowTest, FrameIsTheResizableDialogOfItsTemplate) {
   EXPECT_EQ(WindowText(main_), "Orvelle");
   EXPECT_EQ(ClassName(main_), "#32770");
-  // The template's size is that of the client area, below the menu bar.
+  // The template's size is that of the client area, below the menu bar: where nothing was
+  // kept from an earlier run, the window starts at it.
   const DialogUnits units = DialogUnits::OfTemplate(exe_, kMainTemplate);
   EXPECT_EQ(units.ToUnits(ClientRect(main_)), (DialogRect{0, 0, 320, 239}));
 
-  // No thick frame and no maximize box: it cannot be resized or maximized. The system adds
+  // A sizing frame and a maximize box (see window_layout_test.cpp). The system adds
   // WS_CLIPSIBLINGS to every top-level window.
   EXPECT_EQ(Hex(Style(main_) & ~WS_CLIPSIBLINGS),
-            Hex(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME |
-                DS_3DLOOK | DS_SETFONT));
+            Hex(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
+                WS_MAXIMIZEBOX | WS_THICKFRAME | DS_MODALFRAME | DS_3DLOOK | DS_SETFONT));
   // The modal frame and the dialog manager add the other extended styles; the window takes
   // files dropped on it (DragAcceptFiles).
   EXPECT_EQ(Hex(ExStyle(main_) & ~(WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT)),
@@ -136,26 +137,28 @@ struct ExpectedControl {
   DWORD ex_style;  // besides WS_EX_NOPARENTNOTIFY, which the dialog manager gives every control
 };
 
-// In creation and tab order. In a dialog with the 3-D look the list's border is drawn as a
+// In creation and tab order, which follows the screen: the list, the buttons beside it from
+// the top down, then "&Close". In a dialog with the 3-D look the list's border is drawn as a
 // sunken client edge, and a list shows its scroll bars (and their styles) only while there
-// is something to scroll: right after the start there is nothing.
+// is something to scroll: right after the start there is nothing. Each button's text
+// underlines a letter of its own, none of them the menus' F, L or H.
 const ExpectedControl kControls[] = {
-    {kClose, "Button", "&Close", {263, 207, 50, 14}, BS_DEFPUSHBUTTON | BS_FLAT | WS_TABSTOP, 0},
-    {kDeleteSelected,
-     "Button",
-     "Delete Selected MP3s",
-     {239, 105, 74, 16},
-     BS_FLAT | WS_TABSTOP,
-     0},
-    {kBrowseMp3, "Button", "Browse for MP3", {239, 82, 74, 16}, BS_FLAT | WS_TABSTOP, 0},
     {kPlaylist,
      "ListBox",
      "",
      {7, 77, 226, 125},
      LBS_SORT | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_TABSTOP,
      WS_EX_CLIENTEDGE},
-    {kClearList, "Button", "Clear MP3 List", {239, 126, 74, 16}, BS_FLAT | WS_TABSTOP, 0},
-    {kPlaySelected, "Button", "Play selected MP3", {239, 148, 74, 16}, BS_FLAT | WS_TABSTOP, 0},
+    {kBrowseMp3, "Button", "B&rowse for MP3", {239, 82, 74, 16}, BS_FLAT | WS_TABSTOP, 0},
+    {kDeleteSelected,
+     "Button",
+     "&Delete Selected MP3s",
+     {239, 105, 74, 16},
+     BS_FLAT | WS_TABSTOP,
+     0},
+    {kClearList, "Button", "Cl&ear MP3 List", {239, 126, 74, 16}, BS_FLAT | WS_TABSTOP, 0},
+    {kPlaySelected, "Button", "&Play selected MP3", {239, 148, 74, 16}, BS_FLAT | WS_TABSTOP, 0},
+    {kClose, "Button", "&Close", {263, 207, 50, 14}, BS_DEFPUSHBUTTON | BS_FLAT | WS_TABSTOP, 0},
     {kStaticId, "Static", "Current Playlist:", {7, 63, 177, 8}, WS_GROUP, 0},
 };
 
@@ -253,13 +256,21 @@ TEST_F(MainWindowTest, WindowCarriesTheApplicationIconBigSmallAndForDragging) {
   EXPECT_EQ(icons.drag, icons.resource);
 }
 
+// By real key presses: the focus starts on "&Close" although the list comes first; Tab goes
+// on from there in the order of the screen, and after the last button it comes round to
+// "&Close" again. The statics take no focus.
 TEST_F(MainWindowTest, FocusStartsOnCloseAndTabWalksTheTabOrder) {
   EXPECT_EQ(ControlId(Focus(main_)), kClose);
-  // The statics take no focus; after the last button it comes round to "&Close" again.
-  for (int next : {kDeleteSelected, kBrowseMp3, kPlaylist, kClearList, kPlaySelected, kClose}) {
-    PressKey(main_, Key::Tab);
+  for (int next : {kPlaylist, kBrowseMp3, kDeleteSelected, kClearList, kPlaySelected, kClose}) {
+    TypeOnKeyboard(main_, {VK_TAB});
     WaitFor("the focus to move on to control " + std::to_string(next),
             [&] { return ControlId(Focus(main_)) == next; });
+  }
+  // Shift+Tab walks back.
+  for (int previous : {kPlaySelected, kClearList}) {
+    TypeOnKeyboard(main_, {VK_TAB}, {VK_SHIFT});
+    WaitFor("the focus to move back to control " + std::to_string(previous),
+            [&] { return ControlId(Focus(main_)) == previous; });
   }
 }
 
@@ -290,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KeyCase{"Enter", {}, kClose, Key::Enter}, KeyCase{"Space", {}, kClose, Key::Space},
         KeyCase{"Escape", {}, kClose, Key::Escape}, KeyCase{"AltF4", {}, kClose, Key::AltF4},
-        KeyCase{"EnterInTheList", {Key::Tab, Key::Tab, Key::Tab}, kPlaylist, Key::Enter}),
+        KeyCase{"EnterInTheList", {Key::Tab}, kPlaylist, Key::Enter}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, EnterAnsweredYesEndsTheProgram) {

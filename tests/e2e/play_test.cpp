@@ -71,6 +71,16 @@ TEST_F(PlaySelected, StartsThePlayerWithTheSelectedEntryAsItsOneArgument) {
   EXPECT_EQ(app_.Shown(), (ListState{kEntries, 1}));
 }
 
+// "&Play selected MP3" by its key: Alt+P typed on the keyboard, wherever the focus is.
+TEST_F(PlaySelected, AltPStartsThePlayerAsTheButtonDoes) {
+  app_.Select(1);
+  TypeOnKeyboard(app_.Window(), {'P'}, {VK_MENU});
+  const auto starts = Starts(1);
+  ASSERT_EQ(starts.size(), 1u) << "Alt+P did not start the player";
+  EXPECT_EQ(starts[0], (Entries{kPlayer, kEntries[1]}));
+  app_.Process().ExpectNoOtherDialog();
+}
+
 // A real file of a name in any script, browsed by its typed name, reaches the player whole.
 class PlayScriptName : public PlaySelected, public ::testing::WithParamInterface<ScriptName> {};
 

@@ -106,4 +106,16 @@ void Program::ExpectNoOtherDialog(Duration settle) const {
   } while (std::chrono::steady_clock::now() < deadline);
 }
 
+void WaitUntilIdle(DWORD processId, HWND window, Duration timeout) {
+  afx::UniqueKernelHandle process(
+      ::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, processId));
+  if (!process) Fail("cannot open process " + std::to_string(processId));
+  if (::WaitForInputIdle(process.Get(), DWORD(timeout.count())) != 0)
+    Fail("process " + std::to_string(processId) + " never waited for input");
+  DWORD_PTR answer = 0;
+  if (!::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, UINT(timeout.count()),
+                             &answer))
+    Fail("the window of process " + std::to_string(processId) + " does not answer");
+}
+
 }  // namespace orvelle::e2e

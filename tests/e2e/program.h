@@ -65,4 +65,9 @@ class Program {
   HWND mainWindow_ = nullptr;
 };
 
+// Waits until process `processId` has first run out of messages and waited for input, and
+// `window` of it has answered a message since: what a program does at its first idle moment
+// is done by then.
+void WaitUntilIdle(DWORD processId, HWND window, Duration timeout = kWait);
+
 }  // namespace orvelle::e2e

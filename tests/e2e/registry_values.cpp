@@ -32,6 +32,25 @@ std::optional<std::string> RegistryText(HKEY root, const std::string& key,
   return test::Utf8(text);
 }
 
+void SetRegistryText(HKEY root, const std::string& key, const std::string& value,
+                     const std::string& text) {
+  const std::wstring wide = test::FromUtf8(text);
+  const LSTATUS status = ::RegSetKeyValueW(root, test::FromUtf8(key).c_str(),
+                                           test::FromUtf8(value).c_str(), REG_SZ, wide.c_str(),
+                                           DWORD((wide.size() + 1) * sizeof(wchar_t)));
+  if (status != ERROR_SUCCESS)
+    Fail("cannot write the registry value " + key + "\\" + value + ": error " +
+         std::to_string(status));
+}
+
+void DeleteRegistryValue(HKEY root, const std::string& key, const std::string& value) {
+  const LSTATUS status =
+      ::RegDeleteKeyValueW(root, test::FromUtf8(key).c_str(), test::FromUtf8(value).c_str());
+  if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND)
+    Fail("cannot remove the registry value " + key + "\\" + value + ": error " +
+         std::to_string(status));
+}
+
 void DeleteRegistryTree(HKEY root, const std::string& key) {
   const LSTATUS status = ::RegDeleteTreeW(root, test::FromUtf8(key).c_str());
   if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND)

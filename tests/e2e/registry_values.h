@@ -12,6 +12,11 @@ namespace orvelle::e2e {
 // when the key or the value is missing or not a string.
 std::optional<std::string> RegistryText(HKEY root, const std::string& key,
                                         const std::string& value = "");
+// Writes string value `value` of `key`, making the key if need be.
+void SetRegistryText(HKEY root, const std::string& key, const std::string& value,
+                     const std::string& text);
+// Removes one value; nothing when it or its key is missing.
+void DeleteRegistryValue(HKEY root, const std::string& key, const std::string& value);
 // Removes the key with everything below it; nothing when it is missing.
 void DeleteRegistryTree(HKEY root, const std::string& key);
 

@@ -1,5 +1,9 @@
 #include "tests/e2e/window_actions.h"
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "tests/e2e/cross_process_messages.h"
 #include "tests/e2e/window_reading.h"
 
@@ -33,6 +37,32 @@ void PressKey(HWND window, Key key) {
   Post(target, stroke.alt ? WM_SYSKEYDOWN : WM_KEYDOWN, stroke.virtualKey, 1 | scan | altDown);
   Post(target, stroke.alt ? WM_SYSKEYUP : WM_KEYUP, stroke.virtualKey,
        1 | scan | altDown | released);
+}
+
+void TypeOnKeyboard(HWND window, std::initializer_list<WORD> keys,
+                    std::initializer_list<WORD> held) {
+  WaitFor("the window to come to the front", [&] {
+    if (::GetForegroundWindow() == window) return true;
+    ::SetForegroundWindow(window);
+    return false;
+  });
+  std::vector<INPUT> strokes;
+  const auto stroke = [&](WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = WORD(::MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    strokes.push_back(input);
+  };
+  for (WORD key : held) stroke(key, false);
+  for (WORD key : keys) {
+    stroke(key, false);
+    stroke(key, true);
+  }
+  for (auto key = std::rbegin(held); key != std::rend(held); ++key) stroke(*key, true);
+  if (::SendInput(UINT(strokes.size()), strokes.data(), sizeof(INPUT)) != strokes.size())
+    Fail("the keys could not be typed: error " + std::to_string(::GetLastError()));
 }
 
 HWND WaitForMenuPopup(const Program& program, Duration timeout) {

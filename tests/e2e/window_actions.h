@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <initializer_list>
+
 #include "tests/e2e/program.h"
 
 namespace orvelle::e2e {
@@ -18,6 +20,12 @@ enum class Key { Enter, Escape, Space, AltF4, AltSpace, Tab, Up, Down, Delete };
 // `window` itself when the focus is elsewhere (without a window manager the focus may not
 // come back after a message box closes).
 void PressKey(HWND window, Key key);
+
+// Brings `window` to the front and types `keys` on the keyboard, as a person does: one
+// key after another through the system's input (SendInput), each pressed and let go, while
+// the keys in `held` (VK_MENU for Alt, VK_SHIFT, ...) stay down around them.
+void TypeOnKeyboard(HWND window, std::initializer_list<WORD> keys,
+                    std::initializer_list<WORD> held = {});
 
 // A popup menu ("#32768") of the program, such as its system menu opened by Alt+Space. While
 // it is open, keys pressed on the window go to the menu.

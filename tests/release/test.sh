@@ -268,6 +268,10 @@ printf '%s' "$playlist" >"$instdir_unix/mp3.txt"
 other_class="HKCU\\Software\\Classes\\CLSID\\{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}"
 wine reg add "$other_class" /ve /d "Another program" /f </dev/null >/dev/null 2>&1 ||
   fail "another program's class can be written"
+# Where the window stood, as a start that ends through Close keeps it.
+settings_key="HKCU\\Software\\Orvelle"
+wine reg add "$settings_key" /v Window /d "40 30 900 700 0" /f </dev/null >/dev/null 2>&1 ||
+  fail "the window's place can be written"
 
 # --- The uninstaller ----------------------------------------------------------------------
 
@@ -290,6 +294,7 @@ check "the playlist in the program's folder is untouched" cmp -s <(printf '%s' "
 check "the playlist in the documents is untouched" cmp -s <(printf '%s' "$playlist") "$documents_unix/mp3.txt"
 check "it removes the shortcut" absent test -e "$shortcut_unix"
 check "it removes the uninstall entry" absent key_exists "$uninstall_key"
+check "it removes the program's settings" absent key_exists "$settings_key"
 check "it removes the per-user ProgID" absent key_exists "HKCU\\Software\\Classes\\$progid"
 check "it removes the per-user class" absent key_exists "HKCU\\Software\\Classes\\CLSID\\$clsid"
 check "it removes the ProgID under HKEY_CLASSES_ROOT" absent key_exists "HKCR\\$progid"

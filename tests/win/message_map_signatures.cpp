@@ -20,6 +20,10 @@ class Window {
   void OnLButtonDblClkAtCoordinates(UINT, int, int) {}
   void OnDropFilesTakingAHandle(HANDLE) {}
   void OnOwnMessageAnsweringNothing(WPARAM, LPARAM) {}
+  void OnGetMinMaxInfo(MINMAXINFO*) {}
+  void OnGetMinMaxInfoByValue(MINMAXINFO) {}
+  void OnSize(UINT, int, int) {}
+  void OnSizeWithoutType(int, int) {}
 };
 
 class Other {
@@ -41,6 +45,9 @@ const Map map{
     Map::LButtonDblClk<&Window::OnLButtonDblClk>(),
     Map::DropFiles<&Window::OnDropFiles>(),
     Map::Message<WM_APP + 1, &Window::OnOwnMessage>(),
+    Map::GetMinMaxInfo<&Window::OnGetMinMaxInfo>(),
+    Map::Size<&Window::OnSize>(),
+    Map::Destroy<&Window::OnPaint>(),
 #if WRONG_HANDLER == 1
     Map::Clicked<3, &Window::OnClickedReturningInt>(),
 #elif WRONG_HANDLER == 2
@@ -61,5 +68,11 @@ const Map map{
     Map::DropFiles<&Window::OnDropFilesTakingAHandle>(),
 #elif WRONG_HANDLER == 10
     Map::Message<WM_APP + 2, &Window::OnOwnMessageAnsweringNothing>(),
+#elif WRONG_HANDLER == 60
+    Map::GetMinMaxInfo<&Window::OnGetMinMaxInfoByValue>(),
+#elif WRONG_HANDLER == 61
+    Map::Size<&Window::OnSizeWithoutType>(),
+#elif WRONG_HANDLER == 62
+    Map::Destroy<&Window::OnClickedReturningInt>(),
 #endif
 };
