@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "framework/dialog.h"
+#include "banner.h"
 #include "framework/message_map.h"
 #include "playlist_list_box.h"
+#include "title_bar_icons.h"
 
 class COrvelleDlgAutoProxy;
 
@@ -39,6 +41,9 @@ class COrvelleDlg : public CDialog {
   void OnPaint();
   HCURSOR OnQueryDragIcon();
   void OnAbout();
+  // Drawing for the window's DPI: the banner, and everything again on another monitor's.
+  void OnDrawBanner(const DRAWITEMSTRUCT& item);
+  void OnDpiChanged(UINT dpi, const RECT& suggested);
   // Quitting.
   void OnClose();
   bool QuitAllowed();
@@ -68,6 +73,9 @@ class COrvelleDlg : public CDialog {
   // The latest proxy to attach, or null once it has detached; owned by its clients.
   COrvelleDlgAutoProxy* m_pProxy = nullptr;
   HICON m_hAppIcon;  // shared by the system: LoadIcon's icons are never destroyed
+  // The title bar's and the task-bar button's icons, at the window's DPI.
+  orvelle::TitleBarIcons m_titleBarIcons;
+  orvelle::Banner m_banner;
 
  private:
   // Owns nothing: what the attached proxies' Links observe. Replaced to let go of them all.

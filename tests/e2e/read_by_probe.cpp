@@ -54,4 +54,12 @@ WindowIcons IconsOf(HWND window, int iconResourceId) {
   return icons;
 }
 
+IconSizes IconSizesOf(HWND window) {
+  std::istringstream answer(AskProbe(window, kAskIconSizes, 0));
+  IconSizes sizes;
+  if (!(answer >> sizes.big >> sizes.small >> sizes.image))
+    Fail("the window probe sent an unreadable answer about icon sizes");
+  return sizes;
+}
+
 }  // namespace orvelle::e2e

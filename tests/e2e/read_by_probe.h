@@ -20,5 +20,11 @@ struct WindowIcons {
   uintptr_t resource = 0;        // LoadIcon of the program's icon resource asked about
 };
 WindowIcons IconsOf(HWND window, int iconResourceId);
+// The widths in pixels of the icons a window shows (see kAskIconSizes), 0 for none.
+struct IconSizes {
+  int big = 0, small = 0;  // WM_GETICON
+  int image = 0;           // STM_GETICON, of an icon control
+};
+IconSizes IconSizesOf(HWND window);
 
 }  // namespace orvelle::e2e

@@ -48,6 +48,22 @@ std::string DescribeIcons(HWND window, WORD iconId) {
          Number(SendMessageW(window, WM_QUERYDRAGICON, 0, 0)) + " " + Number(LRESULT(resourceIcon));
 }
 
+int WidthOf(LRESULT icon) {
+  ICONINFO info{};
+  if (!icon || !GetIconInfo(reinterpret_cast<HICON>(icon), &info)) return 0;
+  BITMAP mask{};
+  GetObjectW(info.hbmMask, sizeof(mask), &mask);
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  return mask.bmWidth;
+}
+
+std::string DescribeIconSizes(HWND window) {
+  return std::to_string(WidthOf(SendMessageW(window, WM_GETICON, ICON_BIG, 0))) + " " +
+         std::to_string(WidthOf(SendMessageW(window, WM_GETICON, ICON_SMALL, 0))) + " " +
+         std::to_string(WidthOf(SendMessageW(window, STM_GETICON, 0, 0)));
+}
+
 // The text of a window of another process, as the system brings it across.
 std::wstring TextOf(HWND window) {
   DWORD_PTR length = 0;
@@ -110,6 +126,7 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
       answer = DescribeMenu(GetSystemMenu(msg->hwnd, FALSE));
     if (question == orvelle::e2e::kAskMenuBar) answer = DescribeMenu(GetMenu(msg->hwnd));
     if (question == orvelle::e2e::kAskIcons) answer = DescribeIcons(msg->hwnd, HIWORD(msg->wParam));
+    if (question == orvelle::e2e::kAskIconSizes) answer = DescribeIconSizes(msg->hwnd);
     if (question == orvelle::e2e::kAskDrop) {
       HWND taker = nullptr;
       answer = Drop(msg->hwnd, TextOf(reinterpret_cast<HWND>(msg->lParam)), taker);

@@ -20,6 +20,10 @@ class Window {
   void OnLButtonDblClkAtCoordinates(UINT, int, int) {}
   void OnDropFilesTakingAHandle(HANDLE) {}
   void OnOwnMessageAnsweringNothing(WPARAM, LPARAM) {}
+  void OnDrawItem(const DRAWITEMSTRUCT&) {}
+  void OnDrawItemTakingAPointer(DRAWITEMSTRUCT*) {}
+  void OnDpiChanged(UINT, const RECT&) {}
+  void OnDpiChangedWithoutRectangle(UINT) {}
 };
 
 class Other {
@@ -41,6 +45,8 @@ const Map map{
     Map::LButtonDblClk<&Window::OnLButtonDblClk>(),
     Map::DropFiles<&Window::OnDropFiles>(),
     Map::Message<WM_APP + 1, &Window::OnOwnMessage>(),
+    Map::DrawItem<7, &Window::OnDrawItem>(),
+    Map::DpiChanged<&Window::OnDpiChanged>(),
 #if WRONG_HANDLER == 1
     Map::Clicked<3, &Window::OnClickedReturningInt>(),
 #elif WRONG_HANDLER == 2
@@ -61,5 +67,9 @@ const Map map{
     Map::DropFiles<&Window::OnDropFilesTakingAHandle>(),
 #elif WRONG_HANDLER == 10
     Map::Message<WM_APP + 2, &Window::OnOwnMessageAnsweringNothing>(),
+#elif WRONG_HANDLER == 11
+    Map::DrawItem<8, &Window::OnDrawItemTakingAPointer>(),
+#elif WRONG_HANDLER == 12
+    Map::DpiChanged<&Window::OnDpiChangedWithoutRectangle>(),
 #endif
 };
