@@ -254,6 +254,32 @@ TEST_F(MainWindowTest, WindowGrowsWithTheDesktopsScale) {
       << at100 << " at 96";
 }
 
+// Moved onto a monitor of another scale (Wine never moves it, so the test tells the window as
+// Windows does), the window takes the rectangle the system suggests, its title bar takes the
+// icons of the new DPI, and the banner is drawn again to its edges. (Wine's dialog manager
+// leaves the controls as they were, so the scales grow: a smaller window would cut them off.)
+TEST_F(MainWindowTest, TakesTheSuggestedPlaceAndIconsOnAMonitorOfAnotherScale) {
+  int was = ScreenDpi();
+  for (int dpi : {was + 24, was + 96}) {
+    SCOPED_TRACE(std::to_string(dpi) + " DPI");
+    RECT suggested{};
+    ::GetWindowRect(main_, &suggested);
+    suggested.left += 10;  // as if the monitor were beside the first
+    suggested.right = suggested.left + ::MulDiv(suggested.right - suggested.left - 10, dpi, was);
+    suggested.bottom = suggested.top + ::MulDiv(suggested.bottom - suggested.top, dpi, was);
+    ChangeDpiOf(main_, dpi, suggested);
+    was = dpi;
+    RECT now{};
+    ::GetWindowRect(main_, &now);
+    EXPECT_TRUE(::EqualRect(&now, &suggested))
+        << "{" << now.left << ", " << now.top << ", " << now.right << ", " << now.bottom << "}";
+    const IconSizes sizes = IconSizesOf(main_);
+    EXPECT_EQ(sizes.small, ::MulDiv(16, dpi, 96));
+    EXPECT_EQ(sizes.big, ::MulDiv(32, dpi, 96));
+    WaitFor("the banner to be drawn again", [&] { return BannerEdgesAmiss(Banner()).empty(); });
+  }
+}
+
 // The themed controls: the version 6 Common Controls that the manifest names, from the
 // side-by-side store, and no other (not the system folder's version 5).
 TEST_F(MainWindowTest, LoadsCommonControls6) {

@@ -62,4 +62,12 @@ IconSizes IconSizesOf(HWND window) {
   return sizes;
 }
 
+void ChangeDpiOf(HWND window, int dpi, const RECT& suggested) {
+  const std::string answer = AskProbe(
+      window, kAskDpiChange, WORD(dpi),
+      test::FromUtf8(std::to_string(suggested.left) + " " + std::to_string(suggested.top) + " " +
+                     std::to_string(suggested.right) + " " + std::to_string(suggested.bottom)));
+  if (answer != "changed") Fail("the window probe could not change the DPI: " + answer);
+}
+
 }  // namespace orvelle::e2e

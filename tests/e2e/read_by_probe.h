@@ -26,5 +26,7 @@ struct IconSizes {
   int image = 0;           // STM_GETICON, of an icon control
 };
 IconSizes IconSizesOf(HWND window);
+// Tells `window` that it is now on a monitor of `dpi`, suggesting `rect` (see kAskDpiChange).
+void ChangeDpiOf(HWND window, int dpi, const RECT& suggested);
 
 }  // namespace orvelle::e2e

@@ -7,6 +7,7 @@
 #include <shlobj.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -77,6 +78,15 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
+std::string ChangeDpi(HWND window, UINT dpi, const std::wstring& rectangle) {
+  RECT suggested{};
+  if (swscanf(rectangle.c_str(), L"%ld %ld %ld %ld", &suggested.left, &suggested.top,
+              &suggested.right, &suggested.bottom) != 4)
+    return "no rectangle";
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), LPARAM(&suggested));
+  return "changed";
+}
+
 // What the system does with files dropped on `target`; `taker` is the window it posted the
 // drop to, when it did.
 std::string Drop(HWND target, const std::wstring& lines, HWND& taker) {
@@ -127,6 +137,8 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
     if (question == orvelle::e2e::kAskMenuBar) answer = DescribeMenu(GetMenu(msg->hwnd));
     if (question == orvelle::e2e::kAskIcons) answer = DescribeIcons(msg->hwnd, HIWORD(msg->wParam));
     if (question == orvelle::e2e::kAskIconSizes) answer = DescribeIconSizes(msg->hwnd);
+    if (question == orvelle::e2e::kAskDpiChange)
+      answer = ChangeDpi(msg->hwnd, HIWORD(msg->wParam), TextOf(reinterpret_cast<HWND>(msg->lParam)));
     if (question == orvelle::e2e::kAskDrop) {
       HWND taker = nullptr;
       answer = Drop(msg->hwnd, TextOf(reinterpret_cast<HWND>(msg->lParam)), taker);
