@@ -5,11 +5,11 @@ namespace afx {
 UniqueIcon LoadSizedIcon(HINSTANCE module, UINT iconId, int size) {
   using LoadIconWithScaleDownFunction = HRESULT WINAPI(HINSTANCE, PCWSTR, int, int, HICON*);
   // Whichever Common Controls the manifest gave the program, once it is loaded.
-  static auto* const loadIconWithScaleDown = [] {
-    HMODULE commonControls = ::LoadLibraryW(L"comctl32.dll");  // kept for the process's life
-    return reinterpret_cast<LoadIconWithScaleDownFunction*>(reinterpret_cast<void*>(
-        commonControls ? ::GetProcAddress(commonControls, "LoadIconWithScaleDown") : nullptr));
-  }();
+  static const UniqueModule commonControls(::LoadLibraryW(L"comctl32.dll"));
+  static auto* const loadIconWithScaleDown =
+      reinterpret_cast<LoadIconWithScaleDownFunction*>(reinterpret_cast<void*>(
+          commonControls ? ::GetProcAddress(commonControls.Get(), "LoadIconWithScaleDown")
+                         : nullptr));
   UniqueIcon icon;
   if (loadIconWithScaleDown &&
       SUCCEEDED(loadIconWithScaleDown(module, MAKEINTRESOURCEW(iconId), size, size, icon.Put())) &&

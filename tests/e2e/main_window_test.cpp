@@ -288,7 +288,8 @@ TEST_F(MainWindowTest, LoadsCommonControls6) {
   for (std::string path : ModulesOf(program_.Id())) {
     all += path + "\n";
     CharLowerA(path.data());
-    if (path.size() > 13 && path.compare(path.size() - 13, 13, "\\comctl32.dll") == 0)
+    const std::string name = "\\comctl32.dll";
+    if (path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0)
       found.push_back(path);
   }
   ASSERT_EQ(found.size(), 1u) << all;
