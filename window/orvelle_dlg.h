@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/dialog.h"
 #include "banner.h"
+#include "framework/dialog.h"
 #include "framework/message_map.h"
 #include "playlist_list_box.h"
 #include "title_bar_icons.h"
@@ -73,11 +73,11 @@ class COrvelleDlg : public CDialog {
   // The latest proxy to attach, or null once it has detached; owned by its clients.
   COrvelleDlgAutoProxy* m_pProxy = nullptr;
   HICON m_hAppIcon;  // shared by the system: LoadIcon's icons are never destroyed
-  // The title bar's and the task-bar button's icons, at the window's DPI.
-  orvelle::TitleBarIcons m_titleBarIcons;
-  orvelle::Banner m_banner;
 
  private:
+  // The title bar's and the task-bar button's icons, and the banner, at the window's DPI.
+  orvelle::TitleBarIcons m_titleBarIcons;
+  orvelle::Banner m_banner;
   // Owns nothing: what the attached proxies' Links observe. Replaced to let go of them all.
   std::shared_ptr<COrvelleDlg> m_link;
   int m_attachedProxies = 0;

@@ -34,7 +34,6 @@ constexpr WPARAM kSystemAbout = 0x0010;
 constexpr int kMainTemplate = 102;
 constexpr int kMenu = 134;
 constexpr int kAppIcon = 128;
-constexpr int kBanner = 141;
 constexpr int kBannerId = 1020;
 // The banner's colours (res/make_pictures.py): navy behind, an amber line along the bottom.
 constexpr uint32_t kNavy = 0x1B3156;
