@@ -195,6 +195,50 @@ TEST_F(Resources, BannerIsDrawnForFourScalesAt24Bits) {
   }
 }
 
+// The font a dialog template names, which its window and controls are drawn in.
+struct TemplateFont {
+  bool extended = false;
+  DWORD style = 0;
+  WORD points = 0;
+  std::wstring face;
+};
+TemplateFont FontOf(const std::string& dialog) {
+  TemplateFont font;
+  font.extended = At<WORD>(dialog, 2) == 0xFFFF;  // DLGTEMPLATEEX's signature
+  if (!font.extended) return font;
+  font.style = At<DWORD>(dialog, 12);
+  size_t at = 26;  // past the header and the controls' count, position and size
+  const auto skipNameOrOrdinal = [&] {
+    if (At<WORD>(dialog, at) == 0xFFFF) {
+      at += 4;
+      return;
+    }
+    while (At<WORD>(dialog, at) != 0 && at < dialog.size()) at += 2;
+    at += 2;
+  };
+  skipNameOrOrdinal();  // menu
+  skipNameOrOrdinal();  // window class
+  skipNameOrOrdinal();  // caption
+  font.points = At<WORD>(dialog, at);
+  at += 6;  // points, weight, italic, character set
+  for (WORD c; (c = At<WORD>(dialog, at)) != 0 && at < dialog.size(); at += 2) font.face += wchar_t(c);
+  return font;
+}
+
+// Both dialogs use the shell's dialog font, which scales as text does: extended templates
+// with DS_SHELLFONT and 8-point "MS Shell Dlg 2".
+TEST_F(Resources, DialogsUseTheShellFont) {
+  for (int id : {IDD_PLAYLIST_DIALOG, IDD_ABOUT}) {
+    SCOPED_TRACE("dialog " + std::to_string(id));
+    const TemplateFont font = FontOf(Resource(MAKEINTRESOURCEA(5) /* RT_DIALOG */, MAKEINTRESOURCEA(id)));
+    ASSERT_TRUE(font.extended);
+    EXPECT_EQ(font.style & DS_SHELLFONT, DWORD(DS_SHELLFONT));
+    EXPECT_EQ(font.style & DS_3DLOOK, 0u);
+    EXPECT_EQ(font.points, 8);
+    EXPECT_EQ(font.face, L"MS Shell Dlg 2");
+  }
+}
+
 TEST_F(Resources, ManifestAsksForNoElevation) {
   std::string manifest = Resource(MAKEINTRESOURCEA(24) /* RT_MANIFEST */, MAKEINTRESOURCEA(1));
   EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos) << manifest;
