@@ -1,5 +1,7 @@
 #include "dpi.h"
 
+#include "platform/unique_handle.h"
+
 namespace afx {
 namespace {
 
@@ -11,9 +13,9 @@ Function* User32Function(const char* name) {
 }
 
 UINT SystemDpi() {
-  HDC screen = ::GetDC(nullptr);
-  const int dpi = screen ? ::GetDeviceCaps(screen, LOGPIXELSX) : 0;
-  if (screen) ::ReleaseDC(nullptr, screen);
+  // An information context of the display, deleted as a memory DC is.
+  const UniqueMemoryDc display(::CreateICW(L"DISPLAY", nullptr, nullptr, nullptr));
+  const int dpi = display ? ::GetDeviceCaps(display.Get(), LOGPIXELSX) : 0;
   return dpi > 0 ? UINT(dpi) : kDefaultDpi;
 }
 

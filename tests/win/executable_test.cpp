@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/sized_icon.h"
 #include "res/resource.h"
 #include "test_files.h"
 
@@ -178,6 +179,23 @@ TEST_F(Resources, IconHoldsAnImageForEveryScale) {
     EXPECT_EQ(header.biHeight, 2 * size);  // the colour image and its mask
     EXPECT_EQ(header.biBitCount, 32);
   }
+}
+
+// A window takes the icon at the size of its DPI: each size comes whole, those the icon has
+// no image for (28, 56, 96 and 128 px, at 175 % and above) made from a larger image.
+TEST_F(Resources, IconLoadsAtEverySizeAWindowAsksFor) {
+  for (int size : {16, 20, 24, 28, 32, 40, 48, 56, 64, 96, 128, 256}) {
+    SCOPED_TRACE(std::to_string(size) + " px");
+    const afx::UniqueIcon icon = afx::LoadSizedIcon(module_, IDI_APPICON, size);
+    ICONINFO info{};
+    ASSERT_TRUE(icon && ::GetIconInfo(icon.Get(), &info));
+    BITMAP mask{};
+    ::GetObjectW(info.hbmMask, sizeof(mask), &mask);
+    if (info.hbmColor) ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+    EXPECT_EQ(mask.bmWidth, size);
+  }
+  EXPECT_FALSE(afx::LoadSizedIcon(module_, IDI_APPICON + 1, 32)) << "an icon the program has not";
 }
 
 // The banner drawn for 100, 125, 150 and 200 %, so that the window never enlarges it.
