@@ -13,9 +13,10 @@ struct BannerPicture {
   UINT id;
   int width, height;
 };
-constexpr BannerPicture kPictures[] = {
-    {IDB_BANNER, 460, 61}, {IDB_BANNER_125, 575, 76}, {IDB_BANNER_150, 690, 92},
-    {IDB_BANNER_200, 920, 122}};
+constexpr BannerPicture kPictures[] = {{IDB_BANNER, 460, 61},
+                                       {IDB_BANNER_125, 575, 76},
+                                       {IDB_BANNER_150, 690, 92},
+                                       {IDB_BANNER_200, 920, 122}};
 
 // The smallest picture at least `height` high; past 200 % the largest.
 const BannerPicture& PictureForHeight(int height) {
@@ -68,8 +69,8 @@ void Banner::Draw(HDC dc, const RECT& area) {
     } else {
       ::StretchBlt(dc, area.left, area.top, scaledWidth, height, source.Get(), 0, 0, pictureWidth,
                    pictureHeight, SRCCOPY);
-      ::StretchBlt(dc, area.left + scaledWidth, area.top, width - scaledWidth, height,
-                   source.Get(), pictureWidth - 1, 0, 1, pictureHeight, SRCCOPY);
+      ::StretchBlt(dc, area.left + scaledWidth, area.top, width - scaledWidth, height, source.Get(),
+                   pictureWidth - 1, 0, 1, pictureHeight, SRCCOPY);
     }
     ::SetBrushOrgEx(dc, previousOrigin.x, previousOrigin.y, nullptr);
     ::SetStretchBltMode(dc, previousMode);

@@ -288,7 +288,8 @@ TEST_F(MainWindowTest, LoadsCommonControls6) {
     all += path + "\n";
     CharLowerA(path.data());
     const std::string name = "\\comctl32.dll";
-    if (path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0)
+    if (path.size() > name.size() &&
+        path.compare(path.size() - name.size(), name.size(), name) == 0)
       found.push_back(path);
   }
   ASSERT_EQ(found.size(), 1u) << all;

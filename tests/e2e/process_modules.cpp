@@ -15,8 +15,8 @@ std::vector<std::string> ModulesOf(DWORD processId) {
   std::vector<HMODULE> modules(64);
   for (;;) {
     DWORD needed = 0;
-    if (!::EnumProcessModules(process.Get(), modules.data(), DWORD(modules.size() * sizeof(HMODULE)),
-                              &needed))
+    if (!::EnumProcessModules(process.Get(), modules.data(),
+                              DWORD(modules.size() * sizeof(HMODULE)), &needed))
       Fail("cannot list the modules of process " + std::to_string(processId));
     const size_t count = needed / sizeof(HMODULE);
     if (count <= modules.size()) {

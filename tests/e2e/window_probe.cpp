@@ -138,7 +138,8 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
     if (question == orvelle::e2e::kAskIcons) answer = DescribeIcons(msg->hwnd, HIWORD(msg->wParam));
     if (question == orvelle::e2e::kAskIconSizes) answer = DescribeIconSizes(msg->hwnd);
     if (question == orvelle::e2e::kAskDpiChange)
-      answer = ChangeDpi(msg->hwnd, HIWORD(msg->wParam), TextOf(reinterpret_cast<HWND>(msg->lParam)));
+      answer = ChangeDpi(msg->hwnd, HIWORD(msg->wParam),
+                         TextOf(reinterpret_cast<HWND>(msg->lParam)));
     if (question == orvelle::e2e::kAskDrop) {
       HWND taker = nullptr;
       answer = Drop(msg->hwnd, TextOf(reinterpret_cast<HWND>(msg->lParam)), taker);
