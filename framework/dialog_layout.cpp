@@ -2,28 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/unique_handle.h"
-
-namespace {
-
-void ReleaseScreenDc(HDC dc) { ::ReleaseDC(nullptr, dc); }
-using UniqueScreenDc = afx::UniqueHandle<afx::NullWhenNone<HDC, ReleaseScreenDc>>;
-
-}  // namespace
-
-UINT DpiOfWindow(HWND window) {
-  // Windows 10 1607 and later; the program also runs where it is missing.
-  using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-  static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(
-      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-  if (getDpiForWindow) {
-    if (const UINT dpi = getDpiForWindow(window)) return dpi;
-  }
-  const UniqueScreenDc screen(::GetDC(nullptr));
-  const int dpi = screen ? ::GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
-  return dpi > 0 ? UINT(dpi) : 96;
-}
-
 void DialogLayout::Capture(HWND dialog, std::vector<Anchor> anchors) {
   dialog_ = dialog;
   anchors_ = std::move(anchors);

@@ -7,15 +7,13 @@
 
 #include <vector>
 
-// The DPI the window is shown at: its monitor's where the system scales per monitor, the
-// system's otherwise.
-UINT DpiOfWindow(HWND window);
+#include "dpi.h"
 
 class DialogLayout {
  public:
   using DpiSource = UINT (*)(HWND window);
   // `dpiOf` tells the DPI a window is shown at now.
-  explicit DialogLayout(DpiSource dpiOf = &DpiOfWindow) : dpiOf_(dpiOf) {}
+  explicit DialogLayout(DpiSource dpiOf = &afx::DpiOfWindow) : dpiOf_(dpiOf) {}
 
   // The edges of a control that follow the window: kLeft and kRight follow its right edge,
   // kTop and kBottom its bottom edge.

@@ -107,6 +107,23 @@ class MessageMap {
             }};
   }
 
+  // An owner-drawn control asks its parent to draw it; the entry answers that it did.
+  template <UINT controlId, void (T::*handler)(const DRAWITEMSTRUCT& item)>
+  static Entry DrawItem() {
+    return {WM_DRAWITEM, 0, controlId, [](T& target, WPARAM, LPARAM lParam, LRESULT& result) {
+              (target.*handler)(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+              result = TRUE;
+            }};
+  }
+  // The window is now on a monitor of another scale: its new DPI (the same both ways) and
+  // the rectangle the system suggests for it there.
+  template <void (T::*handler)(UINT dpi, const RECT& suggested)>
+  static Entry DpiChanged() {
+    return {WM_DPICHANGED, 0, 0, [](T& target, WPARAM wParam, LPARAM lParam, LRESULT&) {
+              (target.*handler)(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            }};
+  }
+
   MessageMap(std::initializer_list<Entry> entries) : entries_(entries) {}
 
   // Calls the handler of the first matching entry; false when no entry matches.
@@ -115,6 +132,7 @@ class MessageMap {
       if (entry.message != message) continue;
       if (message == WM_COMMAND && (entry.code != HIWORD(wParam) || entry.id != LOWORD(wParam)))
         continue;
+      if (message == WM_DRAWITEM && entry.id != wParam) continue;
       entry.invoke(target, wParam, lParam, result);
       return true;
     }

@@ -69,5 +69,7 @@ using UniqueMenu = UniqueHandle<NullWhenNone<HMENU, ::DestroyMenu>>;
 using UniqueMemoryDc = UniqueHandle<NullWhenNone<HDC, ::DeleteDC>>;
 using UniqueGdiObject = UniqueHandle<NullWhenNone<HGDIOBJ, ::DeleteObject>>;
 using UniqueDrop = UniqueHandle<NullWhenNone<HDROP, ::DragFinish>>;
+// An icon made for one size (LoadImage without LR_SHARED, LoadIconWithScaleDown).
+using UniqueIcon = UniqueHandle<NullWhenNone<HICON, ::DestroyIcon>>;
 
 }  // namespace afx

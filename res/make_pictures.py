@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Draws Orvelle's two pictures and writes them next to this script.
 
-  orvelle.ico  one 32x32 image, 32 bits per pixel with alpha and an AND mask
-  banner.bmp   460x61, 24 bits per pixel, uncompressed, bottom-up
+  orvelle.ico         16, 20, 24, 32, 40, 48, 64 and 256 px images, 32 bits per pixel with
+                      alpha and an AND mask (the 256 px one PNG-compressed, as Windows keeps it)
+  banner.bmp          460x61 at 100 %, 24 bits per pixel, uncompressed, bottom-up
+  banner_125.bmp ...  the same banner drawn afresh at 125, 150 and 200 % (575x76, 690x92,
+                      920x122), so that the window never shows it enlarged
 
 Only the standard library, and no randomness: running it again writes the same bytes.
 
@@ -13,6 +16,7 @@ is how far its centre lies inside the edge, which anti-aliases edges at any angl
 import math
 import os
 import struct
+import zlib
 
 # Palette shared by the icon and the banner so the two read as one family.
 NAVY = (27, 49, 86)
@@ -308,38 +312,53 @@ def draw_emblem(canvas, left, top, size):
     canvas.fill(note, AMBER)
 
 
-def draw_icon():
-    canvas = Canvas(32, 32)
-    draw_emblem(canvas, 0, 0, 32)
+ICON_SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
+# Percent of the 100 % size, and the file each banner goes into.
+BANNER_SCALES = ((100, 'banner.bmp'), (125, 'banner_125.bmp'), (150, 'banner_150.bmp'),
+                 (200, 'banner_200.bmp'))
+
+
+def draw_icon(size):
+    canvas = Canvas(size, size)
+    draw_emblem(canvas, 0, 0, size)
     return canvas
 
 
-def draw_banner():
-    width, height = 460, 61
+def draw_banner(percent=100):
+    """The banner on a 460x61 grid, drawn at percent of that size."""
+    k = percent / 100
+    width, height = round(460 * k), round(61 * k)
     canvas = Canvas(width, height, NAVY)
 
     # A staff with a few notes along the right, quiet enough to stay behind the name.
-    staff_left, staff_right, staff_top, line_gap = 250, width, 14, 7
+    staff_left, staff_top, line_gap = 250 * k, 14 * k, 7 * k
+    line_width = max(1.0, round(k))
 
     def staff_y(line):
-        return staff_top + line * line_gap + 0.5   # whole pixel rows for 1-pixel lines
+        # Whole pixel rows for lines of a whole number of pixels.
+        return round(staff_top + line * line_gap) + line_width / 2
+
+    def note_y(line):
+        return staff_top + line * line_gap + line_width / 2
 
     for line in range(5):
-        canvas.fill(bar(staff_left, staff_y(line), staff_right, staff_y(line), 1.0), NAVY_LIGHT)
-    canvas.fill(bar(staff_left + 0.5, staff_y(0) - 0.5, staff_left + 0.5, staff_y(4) + 0.5, 1.0),
-                NAVY_LIGHT)
-    canvas.fill(eighth_note(288, staff_y(3.5), 4.6), NAVY_LIGHT)
-    canvas.fill(beamed_notes(330, staff_y(2), 362, staff_y(1.5), 4.6), NAVY_LIGHT)
-    canvas.fill(eighth_note(410, staff_y(1), 4.6), NAVY_LIGHT)
+        canvas.fill(bar(staff_left, staff_y(line), width, staff_y(line), line_width), NAVY_LIGHT)
+    staff_x = round(staff_left) + line_width / 2
+    canvas.fill(bar(staff_x, staff_y(0) - line_width / 2, staff_x, staff_y(4) + line_width / 2,
+                    line_width), NAVY_LIGHT)
+    canvas.fill(eighth_note(288 * k, note_y(3.5), 4.6 * k), NAVY_LIGHT)
+    canvas.fill(beamed_notes(330 * k, note_y(2), 362 * k, note_y(1.5), 4.6 * k), NAVY_LIGHT)
+    canvas.fill(eighth_note(410 * k, note_y(1), 4.6 * k), NAVY_LIGHT)
 
-    draw_emblem(canvas, 9, 8, 45)
+    draw_emblem(canvas, 9 * k, 8 * k, 45 * k)
 
-    for glyph in text_shapes("Orvelle", 68, 35, 3.35, 4.6, 2.2):
+    for glyph in text_shapes("Orvelle", 68 * k, 35 * k, 3.35 * k, 4.6 * k, 2.2 * k):
         canvas.fill(glyph, WHITE)
-    for glyph in text_shapes("MP3 playlist maker", 69, 52, 1.4, 1.7, 1.4):
+    for glyph in text_shapes("MP3 playlist maker", 69 * k, 52 * k, 1.4 * k, 1.7 * k, 1.4 * k):
         canvas.fill(glyph, PALE_BLUE)
 
-    canvas.fill(bar(0, height - 1, width, height - 1, 2.0), AMBER)
+    amber = 2.0 * k
+    canvas.fill(bar(0, height - amber / 2, width, height - amber / 2, amber), AMBER)
     return canvas
 
 
@@ -347,8 +366,8 @@ def draw_banner():
 # File formats
 
 
-def icon_file(canvas):
-    """An icon file with one BITMAPINFOHEADER image: BGRA rows, then the AND mask, bottom-up."""
+def icon_image(canvas):
+    """One image of an icon file: BITMAPINFOHEADER, BGRA rows, then the AND mask, bottom-up."""
     width, height = canvas.width, canvas.height
     colours = bytearray()
     mask = bytearray()
@@ -363,11 +382,38 @@ def icon_file(canvas):
         mask += row_mask
     header = struct.pack('<IiiHHIIiiII', 40, width, height * 2, 1, 32, 0,
                          len(colours) + len(mask), 0, 0, 0, 0)
-    image = header + colours + mask
-    directory = struct.pack('<HHH', 0, 1, 1)
-    entry = struct.pack('<BBBBHHII', width, height, 0, 0, 1, 32, len(image),
-                        len(directory) + 16)
-    return directory + entry + image
+    return header + colours + mask
+
+
+def png_image(canvas):
+    """The canvas as a PNG file: 8-bit RGBA, no interlacing."""
+    def chunk(kind, data):
+        return (struct.pack('>I', len(data)) + kind + data +
+                struct.pack('>I', zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+    rows = bytearray()
+    for py in range(canvas.height):
+        rows.append(0)  # no filter
+        for px in range(canvas.width):
+            rows += bytes(canvas.straight_rgba(px, py))
+    header = struct.pack('>IIBBBBB', canvas.width, canvas.height, 8, 6, 0, 0, 0)
+    return (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) +
+            chunk(b'IDAT', zlib.compress(bytes(rows), 9)) + chunk(b'IEND', b''))
+
+
+def icon_file(canvases):
+    """An icon file of these images, smallest first; 256 px ones as PNG, which Windows reads
+    in icons since Vista, the others as bitmaps, which every system reads."""
+    images = [png_image(c) if c.width >= 256 else icon_image(c) for c in canvases]
+    directory = struct.pack('<HHH', 0, 1, len(images))
+    offset = len(directory) + 16 * len(images)
+    entries = bytearray()
+    for canvas, image in zip(canvases, images):
+        # 256 is written as 0 in the directory's byte.
+        entries += struct.pack('<BBBBHHII', canvas.width % 256, canvas.height % 256, 0, 0, 1, 32,
+                               len(image), offset)
+        offset += len(image)
+    return directory + bytes(entries) + b''.join(images)
 
 
 def bitmap_file(canvas):
@@ -391,9 +437,10 @@ def bitmap_file(canvas):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     with open(os.path.join(here, 'orvelle.ico'), 'wb') as out:
-        out.write(icon_file(draw_icon()))
-    with open(os.path.join(here, 'banner.bmp'), 'wb') as out:
-        out.write(bitmap_file(draw_banner()))
+        out.write(icon_file([draw_icon(size) for size in ICON_SIZES]))
+    for percent, name in BANNER_SCALES:
+        with open(os.path.join(here, name), 'wb') as out:
+            out.write(bitmap_file(draw_banner(percent)))
 
 
 if __name__ == '__main__':

@@ -2,9 +2,17 @@
 #pragma once
 
 #include "framework/dialog.h"
+#include "platform/unique_handle.h"
 #include "res/resource.h"
 
 class CAboutBox : public CDialog {
  public:
   CAboutBox() : CDialog(IDD_ABOUT) {}
+
+ protected:
+  // Shows the icon at the size that fits the box's DPI.
+  BOOL OnInitDialog() override;
+
+ private:
+  afx::UniqueIcon m_icon;  // shown by the icon control while the box is open
 };

@@ -1,6 +1,7 @@
 #include "orvelle_dlg.h"
 
 #include "about_box.h"
+#include "framework/dpi.h"
 #include "framework/paint_dc.h"
 #include "framework/win_app.h"
 #include "res/resource.h"
@@ -36,6 +37,8 @@ const Map COrvelleDlg::messageMap{
     Map::Size<&COrvelleDlg::OnSize>(),
     Map::Message<kMaximiseAgain, &COrvelleDlg::OnMaximiseAgain>(),
     Map::Destroy<&COrvelleDlg::OnDestroy>(),
+    Map::DrawItem<IDC_BANNER, &COrvelleDlg::OnDrawBanner>(),
+    Map::DpiChanged<&COrvelleDlg::OnDpiChanged>(),
 };
 
 namespace {
@@ -88,8 +91,8 @@ BOOL COrvelleDlg::OnInitDialog() {
     }
   }
 
-  SendMessage(WM_SETICON, ICON_BIG, LPARAM(m_hAppIcon));
-  SendMessage(WM_SETICON, ICON_SMALL, LPARAM(m_hAppIcon));
+  // The sizes the title bar and the task-bar button take at this DPI, not the icon's 32 px.
+  m_titleBarIcons.ShowOn(m_hWnd, afx::DpiOfWindow(m_hWnd));
   // Dropped on the list or anywhere on the window: the list does not take them itself.
   DragAcceptFiles();
   if (!m_pathsToOpen.empty()) PostMessage(kOpenStartPaths);

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "banner.h"
 #include "framework/dialog.h"
 #include "framework/dialog_layout.h"
 #include "framework/message_map.h"
 #include "playlist_list_box.h"
+#include "title_bar_icons.h"
 
 class COrvelleDlgAutoProxy;
 
@@ -48,6 +50,9 @@ class COrvelleDlg : public CDialog {
   void OnSize(UINT type, int width, int height);
   LRESULT OnMaximiseAgain(WPARAM, LPARAM);
   void OnDestroy();
+  // Drawing for the window's DPI: the banner, and everything again on another monitor's.
+  void OnDrawBanner(const DRAWITEMSTRUCT& item);
+  void OnDpiChanged(UINT dpi, const RECT& suggested);
   // Quitting.
   void OnClose();
   bool QuitAllowed();
@@ -79,6 +84,9 @@ class COrvelleDlg : public CDialog {
   HICON m_hAppIcon;  // shared by the system: LoadIcon's icons are never destroyed
 
  private:
+  // The title bar's and the task-bar button's icons, and the banner, at the window's DPI.
+  orvelle::TitleBarIcons m_titleBarIcons;
+  orvelle::Banner m_banner;
   // Owns nothing: what the attached proxies' Links observe. Replaced to let go of them all.
   std::shared_ptr<COrvelleDlg> m_link;
   int m_attachedProxies = 0;

@@ -73,7 +73,7 @@ std::ostream& operator<<(std::ostream& out, const DialogRect& rect) {
   return out << "{" << rect.x << ", " << rect.y << ", " << rect.width << ", " << rect.height << "}";
 }
 
-DialogUnits DialogUnits::OfTemplate(const std::string& exe, int templateId) {
+DialogUnits DialogUnits::OfTemplate(const std::string& exe, int templateId, int dpi) {
   const afx::UniqueModule module = OpenResources(exe);
   HRSRC found = ::FindResourceA(module.Get(), MAKEINTRESOURCEA(templateId), MAKEINTRESOURCEA(5));
   HGLOBAL loaded = found ? ::LoadResource(module.Get(), found) : nullptr;
@@ -107,8 +107,9 @@ DialogUnits DialogUnits::OfTemplate(const std::string& exe, int templateId) {
 
   // Made as the dialog manager makes it, measured as it measures it.
   ScreenDc screen;
+  const int pixelsPerInch = dpi ? dpi : ::GetDeviceCaps(screen.Get(), LOGPIXELSY);
   afx::UniqueGdiObject made(
-      ::CreateFontW(-::MulDiv(font.points, ::GetDeviceCaps(screen.Get(), LOGPIXELSY), 72), 0, 0, 0,
+      ::CreateFontW(-::MulDiv(font.points, pixelsPerInch, 72), 0, 0, 0,
                     font.weight, font.italic, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY,
                     FF_DONTCARE, font.face.c_str()));
   if (!made) Fail("cannot make the dialog font " + Utf8(font.face));

@@ -22,8 +22,9 @@ std::ostream& operator<<(std::ostream& out, const DialogRect& rect);
 class DialogUnits {
  public:
   DialogUnits(int baseX, int baseY) : baseX_(baseX), baseY_(baseY) {}
-  // Reads dialog template `templateId` from `exe` and measures its font.
-  static DialogUnits OfTemplate(const std::string& exe, int templateId);
+  // Reads dialog template `templateId` from `exe` and measures its font, at `dpi` (0: the
+  // screen's).
+  static DialogUnits OfTemplate(const std::string& exe, int templateId, int dpi = 0);
 
   DialogRect ToPixels(const DialogRect& units) const;
   DialogRect ToUnits(const DialogRect& pixels) const;  // exact inverse of ToPixels

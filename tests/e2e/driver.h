@@ -12,6 +12,7 @@
 #include "tests/e2e/list_boxes.h"
 #include "tests/e2e/menus.h"
 #include "tests/e2e/message_boxes.h"
+#include "tests/e2e/process_modules.h"
 #include "tests/e2e/program.h"
 #include "tests/e2e/read_by_probe.h"
 #include "tests/e2e/registry_values.h"

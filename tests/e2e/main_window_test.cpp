@@ -29,11 +29,15 @@ constexpr int kImportM3u = 32778;
 constexpr int kExportM3u = 32781;
 constexpr int kQuit = 32779;
 constexpr int kHelpAbout = 32780;
+constexpr int kAboutIcon = 1015;
 constexpr WPARAM kSystemAbout = 0x0010;
 constexpr int kMainTemplate = 102;
 constexpr int kMenu = 134;
 constexpr int kAppIcon = 128;
-constexpr int kBanner = 141;
+constexpr int kBannerId = 1020;
+// The banner's colours (res/make_pictures.py): navy behind, an amber line along the bottom.
+constexpr uint32_t kNavy = 0x1B3156;
+constexpr uint32_t kAmber = 0xFFB428;
 
 const char kQuitQuestion[] = "Are you sure you want to quit?";
 const char kClearQuestion[] = "Are you sure you want to clear the MP3 list?";
@@ -62,6 +66,45 @@ size_t PixelsDifferingOnScreen(HWND control, const Image& expected,
   }
 }
 
+// The scale of the desktop the test and the program run on: each reads it from the prefix
+// when it starts (LogPixels, 96 for 100 %).
+int ScreenDpi() {
+  ScreenDc screen;
+  return ::GetDeviceCaps(screen.Get(), LOGPIXELSX);
+}
+// The scale these tests are run at: 96 unless ORVELLE_WINE_DPI (tests/wine/run-in-wine.sh)
+// says otherwise.
+int DpiAskedFor() {
+  const char* asked = std::getenv("ORVELLE_WINE_DPI");
+  return asked ? std::atoi(asked) : 96;
+}
+
+bool Near(uint32_t pixel, uint32_t colour) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(int((pixel >> shift) & 0xFF) - int((colour >> shift) & 0xFF)) > 24) return false;
+  return true;
+}
+
+// What keeps the banner on the screen from showing its picture to its edges, or "" when
+// nothing does: navy in its top corners and amber along its whole bottom row.
+std::string BannerEdgesAmiss(HWND banner) {
+  RECT on_screen{};
+  ::GetWindowRect(banner, &on_screen);
+  const Image shown = CaptureScreen(on_screen);
+  if (shown.width < 2 || shown.height < 2) return "the banner has no room";
+  const auto at = [&](int x, int y) { return shown.pixels[size_t(y) * shown.width + x]; };
+  std::ostringstream amiss;
+  if (!Near(at(0, 0), kNavy)) amiss << "top left 0x" << std::hex << at(0, 0) << " ";
+  if (!Near(at(shown.width - 1, 0), kNavy))
+    amiss << "top right 0x" << std::hex << at(shown.width - 1, 0) << " ";
+  for (int x = 0; x < shown.width; ++x)
+    if (!Near(at(x, shown.height - 1), kAmber)) {
+      amiss << "bottom row at x " << std::dec << x << ": 0x" << std::hex << at(x, shown.height - 1);
+      break;
+    }
+  return amiss.str();
+}
+
 // A fresh copy of Orvelle with its main window up, working in a folder of its own.
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -70,8 +113,9 @@ class MainWindowTest : public ::testing::Test {
         program_(exe_, "", test::Utf8(folder_.WidePath())),
         main_(program_.WaitForMainWindow()) {
     // A user acts once the window has shown; before that Wine may lose a minimize. The banner
-    // is checked in BannerShowsItsBitmapAtTheTop; here it only tells that the window is drawn.
-    PixelsDifferingOnScreen(Banner(), BitmapOfExecutable(exe_, kBanner));
+    // is checked in BannerFillsItsPlaceAtTheWindowsScale; here it only tells that the window
+    // is drawn.
+    WaitFor("the banner to be drawn", [&] { return BannerEdgesAmiss(Banner()).empty(); });
   }
 
   HWND List() const { return Control(main_, kPlaylist); }
@@ -118,10 +162,11 @@ TEST_F(MainWindowTest, FrameIsTheResizableDialogOfItsTemplate) {
   EXPECT_EQ(units.ToUnits(ClientRect(main_)), (DialogRect{0, 0, 320, 239}));
 
   // A sizing frame and a maximize box (see window_layout_test.cpp). The system adds
-  // WS_CLIPSIBLINGS to every top-level window.
-  EXPECT_EQ(Hex(Style(main_) & ~WS_CLIPSIBLINGS),
+  // WS_CLIPSIBLINGS to every top-level window, and the dialog manager DS_3DLOOK to every
+  // dialog. The shell's dialog font (DS_SHELLFONT), which scales as text does.
+  EXPECT_EQ(Hex(Style(main_) & ~(WS_CLIPSIBLINGS | DS_3DLOOK)),
             Hex(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
-                WS_MAXIMIZEBOX | WS_THICKFRAME | DS_MODALFRAME | DS_3DLOOK | DS_SETFONT));
+                WS_MAXIMIZEBOX | WS_THICKFRAME | DS_MODALFRAME | DS_SHELLFONT));
   // The modal frame and the dialog manager add the other extended styles; the window takes
   // files dropped on it (DragAcceptFiles).
   EXPECT_EQ(Hex(ExStyle(main_) & ~(WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT)),
@@ -138,7 +183,8 @@ struct ExpectedControl {
 };
 
 // In creation and tab order, which follows the screen: the list, the buttons beside it from
-// the top down, then "&Close". In a dialog with the 3-D look the list's border is drawn as a
+// the top down, then "&Close"; no BS_FLAT, which would turn the buttons' theme off. The list's
+// border is drawn as a
 // sunken client edge, and a list shows its scroll bars (and their styles) only while there
 // is something to scroll: right after the start there is nothing. Each button's text
 // underlines a letter of its own, none of them the menus' F, L or H.
@@ -149,16 +195,16 @@ const ExpectedControl kControls[] = {
      {7, 77, 226, 125},
      LBS_SORT | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_TABSTOP,
      WS_EX_CLIENTEDGE},
-    {kBrowseMp3, "Button", "B&rowse for MP3", {239, 82, 74, 16}, BS_FLAT | WS_TABSTOP, 0},
+    {kBrowseMp3, "Button", "B&rowse for MP3", {239, 82, 74, 16}, WS_TABSTOP, 0},
     {kDeleteSelected,
      "Button",
      "&Delete Selected MP3s",
      {239, 105, 74, 16},
-     BS_FLAT | WS_TABSTOP,
+     WS_TABSTOP,
      0},
-    {kClearList, "Button", "Cl&ear MP3 List", {239, 126, 74, 16}, BS_FLAT | WS_TABSTOP, 0},
-    {kPlaySelected, "Button", "&Play selected MP3", {239, 148, 74, 16}, BS_FLAT | WS_TABSTOP, 0},
-    {kClose, "Button", "&Close", {263, 207, 50, 14}, BS_DEFPUSHBUTTON | BS_FLAT | WS_TABSTOP, 0},
+    {kClearList, "Button", "Cl&ear MP3 List", {239, 126, 74, 16}, WS_TABSTOP, 0},
+    {kPlaySelected, "Button", "&Play selected MP3", {239, 148, 74, 16}, WS_TABSTOP, 0},
+    {kClose, "Button", "&Close", {263, 207, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
     {kStaticId, "Static", "Current Playlist:", {7, 63, 177, 8}, WS_GROUP, 0},
 };
 
@@ -180,21 +226,79 @@ TEST_F(MainWindowTest, ControlsStandInTabOrderWithTheirTextsPlacesAndStyles) {
   }
 }
 
-// A bitmap static takes the size of its picture, so the banner is checked by what it shows:
-// bitmap 141, at its own size, at 7, 7 in the top left.
-TEST_F(MainWindowTest, BannerShowsItsBitmapAtTheTop) {
+// The window draws the banner for its DPI in the place its template gives, 7, 7 and 307 by 38
+// dialog units: at every scale it spans the same share of the window's width and shows its
+// picture to its edges. (Where the dialog font makes that place 460 by 61 pixels, as on
+// Windows at 100 %, it is the 460 by 61 picture itself; Wine's font is wider.)
+TEST_F(MainWindowTest, BannerFillsItsPlaceAtTheWindowsScale) {
   HWND banner = Banner();
-  EXPECT_EQ(ControlId(banner), kStaticId);
+  EXPECT_EQ(ControlId(banner), kBannerId);
   EXPECT_EQ(ClassName(banner), "Static");
-  EXPECT_EQ(Hex(Style(banner)), Hex(WS_CHILD | WS_VISIBLE | SS_BITMAP));
+  EXPECT_EQ(Hex(Style(banner)), Hex(WS_CHILD | WS_VISIBLE | SS_OWNERDRAW));
 
-  const Image bitmap = BitmapOfExecutable(exe_, kBanner);
   const DialogUnits units = DialogUnits::OfTemplate(exe_, kMainTemplate);
   const RECT place = RectIn(main_, banner);
-  EXPECT_EQ(units.ToUnits(DialogRect{place.left, place.top, 0, 0}), (DialogRect{7, 7, 0, 0}));
-  EXPECT_EQ(place.right - place.left, bitmap.width);
-  EXPECT_EQ(place.bottom - place.top, bitmap.height);
-  EXPECT_EQ(PixelsDifferingOnScreen(banner, bitmap), 0u) << "of " << bitmap.pixels.size();
+  EXPECT_EQ(units.ToUnits(place), (DialogRect{7, 7, 307, 38}));
+  const RECT client = ClientRect(main_);
+  EXPECT_NEAR(double(place.right - place.left) / (client.right - client.left), 307.0 / 320.0,
+              0.004);
+  EXPECT_EQ(BannerEdgesAmiss(banner), "");
+}
+
+// The desktop's scale is the one asked for, and the window has grown with it: the template
+// gives its size in dialog units of its font, so it grows about as the font does.
+TEST_F(MainWindowTest, WindowGrowsWithTheDesktopsScale) {
+  ASSERT_EQ(ScreenDpi(), DpiAskedFor());
+  const RECT client = ClientRect(main_);
+  const int at100 = DialogUnits::OfTemplate(exe_, kMainTemplate, 96).ToPixels({0, 0, 320, 0}).width;
+  EXPECT_NEAR(double(client.right - client.left) / at100 / (ScreenDpi() / 96.0), 1.0, 0.15)
+      << "client width " << client.right - client.left << " at " << ScreenDpi() << " DPI, "
+      << at100 << " at 96";
+}
+
+// Moved onto a monitor of another scale (Wine never moves it, so the test tells the window as
+// Windows does), the window takes the rectangle the system suggests, its title bar takes the
+// icons of the new DPI, and the banner is drawn again to its edges. (Wine's dialog manager
+// leaves the controls as they were, so the scales grow: a smaller window would cut them off.)
+TEST_F(MainWindowTest, TakesTheSuggestedPlaceAndIconsOnAMonitorOfAnotherScale) {
+  int was = ScreenDpi();
+  for (int dpi : {was + 24, was + 96}) {
+    SCOPED_TRACE(std::to_string(dpi) + " DPI");
+    RECT suggested{};
+    ::GetWindowRect(main_, &suggested);
+    suggested.left += 10;  // as if the monitor were beside the first
+    suggested.right = suggested.left + ::MulDiv(suggested.right - suggested.left - 10, dpi, was);
+    suggested.bottom = suggested.top + ::MulDiv(suggested.bottom - suggested.top, dpi, was);
+    ChangeDpiOf(main_, dpi, suggested);
+    was = dpi;
+    RECT now{};
+    ::GetWindowRect(main_, &now);
+    EXPECT_TRUE(::EqualRect(&now, &suggested))
+        << "{" << now.left << ", " << now.top << ", " << now.right << ", " << now.bottom << "}";
+    const IconSizes sizes = IconSizesOf(main_);
+    EXPECT_EQ(sizes.small, ::MulDiv(16, dpi, 96));
+    EXPECT_EQ(sizes.big, ::MulDiv(32, dpi, 96));
+    WaitFor("the banner to be drawn again", [&] { return BannerEdgesAmiss(Banner()).empty(); });
+  }
+}
+
+// The themed controls: the version 6 Common Controls that the manifest names, from the
+// side-by-side store, and no other (not the system folder's version 5).
+TEST_F(MainWindowTest, LoadsCommonControls6) {
+  std::vector<std::string> found;
+  std::string all;
+  for (std::string path : ModulesOf(program_.Id())) {
+    all += path + "\n";
+    CharLowerA(path.data());
+    const std::string name = "\\comctl32.dll";
+    if (path.size() > name.size() &&
+        path.compare(path.size() - name.size(), name.size(), name) == 0)
+      found.push_back(path);
+  }
+  ASSERT_EQ(found.size(), 1u) << all;
+  EXPECT_NE(found[0].find("\\winsxs\\x86_microsoft.windows.common-controls_6595b64144ccf1df_6.0."),
+            std::string::npos)
+      << found[0];
 }
 
 // --- Menus ---------------------------------------------------------------------------
@@ -248,11 +352,15 @@ TEST_F(MainWindowTest, SystemMenuEndsWithASeparatorAndAbout) {
 
 // --- Icons and focus -----------------------------------------------------------------
 
-TEST_F(MainWindowTest, WindowCarriesTheApplicationIconBigSmallAndForDragging) {
+// The title bar and the task-bar button take the icon at their sizes for the window's DPI,
+// 16 and 32 pixels at 100 %, 24 and 48 at 150 %; a minimized window is dragged by the icon
+// resource as the system loads it.
+TEST_F(MainWindowTest, WindowCarriesTheApplicationIconAtItsScale) {
+  const IconSizes sizes = IconSizesOf(main_);
+  EXPECT_EQ(sizes.small, ::MulDiv(16, ScreenDpi(), 96));
+  EXPECT_EQ(sizes.big, ::MulDiv(32, ScreenDpi(), 96));
   const WindowIcons icons = IconsOf(main_, kAppIcon);
   ASSERT_NE(icons.resource, 0u) << "the program has no icon " << kAppIcon;
-  EXPECT_EQ(icons.big, icons.resource);
-  EXPECT_EQ(icons.small, icons.resource);
   EXPECT_EQ(icons.drag, icons.resource);
 }
 
@@ -416,6 +524,8 @@ TEST_P(AboutCommandTest, OpensTheAboutBoxOwnedByTheWindow) {
   HWND about = program_.WaitForDialog("the About box",
                                       [](HWND dialog) { return WindowText(dialog) == "About"; });
   EXPECT_EQ(Owner(about), main_);
+  // Its icon is a big icon at the window's DPI.
+  EXPECT_EQ(IconSizesOf(Control(about, kAboutIcon)).image, ::MulDiv(32, ScreenDpi(), 96));
   PressKey(about, Key::Escape);
   WaitUntilGone(about, "the About box");
   program_.ExpectNoOtherDialog();
@@ -473,6 +583,9 @@ TEST_F(MainWindowTest, ListScrollsUpAndDownButNeverSideways) {
 TEST_F(MainWindowTest, MinimizesAndRestoresThroughTheSystemCommands) {
   RECT before{};
   ::GetWindowRect(main_, &before);
+  RECT banner{};
+  ::GetWindowRect(Banner(), &banner);
+  const Image banner_before = CaptureScreen(banner);
   ChooseSystemCommand(main_, SC_MINIMIZE);
   // Wine marks the window iconic a moment before it takes its client area away: wait for both.
   WaitFor("the window to be minimized with no client area", [&] {
@@ -488,8 +601,8 @@ TEST_F(MainWindowTest, MinimizesAndRestoresThroughTheSystemCommands) {
     ::GetWindowRect(main_, &after);
     return !::IsIconic(main_) && ::EqualRect(&before, &after);
   });
-  const Image bitmap = BitmapOfExecutable(exe_, kBanner);
-  EXPECT_EQ(PixelsDifferingOnScreen(Banner(), bitmap), 0u) << "of " << bitmap.pixels.size();
+  EXPECT_EQ(PixelsDifferingOnScreen(Banner(), banner_before), 0u)
+      << "of " << banner_before.pixels.size();
 }
 
 // --- Registration --------------------------------------------------------------------

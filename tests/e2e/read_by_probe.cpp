@@ -54,4 +54,20 @@ WindowIcons IconsOf(HWND window, int iconResourceId) {
   return icons;
 }
 
+IconSizes IconSizesOf(HWND window) {
+  std::istringstream answer(AskProbe(window, kAskIconSizes, 0));
+  IconSizes sizes;
+  if (!(answer >> sizes.big >> sizes.small >> sizes.image))
+    Fail("the window probe sent an unreadable answer about icon sizes");
+  return sizes;
+}
+
+void ChangeDpiOf(HWND window, int dpi, const RECT& suggested) {
+  const std::string answer = AskProbe(
+      window, kAskDpiChange, WORD(dpi),
+      test::FromUtf8(std::to_string(suggested.left) + " " + std::to_string(suggested.top) + " " +
+                     std::to_string(suggested.right) + " " + std::to_string(suggested.bottom)));
+  if (answer != "changed") Fail("the window probe could not change the DPI: " + answer);
+}
+
 }  // namespace orvelle::e2e

@@ -20,5 +20,13 @@ struct WindowIcons {
   uintptr_t resource = 0;        // LoadIcon of the program's icon resource asked about
 };
 WindowIcons IconsOf(HWND window, int iconResourceId);
+// The widths in pixels of the icons a window shows (see kAskIconSizes), 0 for none.
+struct IconSizes {
+  int big = 0, small = 0;  // WM_GETICON
+  int image = 0;           // STM_GETICON, of an icon control
+};
+IconSizes IconSizesOf(HWND window);
+// Tells `window` that it is now on a monitor of `dpi`, suggesting `rect` (see kAskDpiChange).
+void ChangeDpiOf(HWND window, int dpi, const RECT& suggested);
 
 }  // namespace orvelle::e2e

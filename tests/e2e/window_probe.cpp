@@ -7,6 +7,7 @@
 #include <shlobj.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -48,6 +49,22 @@ std::string DescribeIcons(HWND window, WORD iconId) {
          Number(SendMessageW(window, WM_QUERYDRAGICON, 0, 0)) + " " + Number(LRESULT(resourceIcon));
 }
 
+int WidthOf(LRESULT icon) {
+  ICONINFO info{};
+  if (!icon || !GetIconInfo(reinterpret_cast<HICON>(icon), &info)) return 0;
+  BITMAP mask{};
+  GetObjectW(info.hbmMask, sizeof(mask), &mask);
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  return mask.bmWidth;
+}
+
+std::string DescribeIconSizes(HWND window) {
+  return std::to_string(WidthOf(SendMessageW(window, WM_GETICON, ICON_BIG, 0))) + " " +
+         std::to_string(WidthOf(SendMessageW(window, WM_GETICON, ICON_SMALL, 0))) + " " +
+         std::to_string(WidthOf(SendMessageW(window, STM_GETICON, 0, 0)));
+}
+
 // The text of a window of another process, as the system brings it across.
 std::wstring TextOf(HWND window) {
   DWORD_PTR length = 0;
@@ -59,6 +76,15 @@ std::wstring TextOf(HWND window) {
                       SMTO_ABORTIFHUNG, 5000, &copied);
   text.resize(copied);
   return text;
+}
+
+std::string ChangeDpi(HWND window, UINT dpi, const std::wstring& rectangle) {
+  RECT suggested{};
+  if (swscanf(rectangle.c_str(), L"%ld %ld %ld %ld", &suggested.left, &suggested.top,
+              &suggested.right, &suggested.bottom) != 4)
+    return "no rectangle";
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), LPARAM(&suggested));
+  return "changed";
 }
 
 // What the system does with files dropped on `target`; `taker` is the window it posted the
@@ -110,6 +136,10 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
       answer = DescribeMenu(GetSystemMenu(msg->hwnd, FALSE));
     if (question == orvelle::e2e::kAskMenuBar) answer = DescribeMenu(GetMenu(msg->hwnd));
     if (question == orvelle::e2e::kAskIcons) answer = DescribeIcons(msg->hwnd, HIWORD(msg->wParam));
+    if (question == orvelle::e2e::kAskIconSizes) answer = DescribeIconSizes(msg->hwnd);
+    if (question == orvelle::e2e::kAskDpiChange)
+      answer = ChangeDpi(msg->hwnd, HIWORD(msg->wParam),
+                         TextOf(reinterpret_cast<HWND>(msg->lParam)));
     if (question == orvelle::e2e::kAskDrop) {
       HWND taker = nullptr;
       answer = Drop(msg->hwnd, TextOf(reinterpret_cast<HWND>(msg->lParam)), taker);

@@ -12,6 +12,13 @@
 // - kAskIcons (argument: an icon resource id of the program): "<big> <small> <drag> <icon>",
 //   the window's WM_GETICON ICON_BIG and ICON_SMALL, its WM_QUERYDRAGICON and what LoadIcon
 //   gives for the resource, as numbers.
+// - kAskIconSizes: "<big> <small> <image>", the widths in pixels of the icons the window
+//   gives for WM_GETICON ICON_BIG and ICON_SMALL and, for an icon control, STM_GETICON; 0 for
+//   an icon it has not.
+// - kAskDpiChange (argument: a DPI): tells the window, as Windows does when it moves onto a
+//   monitor of that DPI, with WM_DPICHANGED, suggesting the rectangle that the reply window's
+//   text gives, "<left> <top> <right> <bottom>". Answer, once the window has handled it:
+//   "changed".
 // - kAskDrop: drops files as the system does when a user drops them from Explorer. The paths
 //   are the reply window's text, one a line (LF). The probe makes a DROPFILES of them in the
 //   program's own memory (a drop's HGLOBAL is of no use in another process) and posts it as
@@ -31,5 +38,7 @@ inline constexpr unsigned kAskIcons = 2;
 inline constexpr unsigned kAskMenuBar = 3;
 inline constexpr unsigned kAskDrop = 4;
 inline constexpr unsigned kAskDropTaken = 5;
+inline constexpr unsigned kAskIconSizes = 6;
+inline constexpr unsigned kAskDpiChange = 7;
 
 }  // namespace orvelle::e2e

@@ -326,7 +326,7 @@ for file in README.txt LICENSE.txt; do
   check "$file ends every line in CR LF" crlf_only "$stage/$file"
 done
 expect "Orvelle.exe is stripped" "$(symbol_count "$stage/Orvelle.exe")" 0
-expect "Orvelle.exe carries its version" "$(version_field "$stage/Orvelle.exe" ProductVersion)" "${version//./, }"
+expect "Orvelle.exe carries its version" "$(version_field "$stage/Orvelle.exe" ProductVersion)" "$version"
 check "Orvelle.exe carries its manifest" grep -a -q '<assemblyIdentity type="win32" name="Orvelle"' "$stage/Orvelle.exe"
 
 portable='C:\Portable Orvelle'

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/sized_icon.h"
 #include "res/resource.h"
 #include "test_files.h"
 
@@ -155,25 +156,108 @@ TEST_F(Resources, MenuHoldsEveryCommandOnceInItsPlace) {
   ::DestroyMenu(menu);
 }
 
-TEST_F(Resources, IconIsOne32By32ImageAt32Bits) {
+// An image for every size Windows shows the icon at, from the small icon at 100 % to
+// Explorer's largest view; each at 32 bits, the 256 px one compressed as PNG.
+TEST_F(Resources, IconHoldsAnImageForEveryScale) {
   std::string group = Resource(MAKEINTRESOURCEA(14) /* RT_GROUP_ICON */, MAKEINTRESOURCEA(IDI_APPICON));
-  ASSERT_GE(group.size(), 6u + 14u);
-  EXPECT_EQ(At<WORD>(group, 4), 1) << "images in the icon";
-  EXPECT_EQ(At<BYTE>(group, 6), 32);       // width
-  EXPECT_EQ(At<BYTE>(group, 7), 32);       // height
-  EXPECT_EQ(At<WORD>(group, 6 + 6), 32);   // bits per pixel
-  std::string image = Resource(MAKEINTRESOURCEA(3) /* RT_ICON */, MAKEINTRESOURCEA(At<WORD>(group, 6 + 12)));
-  auto header = At<BITMAPINFOHEADER>(image, 0);
-  EXPECT_EQ(header.biWidth, 32);
-  EXPECT_EQ(header.biHeight, 64);  // the colour image and its mask
-  EXPECT_EQ(header.biBitCount, 32);
+  const int sizes[] = {16, 20, 24, 32, 40, 48, 64, 256};
+  ASSERT_EQ(size_t(At<WORD>(group, 4)), std::size(sizes)) << "images in the icon";
+  ASSERT_GE(group.size(), 6u + 14u * std::size(sizes));
+  for (size_t i = 0; i < std::size(sizes); ++i) {
+    const int size = sizes[i];
+    SCOPED_TRACE(std::to_string(size) + " px");
+    const size_t entry = 6 + 14 * i;
+    EXPECT_EQ(At<BYTE>(group, entry), size % 256);      // width, 0 for 256
+    EXPECT_EQ(At<BYTE>(group, entry + 1), size % 256);  // height
+    EXPECT_EQ(At<WORD>(group, entry + 6), 32);          // bits per pixel
+    std::string image = Resource(MAKEINTRESOURCEA(3) /* RT_ICON */, MAKEINTRESOURCEA(At<WORD>(group, entry + 12)));
+    if (size == 256) {
+      ASSERT_EQ(image.substr(0, 8), "\x89PNG\r\n\x1a\n");
+      // IHDR's width and height, big-endian.
+      EXPECT_EQ(image.substr(16, 8), std::string("\0\0\1\0\0\0\1\0", 8));
+      continue;
+    }
+    auto header = At<BITMAPINFOHEADER>(image, 0);
+    EXPECT_EQ(header.biWidth, size);
+    EXPECT_EQ(header.biHeight, 2 * size);  // the colour image and its mask
+    EXPECT_EQ(header.biBitCount, 32);
+  }
 }
 
-TEST_F(Resources, BannerIs460By61At24Bits) {
-  auto header = At<BITMAPINFOHEADER>(Resource(MAKEINTRESOURCEA(2) /* RT_BITMAP */, MAKEINTRESOURCEA(IDB_BANNER)), 0);
-  EXPECT_EQ(header.biWidth, 460);
-  EXPECT_EQ(std::abs(header.biHeight), 61);
-  EXPECT_EQ(header.biBitCount, 24);
+// A window takes the icon at the size of its DPI: each size comes whole, those the icon has
+// no image for (28, 56, 96 and 128 px, at 175 % and above) made from a larger image.
+TEST_F(Resources, IconLoadsAtEverySizeAWindowAsksFor) {
+  for (int size : {16, 20, 24, 28, 32, 40, 48, 56, 64, 96, 128, 256}) {
+    SCOPED_TRACE(std::to_string(size) + " px");
+    const afx::UniqueIcon icon = afx::LoadSizedIcon(module_, IDI_APPICON, size);
+    ICONINFO info{};
+    ASSERT_TRUE(icon && ::GetIconInfo(icon.Get(), &info));
+    BITMAP mask{};
+    ::GetObjectW(info.hbmMask, sizeof(mask), &mask);
+    if (info.hbmColor) ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+    EXPECT_EQ(mask.bmWidth, size);
+  }
+  EXPECT_FALSE(afx::LoadSizedIcon(module_, IDI_APPICON + 1, 32)) << "an icon the program has not";
+}
+
+// The banner drawn for 100, 125, 150 and 200 %, so that the window never enlarges it.
+TEST_F(Resources, BannerIsDrawnForFourScalesAt24Bits) {
+  struct Picture {
+    int id, width, height;
+  };
+  for (const Picture& picture : {Picture{IDB_BANNER, 460, 61}, Picture{IDB_BANNER_125, 575, 76},
+                                 Picture{IDB_BANNER_150, 690, 92}, Picture{IDB_BANNER_200, 920, 122}}) {
+    SCOPED_TRACE("bitmap " + std::to_string(picture.id));
+    auto header = At<BITMAPINFOHEADER>(Resource(MAKEINTRESOURCEA(2) /* RT_BITMAP */, MAKEINTRESOURCEA(picture.id)), 0);
+    EXPECT_EQ(header.biWidth, picture.width);
+    EXPECT_EQ(std::abs(header.biHeight), picture.height);
+    EXPECT_EQ(header.biBitCount, 24);
+  }
+}
+
+// The font a dialog template names, which its window and controls are drawn in.
+struct TemplateFont {
+  bool extended = false;
+  DWORD style = 0;
+  WORD points = 0;
+  std::wstring face;
+};
+TemplateFont FontOf(const std::string& dialog) {
+  TemplateFont font;
+  font.extended = At<WORD>(dialog, 2) == 0xFFFF;  // DLGTEMPLATEEX's signature
+  if (!font.extended) return font;
+  font.style = At<DWORD>(dialog, 12);
+  size_t at = 26;  // past the header and the controls' count, position and size
+  const auto skipNameOrOrdinal = [&] {
+    if (At<WORD>(dialog, at) == 0xFFFF) {
+      at += 4;
+      return;
+    }
+    while (At<WORD>(dialog, at) != 0 && at < dialog.size()) at += 2;
+    at += 2;
+  };
+  skipNameOrOrdinal();  // menu
+  skipNameOrOrdinal();  // window class
+  skipNameOrOrdinal();  // caption
+  font.points = At<WORD>(dialog, at);
+  at += 6;  // points, weight, italic, character set
+  for (WORD c; (c = At<WORD>(dialog, at)) != 0 && at < dialog.size(); at += 2) font.face += wchar_t(c);
+  return font;
+}
+
+// Both dialogs use the shell's dialog font, which scales as text does: extended templates
+// with DS_SHELLFONT and 8-point "MS Shell Dlg 2".
+TEST_F(Resources, DialogsUseTheShellFont) {
+  for (int id : {IDD_PLAYLIST_DIALOG, IDD_ABOUT}) {
+    SCOPED_TRACE("dialog " + std::to_string(id));
+    const TemplateFont font = FontOf(Resource(MAKEINTRESOURCEA(5) /* RT_DIALOG */, MAKEINTRESOURCEA(id)));
+    ASSERT_TRUE(font.extended);
+    EXPECT_EQ(font.style & DS_SHELLFONT, DWORD(DS_SHELLFONT));
+    EXPECT_EQ(font.style & DS_3DLOOK, 0u);
+    EXPECT_EQ(font.points, 8);
+    EXPECT_EQ(font.face, L"MS Shell Dlg 2");
+  }
 }
 
 TEST_F(Resources, ManifestAsksForNoElevation) {
@@ -198,6 +282,19 @@ TEST_F(Resources, ManifestDeclaresLongPathAwareness) {
       << manifest;
 }
 
+// The themed controls, and the program's own drawing at each monitor's scale: PerMonitorV2
+// where Windows knows it (10 1703 and later), per monitor or system-wide before.
+TEST_F(Resources, ManifestAsksForCommonControls6AndEachMonitorsScale) {
+  std::string manifest = Resource(MAKEINTRESOURCEA(24) /* RT_MANIFEST */, MAKEINTRESOURCEA(1));
+  for (const char* wanted :
+       {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+        "processorArchitecture=\"x86\" publicKeyToken=\"6595b64144ccf1df\"",
+        "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>",
+        "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2</dpiAwareness>"})
+    EXPECT_NE(manifest.find(wanted), std::string::npos) << wanted;
+}
+
+// Version 1.0.0.0, in numbers and in the texts Explorer's Details show.
 TEST(VersionRecord, IsVersion1InEnglishAustralia) {
   const std::string path = ExecutablePath();
   DWORD unused = 0;
@@ -224,7 +321,7 @@ TEST(VersionRecord, IsVersion1InEnglishAustralia) {
     char* text = nullptr;
     ASSERT_TRUE(::VerQueryValueA(record.data(), (std::string("\\StringFileInfo\\0C0904B0\\") + field).c_str(),
                                  reinterpret_cast<void**>(&text), &size)) << field;
-    EXPECT_STREQ(text, "1, 0, 0, 0") << field;
+    EXPECT_STREQ(text, "1.0.0.0") << field;
   }
 }
 

@@ -24,6 +24,10 @@ class Window {
   void OnGetMinMaxInfoByValue(MINMAXINFO) {}
   void OnSize(UINT, int, int) {}
   void OnSizeWithoutType(int, int) {}
+  void OnDrawItem(const DRAWITEMSTRUCT&) {}
+  void OnDrawItemTakingAPointer(DRAWITEMSTRUCT*) {}
+  void OnDpiChanged(UINT, const RECT&) {}
+  void OnDpiChangedWithoutRectangle(UINT) {}
 };
 
 class Other {
@@ -48,6 +52,8 @@ const Map map{
     Map::GetMinMaxInfo<&Window::OnGetMinMaxInfo>(),
     Map::Size<&Window::OnSize>(),
     Map::Destroy<&Window::OnPaint>(),
+    Map::DrawItem<7, &Window::OnDrawItem>(),
+    Map::DpiChanged<&Window::OnDpiChanged>(),
 #if WRONG_HANDLER == 1
     Map::Clicked<3, &Window::OnClickedReturningInt>(),
 #elif WRONG_HANDLER == 2
@@ -74,5 +80,9 @@ const Map map{
     Map::Size<&Window::OnSizeWithoutType>(),
 #elif WRONG_HANDLER == 62
     Map::Destroy<&Window::OnClickedReturningInt>(),
+#elif WRONG_HANDLER == 11
+    Map::DrawItem<8, &Window::OnDrawItemTakingAPointer>(),
+#elif WRONG_HANDLER == 12
+    Map::DpiChanged<&Window::OnDpiChangedWithoutRectangle>(),
 #endif
 };

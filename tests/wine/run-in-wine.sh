@@ -4,7 +4,8 @@
 # It runs in a UTF-8 locale, in which Wine names files in any script. With
 # ORVELLE_WINE_CODE_PAGE set, the program and every program it starts run in that ANSI code
 # page, through a locale of it that session.sh has made (see wine_locale in scripts/lib.sh);
-# else in the usual 1252.
+# else in the usual 1252. With ORVELLE_WINE_DPI set, it runs in the build folder's prefix
+# whose desktop has that DPI (wineprefix-dpi<DPI>, made by tests/e2e/scaled_prefix.sh).
 set -euo pipefail
 # shellcheck source=scripts/lib.sh
 source "$(dirname "$0")/../../scripts/lib.sh"
@@ -18,7 +19,7 @@ fi
 # shellcheck disable=SC1090
 source "$envfile"
 debug=${WINEDEBUG:--all}  # the caller's, for looking into a failing test
-wine_environment "$build/wineprefix"
+wine_environment "$build/wineprefix${ORVELLE_WINE_DPI:+-dpi$ORVELLE_WINE_DPI}"
 export WINEDEBUG=$debug
 locale=$(wine_locale "${ORVELLE_WINE_CODE_PAGE:-}")
 if [ -n "${ORVELLE_WINE_CODE_PAGE:-}" ]; then

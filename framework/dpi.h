@@ -1,0 +1,20 @@
+// The scale a window is drawn at, in dots per inch (96 at 100 %), and sizes at that scale.
+// The per-monitor functions came with Windows 10 and 8.1; on older systems every window has
+// the system's DPI. They are looked up at run time, so that the program still starts there.
+#pragma once
+
+#include <windows.h>
+
+namespace afx {
+
+inline constexpr UINT kDefaultDpi = 96;
+
+// The DPI of the monitor the window is on (GetDpiForWindow), or the system's.
+UINT DpiOfWindow(HWND window);
+// A length of `pixels` at 100 %, at `dpi`.
+inline int ScaledToDpi(int pixels, UINT dpi) { return ::MulDiv(pixels, int(dpi), kDefaultDpi); }
+// A system metric (SM_CXSMICON, ...) at `dpi` (GetSystemMetricsForDpi), or the system's
+// scaled from the system's DPI.
+int SystemMetricAtDpi(int metric, UINT dpi);
+
+}  // namespace afx

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Makes or stops a second Wine prefix in the Windows build folder whose desktop runs at
+# another scale, for the tests that run Orvelle there: wineprefix-dpi<DPI>, with
+# HKCU\Control Panel\Desktop\LogPixels set to DPI (144 is 150 %). Wine reads the value when a
+# program starts, so the tests that share the build's own prefix never see it. Made once per
+# build folder, like that prefix; its wineserver runs from setup until cleanup, on the same
+# display (tests/wine/session.sh).
+#   scaled_prefix.sh setup|cleanup WIN_BUILD_DIR DPI
+set -euo pipefail
+# shellcheck source=scripts/lib.sh
+source "$(dirname "$0")/../../scripts/lib.sh"
+action=${1:?setup or cleanup}
+build=$(cd "${2:?Windows build folder}" && pwd)
+dpi=${3:?DPI}
+# shellcheck disable=SC1090
+source "$build/wine-session.env"
+wine_environment "$build/wineprefix-dpi$dpi"
+
+cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+}
+
+setup() {
+  cleanup
+  mkdir -p "$WINEPREFIX"
+  wineserver -p </dev/null >/dev/null 2>&1
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "Making the Wine prefix $WINEPREFIX at $dpi DPI (once per build folder)..."
+    wineboot -i </dev/null >"$build/wineboot-dpi$dpi.log" 2>&1
+  fi
+  # As in the build's own prefix (session.sh): no window manager, no crash dialog.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1
+  echo "Wine prefix at $dpi DPI: $WINEPREFIX"
+}
+
+case $action in
+  setup) setup ;;
+  cleanup) cleanup ;;
+  *) echo "usage: $0 setup|cleanup WIN_BUILD_DIR DPI" >&2; exit 2 ;;
+esac
