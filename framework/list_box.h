@@ -22,6 +22,8 @@ class CListBox : public CWnd {
   int GetTextLen(int index) const { return int(SendMessage(LB_GETTEXTLEN, WPARAM(index))); }
   // The entry's whole text, however long; empty for an index that is not there.
   std::wstring GetText(int index) const;
+  // The same into `text`, whose room is reused from entry to entry.
+  void GetText(int index, std::wstring& text) const;
   void SetRedraw(bool redraw) const { SendMessage(WM_SETREDRAW, redraw ? TRUE : FALSE); }
   // The entry nearest to the point (in the list's client coordinates); outside is set when the
   // point is on no entry at all.

@@ -145,18 +145,35 @@ int InsertInOrder(const CListBox& list, const std::wstring& entry) {
   return list.InsertString(places.After(entry.c_str(), 0, list.GetCount()), entry.c_str());
 }
 
-void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries) {
-  if (entries.empty()) return;
-  const LCID locale = LCID(list.SendMessage(LB_GETLOCALE));
-  SortedBlocks sorted = InListOrder(locale, std::move(entries));
+namespace {
+
+// Each insertion moves every entry after it: from about one new entry in sixteen, reading and
+// putting back the whole list once costs less, and grows only with its length.
+void InsertSorted(const CListBox& list, LCID locale, SortedBlocks& sorted) {
   list.SetRedraw(false);
-  // Each insertion moves every entry after it: from about one new entry in sixteen, reading
-  // and putting back the whole list once costs less, and grows only with its length.
   const size_t count = size_t(list.GetCount());
   if (count > 0 && sorted.Count() * 16 >= count) MergeInOnePass(list, locale, sorted);
   else InsertAmong(list, locale, sorted);
   list.SetRedraw(true);
   ::InvalidateRect(list.m_hWnd, nullptr, TRUE);
+}
+
+}  // namespace
+
+void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries) {
+  if (entries.empty()) return;
+  const LCID locale = LCID(list.SendMessage(LB_GETLOCALE));
+  SortedBlocks sorted = InListOrder(locale, std::move(entries));
+  InsertSorted(list, locale, sorted);
+}
+
+void InsertAllInOrder(const CListBox& list, EntryBlocks entries) {
+  if (entries.Count() == 0) return;
+  const LCID locale = LCID(list.SendMessage(LB_GETLOCALE));
+  // Copied in the list's order as they are kept; the copy in the order they came goes first.
+  SortedBlocks sorted(entries, ListOrder(locale, entries));
+  EntryBlocks().Swap(entries);
+  InsertSorted(list, locale, sorted);
 }
 
 }  // namespace orvelle
