@@ -16,6 +16,11 @@ class CListBox : public CWnd {
   int InsertString(int index, const wchar_t* text) const {
     return int(SendMessage(LB_INSERTSTRING, WPARAM(index), LPARAM(text)));
   }
+  // Room for this many more entries and bytes of their text, made at once rather than grown
+  // as they come.
+  int InitStorage(int items, size_t bytes) const {
+    return int(SendMessage(LB_INITSTORAGE, WPARAM(items), LPARAM(bytes)));
+  }
   int DeleteString(int index) const { return int(SendMessage(LB_DELETESTRING, WPARAM(index))); }
   void ResetContent() const { SendMessage(LB_RESETCONTENT); }
   // In UTF-16 units.

@@ -20,6 +20,12 @@ class SortedBlocks {
   SortedBlocks(const EntryBlocks& entries, const std::vector<size_t>& order);
 
   size_t Count() const { return count_; }
+  // About what the texts take as UTF-16.
+  size_t Utf16Bytes() const {
+    size_t bytes = 0;
+    for (const std::string& block : blocks_) bytes += 2 * block.size();
+    return bytes;
+  }
 
   // Each text in turn, up to its first NUL; each block is freed once its texts have been
   // given. A text is valid only during its call.
