@@ -80,6 +80,13 @@ void UnsortedListOver::Append(const Entries& sorted) const {
   DrawnOnce(list_);
 }
 
+void UnsortedListOver::AppendWithRoom(const Entries& sorted) const {
+  size_t bytes = 0;
+  for (const std::wstring& entry : sorted) bytes += (entry.size() + 1) * sizeof(wchar_t);
+  list_.InitStorage(int(sorted.size()), bytes);
+  Append(sorted);
+}
+
 void AddEachHoldingRedraw(const CListBox& list, const Entries& entries) {
   list.SetRedraw(false);
   for (const std::wstring& entry : entries) list.AddString(entry.c_str());

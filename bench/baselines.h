@@ -30,6 +30,8 @@ class UnsortedListOver {
 
   // B-lb: the sorted entries appended, drawing held back until one repaint at the end.
   void Append(const Entries& sorted) const;
+  // The same with room for them made first (LB_INITSTORAGE).
+  void AppendWithRoom(const Entries& sorted) const;
   int Count() const { return list_.GetCount(); }
 
  private:

@@ -2,7 +2,7 @@
 // measured in the same run of the same process, and prints one table of medians, ratios,
 // peak working sets and the targets they meet.
 //
-//   orvelle_bench [--runs N] [--sizes N,N...] [--smoke]
+//   orvelle_bench [--runs N] [--sizes N,N...] [--scale N] [--smoke]
 //   orvelle_bench --memory WORKLOAD ENTRIES ORDER FOLDER   (how the benchmark measures one
 //                                                           workload's peak working set)
 #include <windows.h>
@@ -112,6 +112,13 @@ void MakeData(const DataFiles& files, const std::vector<size_t>& sizes) {
     both.insert(both.end(), imported.begin(), imported.end());
     Write(files.Union(n), TextPlaylistBytes(Shuffled(both, 5)));
   }
+}
+
+// For the rows past the largest size: only what they open and import.
+void MakeScaleData(const DataFiles& files, size_t n) {
+  Write(files.Text(n, "random"), TextPlaylistBytes(Shuffled(RealisticPaths(n, 1, files.Root()), 3)));
+  Write(files.Import(n),
+        ExtendedM3uBytes(Shuffled(RealisticPaths(n / 10, 2, files.Root()), 4), files.Root()));
 }
 
 void RemoveData(const DataFiles& files) {
@@ -244,14 +251,15 @@ class Benchmark {
  public:
   // The collection dropped holds `tracks`; `picked` files are picked in one Browse.
   Benchmark(BenchWindow& window, const DataFiles& files, size_t tracks, size_t picked,
-            std::vector<size_t> sizes, int runs)
+            std::vector<size_t> sizes, int runs, size_t scale)
       : window_(window),
         list_(window.List()),
         files_(files),
         tracks_(tracks),
         picked_(picked),
         sizes_(std::move(sizes)),
-        runs_(runs) {}
+        runs_(runs),
+        scale_(scale) {}
 
   std::vector<Row> Run() {
     for (size_t n : sizes_) {
@@ -271,6 +279,7 @@ class Benchmark {
     // Entry by entry, the visible list takes some 6 ms an entry.
     if (sizes_.front() <= 1000) Literal(sizes_.front());
     Growth();
+    if (scale_ > 0) Scale(scale_);
     return rows_;
   }
 
@@ -294,8 +303,9 @@ class Benchmark {
 
   // Runs the trials in turn, round after round, so that a workload and its baselines meet the
   // machine in the same state; each run starts with no message waiting. Milliseconds.
-  void RunInTurn(std::initializer_list<Trial*> trials) {
-    for (int run = 0; run < runs_; ++run) {
+  void RunInTurn(std::initializer_list<Trial*> trials) { RunInTurn(runs_, trials); }
+  void RunInTurn(int runs, std::initializer_list<Trial*> trials) {
+    for (int run = 0; run < runs; ++run) {
       for (Trial* trial : trials) {
         trial->prepare();
         Settle(window_.m_hWnd);
@@ -371,7 +381,7 @@ class Benchmark {
                             Measured("B-key sort keys, sort", n, order, key.Median()) +
                             Measured("B-lb append, no LBS_SORT", n, order, lb.Median());
     Measured("B-naive LB_ADDSTRING each", n, order, naive.Median());
-    Target("open into the empty list", n, order, open.Median(), "B-io+B-key+B-lb", baseline, 1.3);
+    Target("open into the empty list", n, order, open.Median(), "B-io+B-key+B-lb", baseline, 1.0);
     Target("open into the empty list", n, order, open.Median(), "B-naive", naive.Median(), 1 / 5.0);
     if (order == "random") openRandom_.push_back(open.Median());
     clear();
@@ -417,7 +427,7 @@ class Benchmark {
     RunInTurn({&read, &write, &save});
     const double baseline = Measured("B-read every entry once", n, "", read.Median()) +
                             Measured("B-write the file's bytes", n, "", write.Median());
-    Target("save", n, "", save.Median(), "B-read+B-write", baseline, 1.5);
+    Target("save", n, "", save.Median(), "B-read+B-write", baseline, 1.2);
     saves_.push_back(save.Median());
     playlist.Clear();
   }
@@ -526,6 +536,74 @@ class Benchmark {
     growth("clear", clears_);
   }
 
+  // The list box alone: the sorted entries of the text playlist of n appended to a list box
+  // without LBS_SORT, with room for them made first (LB_INITSTORAGE), drawn once.
+  double ListBoxAlone(size_t n, int runs) {
+    std::string bytes;
+    orvelle::ReadWholeFile(files_.Text(n, "random"), bytes);
+    std::wstring text = orvelle::AnsiToWide(bytes);
+    std::string().swap(bytes);
+    Entries entries;
+    for (std::wstring_view line : orvelle::SplitLines(text))
+      if (!line.empty()) entries.emplace_back(line);
+    std::wstring().swap(text);
+    Entries sorted;
+    sorted.reserve(entries.size());
+    for (size_t index : SortByKeys(entries, LCID(list_.SendMessage(LB_GETLOCALE))))
+      sorted.push_back(std::move(entries[index]));
+    Entries().swap(entries);
+    std::optional<UnsortedListOver> unsorted;
+    Trial alone{[&] { unsorted.emplace(list_); }, [&] { unsorted->AppendWithRoom(sorted); },
+                [&] {
+                  Check(unsorted->Count() == int(n), "the list box alone count");
+                  unsorted.reset();
+                }};
+    RunInTurn(runs, {&alone});
+    return Measured("B-lb alone, LB_INITSTORAGE", n, "random", alone.Median());
+  }
+
+  // Ten times the largest size, for how the four workloads that grow with the list grow
+  // past it (the same limit per tenfold), against the list box alone at both sizes. Fewer runs:
+  // each takes seconds.
+  void Scale(size_t n) {
+    const size_t base = sizes_.back();
+    const int runs = std::min(runs_, 3);
+    const std::string pair = std::to_string(n) + "/" + std::to_string(base);
+    PlaylistBox playlist = window_.Playlist();
+    const std::wstring path = files_.Text(n, "random");
+    Trial open{[&] { playlist.Clear(); }, [&] { orvelle::OpenTextPlaylist(playlist, path); },
+               [&] { CheckCount(int(n), "open at scale"); }};
+    RunInTurn(runs, {&open});
+    int imported = 0;
+    Trial import{[&] { Fill(path); }, [&] { orvelle::ImportM3u(playlist, files_.Import(n)); },
+                 [&] { imported = list_.GetCount() - int(n); }};
+    RunInTurn(runs, {&import});
+    Check(imported == ImportedCount(n), "import at scale");
+    const std::wstring out = files_.Output(L"saved-at-scale.txt");
+    Fill(path);
+    Trial save{[&] { Unselect(); }, [&] { orvelle::SaveTextPlaylist(playlist, out); }};
+    RunInTurn(runs, {&save});
+    Trial clear{[&] { Fill(path); }, [&] { playlist.Clear(); },
+                [&] { CheckCount(0, "clear at scale"); }};
+    RunInTurn(runs, {&clear});
+    ::DeleteFileW(out.c_str());
+    const double aloneBase = ListBoxAlone(base, runs);
+    const double alone = ListBoxAlone(n, runs);
+    // The rows whose peak working set is measured, as at the largest size.
+    Measured("open into the empty list", n, "random", open.Median());
+    Measured("save", n, "", save.Median());
+    auto growth = [&](const std::string& name, double at, double atBase) {
+      rows_.emplace_back("growth of " + name + " " + pair, n, "", at, "itself at a tenth", atBase,
+                         12);
+    };
+    growth("open", open.Median(), openRandom_.back());
+    growth("import", import.Median(), imports_.back());
+    growth("save", save.Median(), saves_.back());
+    growth("clear", clear.Median(), clears_.back());
+    rows_.emplace_back("growth of B-lb alone " + pair, n, "", alone, "itself at a tenth",
+                       aloneBase);
+  }
+
   double Find(const std::string& workload, size_t n, const std::string& order) const {
     for (const Row& row : rows_)
       if (row.workload == workload && row.n == n && row.order == order) return row.ms;
@@ -539,6 +617,7 @@ class Benchmark {
   size_t walked_ = 0;
   std::vector<size_t> sizes_;
   int runs_;
+  size_t scale_;
   std::vector<Row> rows_;
   std::vector<double> openRandom_, imports_, saves_, clears_;
   bool checksPassed_ = true;
@@ -625,7 +704,9 @@ std::string RunCopy(const std::wstring& arguments) {
   return output.substr(0, output.find('\n'));
 }
 
-void AddMemory(std::vector<Row>& rows, const DataFiles& files, size_t largest, bool smoke) {
+// The memory targets are judged at these sizes: the largest, and the one past it.
+void AddMemory(std::vector<Row>& rows, const DataFiles& files, const std::vector<size_t>& judged,
+               bool smoke) {
   for (Row& row : rows) {
     // Dropping and picking add what opening adds; their memory is opening's.
     const bool product = row.workload.rfind("B-", 0) != 0 && row.workload.rfind("growth", 0) != 0 &&
@@ -639,6 +720,10 @@ void AddMemory(std::vector<Row>& rows, const DataFiles& files, size_t largest, b
                              : row.workload == "add one entry"      ? "add"
                                                                     : "clear";
     if (smoke && !(kind == "open" && row.order == "random")) continue;
+    // Past the largest size only what the memory targets need.
+    if (std::find(judged.begin(), judged.end(), row.n) == judged.end() &&
+        row.n > judged.front())
+      continue;
     const std::string order = row.order.empty() ? "random" : row.order;
     const std::string answer = RunCopy(L"--memory " + Wide(kind) + L" " + std::to_wstring(row.n) +
                                        L" " + Wide(order) + L" \"" + files.folder + L"\"");
@@ -652,10 +737,10 @@ void AddMemory(std::vector<Row>& rows, const DataFiles& files, size_t largest, b
   // Against the file of the largest list: the one opened, and the one saved.
   std::vector<Row> memoryRows;
   for (const Row& row : rows) {
-    if (row.n != largest || row.peakMb < 0) continue;
-    if (!(row.workload == "save" ||
-          (row.workload == "open into the empty list" && row.against == "B-naive")))
-      continue;
+    if (std::find(judged.begin(), judged.end(), row.n) == judged.end() || row.peakMb < 0) continue;
+    const bool open = row.workload == "open into the empty list" &&
+                      (row.against == "B-naive" || row.n != judged.front());
+    if (!(row.workload == "save" || open)) continue;
     Row memory = row;
     memory.workload = "memory of " + std::string(row.workload == "save" ? "save" : "open");
     memory.fileMb = double(FileSize(files.Text(row.n, row.order.empty() ? "random" : row.order))) /
@@ -705,7 +790,7 @@ void PrintTable(const std::vector<Row>& rows, int runs) {
   std::strftime(date, sizeof date, "%Y-%m-%d", std::localtime(&now));
   std::printf("Orvelle benchmark %s, %s, %s; median of %d runs, each with its repaint\n\n", date,
               Platform().c_str(), MachineName().c_str(), runs);
-  std::printf("%-32s %7s %-7s %12s  %-23s %12s %7s %6s %-7s %8s\n", "workload", "entries", "order",
+  std::printf("%-36s %7s %-7s %12s  %-23s %12s %7s %6s %-7s %8s\n", "workload", "entries", "order",
               "median", "against", "its figure", "ratio", "limit", "", "peak WS");
   int targets = 0, met = 0;
   for (const Row& row : rows) {
@@ -723,7 +808,7 @@ void PrintTable(const std::vector<Row>& rows, int runs) {
     }
     if (row.peakMb >= 0 && !row.memoryTarget)
       std::snprintf(peak, sizeof peak, "+%.1f MB", row.peakMb);
-    std::printf("%-32s %7zu %-7s %12s  %-23s %12s %7s %6s %-7s %8s\n", row.workload.c_str(), row.n,
+    std::printf("%-36s %7zu %-7s %12s  %-23s %12s %7s %6s %-7s %8s\n", row.workload.c_str(), row.n,
                 row.order.c_str(), figure, row.against.c_str(), against, ratio, limit,
                 row.limit > 0 ? (row.Met() ? "met" : "NOT MET") : "", peak);
   }
@@ -756,40 +841,52 @@ int main(int argc, char** argv) {
     return MeasureMemory(arguments[1], std::stoul(arguments[2]), arguments[3],
                          DataFiles{Wide(arguments[4])});
 
+  const double started = Seconds();
   bool smoke = false;
   int runs = 5;
+  size_t scale = 1000000;
   std::vector<size_t> sizes{1000, 10000, 100000};
   for (size_t i = 0; i < arguments.size(); ++i) {
     if (arguments[i] == "--smoke")
       smoke = true;
+    else if (arguments[i] == "--scale" && i + 1 < arguments.size())
+      scale = std::stoul(arguments[++i]);
     else if (arguments[i] == "--runs" && i + 1 < arguments.size())
       runs = std::max(1, std::stoi(arguments[++i]));
     else if (arguments[i] == "--sizes" && i + 1 < arguments.size()) {
       sizes.clear();
       for (const std::string& size : Split(arguments[++i], ',')) sizes.push_back(std::stoul(size));
     } else {
-      std::fprintf(stderr, "usage: orvelle_bench [--runs N] [--sizes N,N...] [--smoke]\n");
+      std::fprintf(stderr,
+                   "usage: orvelle_bench [--runs N] [--sizes N,N...] [--scale N] [--smoke]\n");
       return 2;
     }
   }
   if (smoke) {
     sizes = {40, 400};
     runs = 1;
+    scale = 4000;
   }
 
   const DataFiles files{TemporaryFolder()};
+  // Ten times the largest size, or none.
+  if (scale != 0 && scale <= sizes.back()) scale = 0;
   MakeData(files, sizes);
+  if (scale > 0) MakeScaleData(files, scale);
   std::vector<Row> rows;
   bool checksPassed = false;
   BenchWindow window([&](BenchWindow& w) {
     // A tree of ten thousand tracks in two hundred and fifty albums; a thousand picked.
-    Benchmark benchmark(w, files, smoke ? 200 : 10000, smoke ? 100 : 1000, sizes, runs);
+    Benchmark benchmark(w, files, smoke ? 200 : 10000, smoke ? 100 : 1000, sizes, runs, scale);
     rows = benchmark.Run();
     checksPassed = benchmark.ChecksPassed();
   });
   window.DoModal();
-  AddMemory(rows, files, sizes.back(), smoke);
+  std::vector<size_t> judged{sizes.back()};
+  if (scale > 0) judged.push_back(scale);
+  AddMemory(rows, files, judged, smoke);
   RemoveData(files);
   PrintTable(rows, runs);
+  std::printf("the benchmark ran for %.0f s\n", Seconds() - started);
   return checksPassed ? 0 : 1;
 }

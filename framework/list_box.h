@@ -16,12 +16,19 @@ class CListBox : public CWnd {
   int InsertString(int index, const wchar_t* text) const {
     return int(SendMessage(LB_INSERTSTRING, WPARAM(index), LPARAM(text)));
   }
+  // Room for this many more entries and bytes of their text, made at once rather than grown
+  // as they come.
+  int InitStorage(int items, size_t bytes) const {
+    return int(SendMessage(LB_INITSTORAGE, WPARAM(items), LPARAM(bytes)));
+  }
   int DeleteString(int index) const { return int(SendMessage(LB_DELETESTRING, WPARAM(index))); }
   void ResetContent() const { SendMessage(LB_RESETCONTENT); }
   // In UTF-16 units.
   int GetTextLen(int index) const { return int(SendMessage(LB_GETTEXTLEN, WPARAM(index))); }
   // The entry's whole text, however long; empty for an index that is not there.
   std::wstring GetText(int index) const;
+  // The same into `text`, whose room is reused from entry to entry.
+  void GetText(int index, std::wstring& text) const;
   void SetRedraw(bool redraw) const { SendMessage(WM_SETREDRAW, redraw ? TRUE : FALSE); }
   // The entry nearest to the point (in the list's client coordinates); outside is set when the
   // point is on no entry at all.

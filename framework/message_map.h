@@ -99,7 +99,8 @@ class MessageMap {
               (target.*handler)(drop.Get());
             }};
   }
-  // A message of the program's own (WM_APP and above), its parameters as they come.
+  // A message of the program's own (WM_APP and above), or one a control answers itself
+  // (LB_ADDSTRING, ...), its parameters as they come.
   template <UINT message, LRESULT (T::*handler)(WPARAM wParam, LPARAM lParam)>
   static Entry Message() {
     return {message, 0, 0, [](T& target, WPARAM wParam, LPARAM lParam, LRESULT& result) {

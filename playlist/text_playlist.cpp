@@ -21,27 +21,55 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 std::vector<Utf16> ParseTextPlaylist(std::string_view bytes, const AnsiDecoder& fromAnsi) {
   std::vector<Utf16> entries;
+  ForEachTextPlaylistEntry(bytes, fromAnsi, [&](Utf16View entry) { entries.emplace_back(entry); });
+  return entries;
+}
+
+void ForEachTextPlaylistEntry(std::string_view bytes, const AnsiDecoder& fromAnsi,
+                              const std::function<void(Utf16View entry)>& take) {
   const FileEncoding encoding = EncodingOf(bytes, TextDefault::kDetect);
   if (encoding == FileEncoding::kUtf16LittleEndian || encoding == FileEncoding::kUtf16BigEndian) {
     const Utf16 text = DecodeFileText(bytes, TextDefault::kDetect, fromAnsi);
     for (Utf16View line : SplitLines(text)) {
       if (EndsFile(line)) break;
-      if (MayBeEntry(line)) entries.emplace_back(line);
+      if (MayBeEntry(line)) take(line);
     }
-    return entries;
+    return;
   }
-  // UTF-8 and ANSI lines end at the same bytes as their text's lines, so each line is decoded
-  // alone: a large file's whole text never stands in memory beside its bytes and its entries.
+  // UTF-8 and ANSI lines end at the same bytes as their text's lines, so the text is decoded
+  // a piece of whole lines at a time, in one call each: a large file's whole text never stands
+  // in memory beside its bytes and its entries.
   if (encoding == FileEncoding::kUtf8WithMark) bytes.remove_prefix(3);
   const bool utf8 = encoding != FileEncoding::kAnsi;
-  for (std::string_view line : SplitLines(bytes)) {
-    if (line.empty()) break;  // decoded, a line is empty only when its bytes are: it ends the file
-    // A character takes at most three bytes a UTF-16 unit; a line surely too long is not decoded.
-    if (line.size() > 3 * kLongestLine) continue;
-    Utf16 text = utf8 ? Utf8ToUtf16(line) : fromAnsi(line);
-    if (MayBeEntry(text)) entries.push_back(std::move(text));
+  constexpr size_t kPieceBytes = size_t(1) << 16;
+  // A character takes at most three bytes a UTF-16 unit; a line surely too long is not decoded.
+  constexpr size_t kLongestLineBytes = 3 * kLongestLine;
+  auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
+  // Where the line end at `at` ends: CR LF is one.
+  auto afterLineEnd = [&](size_t at) {
+    return at + (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n' ? 2 : 1);
+  };
+  size_t start = 0;
+  while (start < bytes.size()) {
+    // Up to the first line end from kPieceBytes on, and that line end with it.
+    size_t end = std::min(start + kPieceBytes, bytes.size());
+    while (end < bytes.size() && !isLineEnd(bytes[end])) ++end;
+    // The line that crosses kPieceBytes: one surely too long goes undecoded, with its line end.
+    size_t lineStart = std::min(start + kPieceBytes, bytes.size());
+    while (lineStart > start && !isLineEnd(bytes[lineStart - 1])) --lineStart;
+    const bool tooLong = end - lineStart > kLongestLineBytes;
+    const size_t pieceEnd = tooLong ? lineStart : end < bytes.size() ? afterLineEnd(end) : end;
+    if (pieceEnd > start) {
+      const std::string_view piece = bytes.substr(start, pieceEnd - start);
+      const Utf16 text = utf8 ? Utf8ToUtf16(piece) : fromAnsi(piece);
+      for (Utf16View line : SplitLines(text)) {
+        if (EndsFile(line)) return;  // decoded, a line is empty only when its bytes are
+        if (MayBeEntry(line)) take(line);
+      }
+    }
+    start = pieceEnd;
+    if (tooLong) start = end < bytes.size() ? afterLineEnd(end) : end;
   }
-  return entries;
 }
 
 void TextPlaylistWriter::EndLine() {

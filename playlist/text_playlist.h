@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,12 @@ namespace orvelle {
 // A line that may not be an entry (see MayBeEntry) is left out. The file's text is read as
 // DecodeFileText finds it written, ANSI through fromAnsi.
 std::vector<Utf16> ParseTextPlaylist(std::string_view bytes, const AnsiDecoder& fromAnsi);
+
+// The same entries, each handed to `take` in turn, valid only during its call. The text is
+// decoded a piece of many whole lines at a time, so fromAnsi is given lines with their line
+// ends between them and must read each line as it reads that line alone.
+void ForEachTextPlaylistEntry(std::string_view bytes, const AnsiDecoder& fromAnsi,
+                              const std::function<void(Utf16View entry)>& take);
 
 // A text playlist file, an entry at a time: every entry and CR LF, then CR LF alone. An entry
 // that would not read back is left out: an empty one, which as a line of its own would end the

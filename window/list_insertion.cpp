@@ -58,6 +58,11 @@ class ListedTexts {
   }
 
   int Count() const { return int(texts_.size()); }
+  size_t Utf16Bytes() const {
+    size_t bytes = 0;
+    for (const std::wstring& block : blocks_) bytes += block.size() * sizeof(wchar_t);
+    return bytes;
+  }
   const wchar_t* Text(int index) const { return texts_[size_t(index)]; }
 
  private:
@@ -96,6 +101,7 @@ void MergeInOnePass(const CListBox& list, LCID locale, SortedBlocks& sorted) {
   const int top = TopIndex(list);
   const ListedTexts listed(list);
   list.ResetContent();
+  list.InitStorage(listed.Count() + int(sorted.Count()), listed.Utf16Bytes() + sorted.Utf16Bytes());
   // Inserting moves the selection with its entry but leaves the caret at its index, and the
   // caret cannot be moved on its own while an entry is selected. To end the same way, the
   // selected entry goes in early, at the caret's index, and is selected there; the entries
@@ -145,18 +151,39 @@ int InsertInOrder(const CListBox& list, const std::wstring& entry) {
   return list.InsertString(places.After(entry.c_str(), 0, list.GetCount()), entry.c_str());
 }
 
+namespace {
+
+// Each insertion moves every entry after it: from about one new entry in sixteen, reading and
+// putting back the whole list once costs less, and grows only with its length.
+void InsertSorted(const CListBox& list, LCID locale, SortedBlocks& sorted) {
+  list.SetRedraw(false);
+  const size_t count = size_t(list.GetCount());
+  if (count > 0 && sorted.Count() * 16 >= count) {
+    MergeInOnePass(list, locale, sorted);
+  } else {
+    list.InitStorage(int(sorted.Count()), sorted.Utf16Bytes());
+    InsertAmong(list, locale, sorted);
+  }
+  list.SetRedraw(true);
+  ::InvalidateRect(list.m_hWnd, nullptr, TRUE);
+}
+
+}  // namespace
+
 void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries) {
   if (entries.empty()) return;
   const LCID locale = LCID(list.SendMessage(LB_GETLOCALE));
   SortedBlocks sorted = InListOrder(locale, std::move(entries));
-  list.SetRedraw(false);
-  // Each insertion moves every entry after it: from about one new entry in sixteen, reading
-  // and putting back the whole list once costs less, and grows only with its length.
-  const size_t count = size_t(list.GetCount());
-  if (count > 0 && sorted.Count() * 16 >= count) MergeInOnePass(list, locale, sorted);
-  else InsertAmong(list, locale, sorted);
-  list.SetRedraw(true);
-  ::InvalidateRect(list.m_hWnd, nullptr, TRUE);
+  InsertSorted(list, locale, sorted);
+}
+
+void InsertAllInOrder(const CListBox& list, EntryBlocks entries) {
+  if (entries.Count() == 0) return;
+  const LCID locale = LCID(list.SendMessage(LB_GETLOCALE));
+  // Copied in the list's order as they are kept; the copy in the order they came goes first.
+  SortedBlocks sorted(entries, ListOrder(locale, entries));
+  EntryBlocks().Swap(entries);
+  InsertSorted(list, locale, sorted);
 }
 
 }  // namespace orvelle

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "entry_blocks.h"
 #include "framework/list_box.h"
 
 namespace orvelle {
@@ -16,5 +17,6 @@ int InsertInOrder(const CListBox& list, const std::wstring& entry);
 // in one pass: the entries are ordered once, put at their places among those already there,
 // and the list is drawn once at the end.
 void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries);
+void InsertAllInOrder(const CListBox& list, EntryBlocks entries);
 
 }  // namespace orvelle

@@ -4,6 +4,7 @@
 
 #include "framework/wait_cursor.h"
 #include "list_insertion.h"
+#include "playlist_list_box.h"
 #include "platform/text_conversion.h"
 #include "playlist/text_playlist.h"
 
@@ -12,6 +13,10 @@ namespace orvelle {
 int PlaylistBox::Add(const std::wstring& entry) const { return InsertInOrder(list_, entry); }
 
 void PlaylistBox::AddAll(std::vector<std::wstring> entries) const {
+  InsertAllInOrder(list_, std::move(entries));
+}
+
+void PlaylistBox::AddAll(EntryBlocks entries) const {
   InsertAllInOrder(list_, std::move(entries));
 }
 
@@ -29,8 +34,11 @@ std::string PlaylistBox::FileBytes() const {
     const size_t guess = (sampled / size_t(samples) + 1) * size_t(count);
     file.Reserve(TextPlaylistWriter::SizeOf(size_t(count), guess) * 5 / 4);
   }
+  // Where the list knows how long its longest entry may be, every entry is read in one message
+  // into room for that: asking each one's length first would double the messages.
+  const size_t longest = size_t(list_.SendMessage(kLongestEntryMessage));
   for (int i = 0; i < count; ++i) {
-    const size_t length = size_t(std::max(list_.GetTextLen(i), 0));
+    const size_t length = longest > 0 ? longest : size_t(std::max(list_.GetTextLen(i), 0));
     file.AddInPlace(length + 1, [&](wchar_t* at) {
       const LRESULT copied = list_.SendMessage(LB_GETTEXT, WPARAM(i), LPARAM(at));
       return size_t(copied > 0 ? copied : 0);

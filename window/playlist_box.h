@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "entry_blocks.h"
 #include "framework/list_box.h"
 
 namespace orvelle {
@@ -18,6 +19,7 @@ class PlaylistBox {
   int Add(const std::wstring& entry) const;
   // Ends as adding each entry in turn would (see InsertAllInOrder).
   void AddAll(std::vector<std::wstring> entries) const;
+  void AddAll(EntryBlocks entries) const;
   // Every entry, in the list's order.
   std::vector<std::wstring> Entries() const;
   // The list as a text playlist file (see TextPlaylistWriter), each entry read once straight

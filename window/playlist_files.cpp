@@ -13,8 +13,10 @@ namespace orvelle {
 
 Outcome OpenTextPlaylist(const PlaylistBox& playlist, const std::wstring& path) {
   CWaitCursor wait;
-  std::vector<std::wstring> entries;
-  Outcome outcome = ReadTextPlaylistFile(path, entries);  // its bytes go before the list grows
+  EntryBlocks entries;
+  // The file's bytes go before the list grows.
+  Outcome outcome =
+      ReadTextPlaylistEntries(path, [&](std::wstring_view entry) { entries.Add(entry); });
   if (outcome) playlist.AddAll(std::move(entries));
   return outcome;
 }

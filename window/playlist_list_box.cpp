@@ -1,12 +1,26 @@
 #include "playlist_list_box.h"
 
 #include "playlist_box.h"
+#include <algorithm>
+#include <string_view>
 
 using Map = MessageMap<CPlaylistListBox>;
 
 const Map CPlaylistListBox::messageMap{
     Map::KeyDown<&CPlaylistListBox::OnKeyDown>(),
     Map::LButtonDblClk<&CPlaylistListBox::OnLButtonDblClk>(),
+    Map::Message<LB_ADDSTRING, &CPlaylistListBox::OnAddString>(),
+    Map::Message<LB_INSERTSTRING, &CPlaylistListBox::OnInsertString>(),
+    Map::Message<LB_DELETESTRING, &CPlaylistListBox::OnDeleteString>(),
+    Map::Message<LB_RESETCONTENT, &CPlaylistListBox::OnResetContent>(),
+    Map::Message<WM_SETFONT, &CPlaylistListBox::OnSetFont>(),
+    Map::Message<WM_SETREDRAW, &CPlaylistListBox::OnSetRedraw>(),
+    Map::Message<WM_MOUSEMOVE, &CPlaylistListBox::OnMouseMove>(),
+    Map::Message<WM_MOUSELEAVE, &CPlaylistListBox::OnMouseLeave>(),
+    Map::Message<WM_VSCROLL, &CPlaylistListBox::OnScroll>(),
+    Map::Message<WM_HSCROLL, &CPlaylistListBox::OnScroll>(),
+    Map::Message<WM_MOUSEWHEEL, &CPlaylistListBox::OnScroll>(),
+    Map::Message<kLongestEntryMessage, &CPlaylistListBox::OnLongestEntry>(),
 };
 
 bool CPlaylistListBox::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -22,4 +36,73 @@ void CPlaylistListBox::OnLButtonDblClk(UINT, POINT point) {
   BOOL outside = TRUE;
   ItemFromPoint(point, outside);
   if (!outside) Default();
+}
+
+LRESULT CPlaylistListBox::Added(UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT index = DefWindowProc(message, wParam, lParam);
+  if (index >= 0 && lParam) {
+    const std::wstring_view text = reinterpret_cast<const wchar_t*>(lParam);
+    m_longestEntry = std::max(m_longestEntry, text.size());
+    m_extent.Added(text);
+  }
+  return index;
+}
+
+LRESULT CPlaylistListBox::OnAddString(WPARAM wParam, LPARAM lParam) {
+  return Added(LB_ADDSTRING, wParam, lParam);
+}
+
+LRESULT CPlaylistListBox::OnInsertString(WPARAM wParam, LPARAM lParam) {
+  return Added(LB_INSERTSTRING, wParam, lParam);
+}
+
+LRESULT CPlaylistListBox::OnDeleteString(WPARAM wParam, LPARAM lParam) {
+  m_cutOffTip.Hide();
+  m_extent.Removing(int(wParam));
+  const LRESULT left = DefWindowProc(LB_DELETESTRING, wParam, lParam);
+  if (left != LB_ERR) m_extent.Removed();
+  return left;
+}
+
+LRESULT CPlaylistListBox::OnResetContent(WPARAM wParam, LPARAM lParam) {
+  m_cutOffTip.Hide();
+  const LRESULT result = DefWindowProc(LB_RESETCONTENT, wParam, lParam);
+  m_extent.Cleared();
+  m_longestEntry = 0;
+  return result;
+}
+
+LRESULT CPlaylistListBox::OnSetFont(WPARAM wParam, LPARAM lParam) {
+  m_cutOffTip.Hide();
+  const LRESULT result = DefWindowProc(WM_SETFONT, wParam, lParam);
+  m_extent.FontChanged();
+  return result;
+}
+
+LRESULT CPlaylistListBox::OnSetRedraw(WPARAM wParam, LPARAM lParam) {
+  // Set before drawing comes back, so that the list is drawn once with its scroll bar.
+  if (wParam) m_extent.RedrawHeld(false);
+  const LRESULT result = DefWindowProc(WM_SETREDRAW, wParam, lParam);
+  if (!wParam) m_extent.RedrawHeld(true);
+  return result;
+}
+
+LRESULT CPlaylistListBox::OnLongestEntry(WPARAM, LPARAM) { return LRESULT(m_longestEntry); }
+
+LRESULT CPlaylistListBox::OnMouseMove(WPARAM, LPARAM lParam) {
+  m_cutOffTip.MouseMovedTo(POINT{short(LOWORD(lParam)), short(HIWORD(lParam))});
+  Default();
+  return 0;
+}
+
+LRESULT CPlaylistListBox::OnMouseLeave(WPARAM, LPARAM) {
+  m_cutOffTip.Hide();
+  Default();
+  return 0;
+}
+
+LRESULT CPlaylistListBox::OnScroll(WPARAM, LPARAM) {
+  m_cutOffTip.Hide();
+  Default();
+  return 0;
 }

@@ -3,7 +3,10 @@
 
 #include <cstring>
 #include <cwchar>
+#include <exception>
 #include <numeric>
+#include <system_error>
+#include <thread>
 
 namespace orvelle {
 namespace {
@@ -18,28 +21,41 @@ namespace {
 // rest: the folders that most paths share are then neither stored nor compared again.
 class LetterKeys {
  public:
-  LetterKeys(LCID locale, const std::vector<std::wstring>& entries) {
-    shared_.reserve(entries.size());
-    starts_.reserve(entries.size() + 1);
-    // Seldom more than two bytes a letter: room reserved once, never doubled on the way; what
-    // is not used is never touched, so it takes no memory.
-    size_t letters = 0;
-    for (const std::wstring& entry : entries) letters += entry.size();
-    rests_.reserve(2 * letters);
+  // Of `count` entries of `letters` units in all; textOf(index, room) gives each text, in room
+  // when it must, and may be called from several threads at once. A long list's keys are
+  // made by a few threads, each for a run of entries: the system makes one key at a time.
+  template <class TextOf>
+  LetterKeys(LCID locale, size_t count, size_t letters, TextOf textOf)
+      : shared_(count), begins_(count), sizes_(count) {
+    if (count == 0) return;
     std::vector<BYTE> key(1024);
-    for (const std::wstring& entry : entries) {
-      // With no key at all the entry's part is empty and CompareString decides.
-      const int size = SortKey(locale, entry, key);  // first: it may move the key's bytes
-      const BYTE* begin = key.data();
-      const BYTE* end = std::find_if(begin, begin + size, [](BYTE b) { return b <= 1; });
-      if (starts_.empty()) first_.assign(begin, end);
-      const size_t shared =
-          size_t(std::mismatch(begin, end, first_.begin(), first_.end()).first - begin);
-      shared_.push_back(shared);
-      starts_.push_back(rests_.size());
-      rests_.insert(rests_.end(), begin + shared, end);
+    std::wstring room;
+    const int size = SortKey(locale, textOf(0, room), key);
+    const BYTE* begin = key.data();
+    first_.assign(begin, LetterEnd(begin, size));
+    const size_t runs = count < kEntriesARun ? 1 : std::min<size_t>(kMostRuns, count / kEntriesARun);
+    rests_.resize(runs);
+    std::vector<std::exception_ptr> failures(runs);
+    auto makeRun = [&](size_t run) {
+      try {
+        MakeRun(locale, count * run / runs, count * (run + 1) / runs, letters / runs, textOf,
+                rests_[run]);
+      } catch (...) {
+        failures[run] = std::current_exception();  // never out of the thread
+      }
+    };
+    std::vector<std::thread> threads;
+    for (size_t run = 1; run < runs; ++run) {
+      try {
+        threads.emplace_back(makeRun, run);
+      } catch (const std::system_error&) {
+        makeRun(run);  // no thread to be had: made here
+      }
     }
-    starts_.push_back(rests_.size());
+    makeRun(0);
+    for (std::thread& thread : threads) thread.join();
+    for (const std::exception_ptr& failure : failures)
+      if (failure) std::rethrow_exception(failure);
   }
 
   // Below zero, zero or above as entry a's part sorts before, the same as, or after b's.
@@ -50,21 +66,51 @@ class LetterKeys {
       const bool aLeavesFirst = shared_[a] < shared_[b];
       const size_t leaving = aLeavesFirst ? a : b;
       const int order =
-          RestSize(leaving) == 0 || rests_[starts_[leaving]] < first_[shared_[leaving]] ? -1 : 1;
+          RestSize(leaving) == 0 || *Rest(leaving) < first_[shared_[leaving]] ? -1 : 1;
       return aLeavesFirst ? order : -order;
     }
     const size_t sizeA = RestSize(a);
     const size_t sizeB = RestSize(b);
     const size_t common = std::min(sizeA, sizeB);
-    const int order =
-        common == 0 ? 0
-                    : std::memcmp(rests_.data() + starts_[a], rests_.data() + starts_[b], common);
+    const int order = common == 0 ? 0 : std::memcmp(Rest(a), Rest(b), common);
     if (order != 0) return order;
     return sizeA < sizeB ? -1 : sizeA > sizeB ? 1 : 0;
   }
 
  private:
-  size_t RestSize(size_t index) const { return starts_[index + 1] - starts_[index]; }
+  static constexpr size_t kEntriesARun = 16384;
+  static constexpr size_t kMostRuns = 4;
+
+  size_t RestSize(size_t index) const { return sizes_[index]; }
+  const BYTE* Rest(size_t index) const { return rests_[begins_[index].run].data() + begins_[index].at; }
+
+  static const BYTE* LetterEnd(const BYTE* begin, int size) {
+    return std::find_if(begin, begin + size, [](BYTE b) { return b <= 1; });
+  }
+
+  // The parts of entries `begin` to `end`, their rests one after the other in `rests`.
+  template <class TextOf>
+  void MakeRun(LCID locale, size_t begin, size_t end, size_t letters, TextOf textOf,
+               std::vector<BYTE>& rests) {
+    // Seldom more than two bytes a letter: room reserved once, seldom doubled on the way; what
+    // is not used is never touched, so it takes no memory.
+    rests.reserve(2 * letters + 1024);
+    std::vector<BYTE> key(1024);
+    std::wstring room;
+    const size_t run = &rests - rests_.data();
+    for (size_t index = begin; index < end; ++index) {
+      // With no key at all the entry's part is empty and CompareString decides.
+      const int size = SortKey(locale, textOf(index, room), key);
+      const BYTE* letters = key.data();
+      const BYTE* lettersEnd = LetterEnd(letters, size);
+      const size_t shared = size_t(
+          std::mismatch(letters, lettersEnd, first_.begin(), first_.end()).first - letters);
+      shared_[index] = shared;
+      begins_[index] = {run, rests.size()};
+      sizes_[index] = size_t(lettersEnd - letters) - shared;
+      rests.insert(rests.end(), letters + shared, lettersEnd);
+    }
+  }
 
   // The text's sort key into key, which grows when it must; its size in bytes, 0 for none.
   static int SortKey(LCID locale, const std::wstring& text, std::vector<BYTE>& key) {
@@ -81,11 +127,18 @@ class LetterKeys {
     return size;
   }
 
+  struct Place {
+    size_t run, at;
+  };
+
   std::vector<BYTE> first_;
   std::vector<size_t> shared_;
-  std::vector<BYTE> rests_;  // every rest, one after the other: one block, not one per entry
-  std::vector<size_t> starts_;
+  std::vector<Place> begins_;
+  std::vector<size_t> sizes_;
+  // Every rest of a run of entries one after the other: a block a run, not one an entry.
+  std::vector<std::vector<BYTE>> rests_;
 };
+
 
 }  // namespace
 
@@ -95,17 +148,41 @@ int CompareTexts(LCID locale, const wchar_t* a, const wchar_t* b) {
   return std::wcscmp(a, b);
 }
 
-std::vector<size_t> ListOrder(LCID locale, const std::vector<std::wstring>& entries) {
-  std::vector<size_t> order(entries.size());
+namespace {
+
+// The indexes of `count` entries in the list's order; textOf as LetterKeys takes it.
+template <class TextOf>
+std::vector<size_t> OrderOf(LCID locale, size_t count, size_t letters, TextOf textOf) {
+  std::vector<size_t> order(count);
   std::iota(order.begin(), order.end(), size_t(0));
-  const LetterKeys keys(locale, entries);
+  const LetterKeys keys(locale, count, letters, textOf);
+  std::wstring roomA, roomB;
   std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
     const int byLetters = keys.Compare(a, b);
     if (byLetters != 0) return byLetters < 0;
-    if (entries[a] == entries[b]) return false;
-    return CompareTexts(locale, entries[a].c_str(), entries[b].c_str()) < 0;
+    const std::wstring& textA = textOf(a, roomA);
+    const std::wstring& textB = textOf(b, roomB);
+    if (textA == textB) return false;
+    return CompareTexts(locale, textA.c_str(), textB.c_str()) < 0;
   });
   return order;
+}
+
+}  // namespace
+
+std::vector<size_t> ListOrder(LCID locale, const std::vector<std::wstring>& entries) {
+  size_t letters = 0;
+  for (const std::wstring& entry : entries) letters += entry.size();
+  return OrderOf(locale, entries.size(), letters,
+                 [&](size_t index, std::wstring&) -> const std::wstring& { return entries[index]; });
+}
+
+std::vector<size_t> ListOrder(LCID locale, const EntryBlocks& entries) {
+  return OrderOf(locale, entries.Count(), entries.Units(),
+                 [&](size_t index, std::wstring& room) -> const std::wstring& {
+                   entries.Read(index, room);
+                   return room;
+                 });
 }
 
 }  // namespace orvelle

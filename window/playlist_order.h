@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "entry_blocks.h"
+
 namespace orvelle {
 
 // The list's order is the list box's own comparison: its locale with case ignored, on the
@@ -22,6 +24,7 @@ int CompareTexts(LCID locale, const wchar_t* a, const wchar_t* b);
 
 // The entries' indexes in the list's order.
 std::vector<size_t> ListOrder(LCID locale, const std::vector<std::wstring>& entries);
+std::vector<size_t> ListOrder(LCID locale, const EntryBlocks& entries);
 
 // The first index from `from` up to `count` whose entry sorts after a new one, or count:
 // where the new entry goes when it follows one that went to `from`. It looks near `from`

@@ -14,6 +14,8 @@ void COrvelleDlg::OnDpiChanged(UINT dpi, const RECT& suggested) {
   ::SetWindowPos(m_hWnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   m_layout.Arrange();
+  // The list's font may have been made anew for the new DPI: its entries are measured again.
+  m_playlist.RefreshHorizontalExtent();
   ::RedrawWindow(m_hWnd, nullptr, nullptr,
                  RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "entry_blocks.h"
+
 namespace orvelle {
 
 // The entries in the list's order, in blocks of about a megabyte: each block can go as soon
@@ -14,8 +16,16 @@ namespace orvelle {
 class SortedBlocks {
  public:
   SortedBlocks(const std::vector<std::wstring>& entries, const std::vector<size_t>& order);
+  // The same from texts kept as EntryBlocks keeps them, copied as they are kept.
+  SortedBlocks(const EntryBlocks& entries, const std::vector<size_t>& order);
 
   size_t Count() const { return count_; }
+  // About what the texts take as UTF-16.
+  size_t Utf16Bytes() const {
+    size_t bytes = 0;
+    for (const std::string& block : blocks_) bytes += 2 * block.size();
+    return bytes;
+  }
 
   // Each text in turn, up to its first NUL; each block is freed once its texts have been
   // given. A text is valid only during its call.
@@ -24,7 +34,7 @@ class SortedBlocks {
     std::wstring text;
     for (std::string& block : blocks_) {
       for (size_t at = 0; at < block.size();) {
-        at = Read(block, at, text);
+        at += EntryBlocks::Decode(block.data() + at, text);
         take(text.c_str());
       }
       std::string().swap(block);
@@ -32,9 +42,8 @@ class SortedBlocks {
   }
 
  private:
-  void Append(const std::wstring& entry);
-  // The text at `at` into `text`; where the next one starts.
-  static size_t Read(const std::string& block, size_t at, std::wstring& text);
+  // Room for a text of this many bytes, as EntryBlocks keeps it.
+  char* Append(size_t size);
 
   std::vector<std::string> blocks_;
   size_t count_ = 0;

@@ -73,7 +73,11 @@ std::ostream& operator<<(std::ostream& out, const DialogRect& rect) {
   return out << "{" << rect.x << ", " << rect.y << ", " << rect.width << ", " << rect.height << "}";
 }
 
-DialogUnits DialogUnits::OfTemplate(const std::string& exe, int templateId, int dpi) {
+namespace {
+
+// The font of dialog template `templateId`, made as the dialog manager makes it at `dpi` (0:
+// the screen's).
+afx::UniqueGdiObject TemplateFontOf(const std::string& exe, int templateId, HDC screen, int dpi) {
   const afx::UniqueModule module = OpenResources(exe);
   HRSRC found = ::FindResourceA(module.Get(), MAKEINTRESOURCEA(templateId), MAKEINTRESOURCEA(5));
   HGLOBAL loaded = found ? ::LoadResource(module.Get(), found) : nullptr;
@@ -105,22 +109,40 @@ DialogUnits DialogUnits::OfTemplate(const std::string& exe, int templateId, int 
   }
   font.face = reader.String();
 
-  // Made as the dialog manager makes it, measured as it measures it.
-  ScreenDc screen;
-  const int pixelsPerInch = dpi ? dpi : ::GetDeviceCaps(screen.Get(), LOGPIXELSY);
+  const int pixelsPerInch = dpi ? dpi : ::GetDeviceCaps(screen, LOGPIXELSY);
   afx::UniqueGdiObject made(
       ::CreateFontW(-::MulDiv(font.points, pixelsPerInch, 72), 0, 0, 0,
                     font.weight, font.italic, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY,
                     FF_DONTCARE, font.face.c_str()));
   if (!made) Fail("cannot make the dialog font " + Utf8(font.face));
+  return made;
+}
+
+}  // namespace
+
+DialogUnits DialogUnits::OfTemplate(const std::string& exe, int templateId, int dpi) {
+  // Measured as the dialog manager measures it.
+  ScreenDc screen;
+  const afx::UniqueGdiObject made = TemplateFontOf(exe, templateId, screen.Get(), dpi);
   Selection selected(screen.Get(), made.Get());
   TEXTMETRICW metrics{};
   SIZE alphabet{};
   static const wchar_t kLetters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
   if (!::GetTextMetricsW(screen.Get(), &metrics) ||
       !::GetTextExtentPoint32W(screen.Get(), kLetters, 52, &alphabet))
-    Fail("cannot measure the dialog font " + Utf8(font.face));
+    Fail("cannot measure the dialog font");
   return DialogUnits((alphabet.cx / 26 + 1) / 2, metrics.tmHeight);
+}
+
+int TextWidthInTemplateFont(const std::string& exe, int templateId, const std::string& text) {
+  ScreenDc screen;
+  const afx::UniqueGdiObject made = TemplateFontOf(exe, templateId, screen.Get(), 0);
+  Selection selected(screen.Get(), made.Get());
+  const std::wstring wide = test::FromUtf8(text);
+  SIZE size{};
+  if (!::GetTextExtentPoint32W(screen.Get(), wide.c_str(), int(wide.size()), &size))
+    Fail("cannot measure a text in the dialog font");
+  return int(size.cx);
 }
 
 DialogRect DialogUnits::ToPixels(const DialogRect& units) const {

@@ -34,4 +34,8 @@ class DialogUnits {
   int baseX_, baseY_;
 };
 
+// How wide the text (UTF-8) is in the font of dialog template `templateId`, in pixels, as the
+// dialog's controls measure it.
+int TextWidthInTemplateFont(const std::string& exe, int templateId, const std::string& text);
+
 }  // namespace orvelle::e2e

@@ -1,5 +1,7 @@
 #include "tests/e2e/list_boxes.h"
 
+#include <windowsx.h>
+
 #include "tests/e2e/cross_process_messages.h"
 #include "tests/e2e/waiting.h"
 #include "tests/support/text_conversion.h"
@@ -51,6 +53,19 @@ void ClickEntry(HWND list, int index) {
 }
 
 void DoubleClickEntry(HWND list, int index) { DoubleClickAt(list, EntryCentre(list, index)); }
+
+void HoverOverEntry(HWND list, int index) {
+  const LPARAM at = EntryCentre(list, index);
+  POINT point{GET_X_LPARAM(at) + 4, GET_Y_LPARAM(at)};
+  ::ClientToScreen(list, &point);
+  // Absolute coordinates run from 0 to 65535 across the primary screen.
+  INPUT move{};
+  move.type = INPUT_MOUSE;
+  move.mi.dx = LONG(::MulDiv(point.x, 65535, ::GetSystemMetrics(SM_CXSCREEN) - 1));
+  move.mi.dy = LONG(::MulDiv(point.y, 65535, ::GetSystemMetrics(SM_CYSCREEN) - 1));
+  move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  if (::SendInput(1, &move, sizeof move) != 1) Fail("the mouse could not be moved");
+}
 
 void DoubleClickBelowEntries(HWND list) {
   const auto top = Send(list, LB_GETTOPINDEX, 0, 0);

@@ -15,6 +15,9 @@ int ListHorizontalExtent(HWND list);  // how far it scrolls sideways, in pixels
 // Clicks or double-clicks the entry with the mouse.
 void ClickEntry(HWND list, int index);
 void DoubleClickEntry(HWND list, int index);
+// Moves the mouse pointer onto the entry, a few pixels in from the list's left edge, as a
+// person does (SendInput): the program sees the mouse move there.
+void HoverOverEntry(HWND list, int index);
 // Double-clicks the empty part of the list below its last entry, which must be in view.
 void DoubleClickBelowEntries(HWND list);
 

@@ -558,7 +558,7 @@ TEST_F(MainWindowTest, OtherSystemCommandsDoNotOpenTheAboutBox) {
 
 // --- The list ------------------------------------------------------------------------
 
-TEST_F(MainWindowTest, ListScrollsUpAndDownButNeverSideways) {
+TEST_F(MainWindowTest, ListScrollsUpAndDownAndSidewaysAsFarAsItsLongestEntry) {
   std::vector<std::string> entries;
   for (int i = 0; i < 30; ++i)
     entries.push_back("C:\\Music\\track" + std::to_string(10 + i) + ".mp3");
@@ -567,9 +567,9 @@ TEST_F(MainWindowTest, ListScrollsUpAndDownButNeverSideways) {
   OpenPlaylist(entries);
 
   EXPECT_NE(Style(List()) & WS_VSCROLL, 0u) << "more entries than fit show the vertical scroll bar";
-  // No horizontal extent is ever set: the long path is cut off at the right edge.
-  EXPECT_EQ(ListHorizontalExtent(List()), 0);
-  EXPECT_EQ(Style(List()) & WS_HSCROLL, 0u);
+  // The long path is wider than the list: the list scrolls sideways to its end.
+  WaitFor("the horizontal scroll bar", [&] { return (Style(List()) & WS_HSCROLL) != 0; });
+  EXPECT_GT(ListHorizontalExtent(List()), ClientRect(List()).right);
   const auto shown = ListEntries(List());
   EXPECT_NE(std::find(shown.begin(), shown.end(), long_path), shown.end());
 }

@@ -99,6 +99,28 @@ INSTANTIATE_TEST_SUITE_P(
                  &DoubleByte()}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The text is decoded many lines at a time: a file of many pieces reads as line by line,
+// whatever line end stands where one piece meets the next, a line too long to decode among
+// them included, up to the empty line far into the file.
+TEST(ReadTextPlaylist, ReadsAFileOfManyPiecesAsLineByLine) {
+  const char* const lineEnds[] = {"\r\n", "\n", "\r"};
+  for (const char* lineEnd : lineEnds) {
+    std::string bytes;
+    Entries expected;
+    for (int i = 0; bytes.size() < (1u << 19); ++i) {
+      // Lengths that change from line to line put every byte of a line end on a piece's edge.
+      const std::string entry = "C:\\M\\" + std::string(size_t(20 + i % 97), char('a' + i % 26)) +
+                                "\xE9" + std::to_string(i) + ".mp3";
+      bytes += entry + lineEnd;
+      expected.push_back(Latin1().fromAnsi(entry));
+      if (i == 3000) bytes += "C:\\" + std::string(3 * (1u << 20), 'x') + lineEnd;
+    }
+    const Entries after = ParseTextPlaylist(bytes + lineEnd + "C:\\after.mp3" + lineEnd,
+                                            Latin1().fromAnsi);
+    EXPECT_EQ(after, expected) << "line end " << int(lineEnd[0]) << int(lineEnd[1]);
+  }
+}
+
 TEST(ReadTextPlaylist, ReadsLongLinesWhole) {
   const std::string longEntry = "C:\\" + std::string(1000, 'x') + ".mp3";
   EXPECT_EQ(ParseTextPlaylist(longEntry + "\r\nb\r\n\r\n", Latin1().fromAnsi),

@@ -84,7 +84,7 @@ TEST_F(Executable, ImportsOnlyDllsEveryWindowsHas) {
   const std::set<std::string> everyWindowsHas{"KERNEL32.DLL", "USER32.DLL",   "GDI32.DLL",
                                               "COMDLG32.DLL", "ADVAPI32.DLL", "OLE32.DLL",
                                               "OLEAUT32.DLL", "SHELL32.DLL",  "SHLWAPI.DLL",
-                                              "MSVCRT.DLL"};
+                                              "MSVCRT.DLL",   "COMCTL32.DLL"};
   const std::set<std::string> imported = ImportedDlls();
   ASSERT_TRUE(imported.count("KERNEL32.DLL")) << "the import table was not read";
   for (const std::string& dll : imported) EXPECT_TRUE(everyWindowsHas.count(dll)) << dll;

@@ -1,0 +1,118 @@
+// Every path readable in the list: it scrolls sideways as far as its widest entry needs, in
+// its own font, as entries come and go; and the mouse on an entry the list's edge cuts off
+// shows the whole path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/e2e/user_steps.h"
+
+namespace orvelle::e2e {
+namespace {
+
+constexpr int kMainTemplate = 102;
+
+class ReadablePaths : public ::testing::Test {
+ protected:
+  // As wide as the list's font draws the text, measured here in the same font.
+  int WidthOf(const std::string& text) const {
+    return TextWidthInTemplateFont(OrvelleExePath(), kMainTemplate, text);
+  }
+  int ListWidth() const { return ClientRect(app_.List()).right; }
+
+  // The list scrolls just far enough for the whole of `widest` to show: past its last pixel,
+  // and by no more than a little room (a couple of spaces) after it.
+  void ExpectExtentFits(const std::string& widest) const {
+    const int width = WidthOf(widest);
+    const int room = 2 * WidthOf(" ") + 2;
+    WaitFor("the extent to fit " + widest, [&] {
+      const int extent = ListHorizontalExtent(app_.List());
+      return extent > width && extent <= width + room;
+    });
+  }
+  void ExpectNoExtent() const {
+    WaitFor("no extent", [&] { return ListHorizontalExtent(app_.List()) == 0; });
+  }
+  void DeleteEntry(const std::string& entry) const {
+    const Entries shown = app_.ListEntries();
+    const auto at = std::find(shown.begin(), shown.end(), entry);
+    ASSERT_NE(at, shown.end()) << entry;
+    app_.Select(int(at - shown.begin()));
+    Click(app_.Window(), IDC_DELETE_SELECTED);
+    WaitFor("the entry to go", [&] { return ListCount(app_.List()) == int(shown.size()) - 1; });
+  }
+
+  RunningOrvelle app_;
+};
+
+std::string Path(const std::string& folder, size_t nameLength) {
+  return "C:\\Music\\" + folder + "\\" + std::string(nameLength, 'n') + ".mp3";
+}
+
+TEST_F(ReadablePaths, ExtentFitsTheWidestEntryAsEntriesComeAndGo) {
+  const std::string shortest = "C:\\a.mp3", wider = Path("Wide", 20), widest = Path("W", 150);
+  app_.Load({shortest, wider});
+  ExpectExtentFits(wider);
+
+  // One added through Browse, a real file whose name is longer than the list is wide.
+  const std::string browsed = app_.File(std::string(120, 'b') + ".mp3");
+  WriteBytes(browsed, "");
+  ASSERT_GT(WidthOf(browsed), ListWidth());
+  app_.ChooseFile(kBrowse, browsed);
+  ExpectExtentFits(browsed);
+
+  DeleteEntry(shortest);  // not the widest: nothing changes
+  ExpectExtentFits(browsed);
+  DeleteEntry(browsed);  // the widest: the next widest decides
+  ExpectExtentFits(wider);
+
+  ClearList(app_);
+  ExpectNoExtent();
+
+  // Opened into the empty list, then a few among many (each put at its place) and many among
+  // few (the list merged in one pass): the widest of all decides, wherever it came from.
+  std::vector<std::string> many;
+  for (int i = 0; i < 40; ++i) many.push_back(Path("Many", size_t(10 + i % 7)));
+  app_.Load(many);
+  ExpectExtentFits(Path("Many", 16));
+  app_.Load({widest});
+  ExpectExtentFits(widest);
+  app_.Load({Path("Among", 30), Path("Among", 40)});
+  ExpectExtentFits(widest);
+  DeleteEntry(widest);
+  ExpectExtentFits(Path("Among", 40));
+}
+
+// The tooltip of a process: its one visible "tooltips_class32" window, or null.
+HWND ShownTip(const Program& program) {
+  for (HWND window : program.TopLevelWindows())
+    if (ClassName(window) == "tooltips_class32" && IsShown(window)) return window;
+  return nullptr;
+}
+
+TEST_F(ReadablePaths, MouseOnACutOffEntryShowsTheWholePathAndOnAShortOneNothing) {
+  const std::string shortOne = "C:\\a.mp3", cutOff = Path("Cut off", 150);
+  app_.Load({shortOne, cutOff});
+  ASSERT_GT(WidthOf(cutOff), ListWidth());
+
+  HoverOverEntry(app_.List(), 1);
+  WaitFor("the whole path in a tip", [&] {
+    const HWND tip = ShownTip(app_.Process());
+    return tip && WindowText(tip) == cutOff;
+  });
+  const RECT tip = [&] {
+    RECT rect{};
+    ::GetWindowRect(ShownTip(app_.Process()), &rect);
+    return rect;
+  }();
+  RECT list{};
+  ::GetWindowRect(app_.List(), &list);
+  EXPECT_GT(tip.right, list.right) << "the tip reaches past the list's edge";
+
+  HoverOverEntry(app_.List(), 0);
+  WaitFor("no tip over an entry that shows whole",
+          [&] { return ShownTip(app_.Process()) == nullptr; });
+}
+
+}  // namespace
+}  // namespace orvelle::e2e
