@@ -32,6 +32,8 @@ const Map COrvelleDlg::messageMap{
     Map::Control<LBN_DBLCLK, IDC_PLAYLIST, &COrvelleDlg::OnDblclkPlaylist>(),
     Map::DropFiles<&COrvelleDlg::OnDropFiles>(),
     Map::Message<kOpenStartPaths, &COrvelleDlg::OnOpenStartPaths>(),
+    Map::Message<orvelle::LongWork::kProgressMessage, &COrvelleDlg::OnLongWorkProgress>(),
+    Map::Message<orvelle::LongWork::kEndedMessage, &COrvelleDlg::OnLongWorkEnded>(),
 };
 
 namespace {
@@ -64,6 +66,7 @@ void COrvelleDlg::DetachProxies() {
 }
 
 bool COrvelleDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (RefusedWhileBusy(message, wParam)) return true;
   return messageMap.Dispatch(*this, message, wParam, lParam, result);
 }
 
