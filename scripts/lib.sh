@@ -68,6 +68,31 @@ start_xvfb() {
   export DISPLAY=:$number
 }
 
+# boot_test_prefix LOG: starts the persistent wineserver of $WINEPREFIX and boots the prefix,
+# making it first when it is new, then sets it up as every test prefix is. What wineboot says
+# goes to LOG.
+boot_test_prefix() {
+  local log=$1
+  # The persistent server comes first: one left over from wineboot would refuse it.
+  mkdir -p "$WINEPREFIX"
+  wineserver -p </dev/null >/dev/null 2>&1
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "Making the Wine prefix $WINEPREFIX (once per build folder)..."
+    wineboot -i </dev/null >"$log" 2>&1
+    # On a new prefix's first boot the RPC service that COM between processes needs does
+    # not start; a second boot on a new server brings it up.
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+    wineserver -p </dev/null >/dev/null 2>&1
+  fi
+  wineboot -i </dev/null >>"$log" 2>&1
+  # Without a window manager, Wine waits 2 s for one at every hide or destroy of a managed
+  # top-level window; unmanaged windows draw their own captions and go at once.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+  # A program that crashes ends at once instead of waiting behind Wine's crash dialog.
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
+}
+
 # start_wine_session WIN_BUILD_DIR: the build folder's private Wine session
 # (tests/wine/session.sh), stopped again when the script exits.
 start_wine_session() {

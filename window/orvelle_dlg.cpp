@@ -39,6 +39,8 @@ const Map COrvelleDlg::messageMap{
     Map::Destroy<&COrvelleDlg::OnDestroy>(),
     Map::DrawItem<IDC_BANNER, &COrvelleDlg::OnDrawBanner>(),
     Map::DpiChanged<&COrvelleDlg::OnDpiChanged>(),
+    Map::Message<orvelle::LongWork::kProgressMessage, &COrvelleDlg::OnLongWorkProgress>(),
+    Map::Message<orvelle::LongWork::kEndedMessage, &COrvelleDlg::OnLongWorkEnded>(),
 };
 
 namespace {
@@ -71,6 +73,7 @@ void COrvelleDlg::DetachProxies() {
 }
 
 bool COrvelleDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (RefusedWhileBusy(message, wParam)) return true;
   return messageMap.Dispatch(*this, message, wParam, lParam, result);
 }
 

@@ -3,6 +3,7 @@
 #include "playlist_box.h"
 #include <algorithm>
 #include <string_view>
+#include "res/resource.h"
 
 using Map = MessageMap<CPlaylistListBox>;
 
@@ -28,8 +29,13 @@ bool CPlaylistListBox::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRES
 }
 
 void CPlaylistListBox::OnKeyDown(UINT key, UINT, UINT) {
-  if (key == VK_DELETE) orvelle::PlaylistBox(*this).RemoveSelected();
-  else Default();
+  // As the button's click, so that the window refuses it as it refuses the button's.
+  if (key == VK_DELETE) {
+    ::SendMessageW(::GetParent(m_hWnd), WM_COMMAND, MAKEWPARAM(IDC_DELETE_SELECTED, BN_CLICKED),
+                   LPARAM(m_hWnd));
+  } else {
+    Default();
+  }
 }
 
 void CPlaylistListBox::OnLButtonDblClk(UINT, POINT point) {

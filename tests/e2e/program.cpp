@@ -70,10 +70,15 @@ HWND Program::WaitForMainWindow(const std::string& caption, Duration timeout) {
       what,
       [&]() -> HWND {
         ThrowIfEnded(what);
-        for (HWND window : TopLevelWindows())
-          if (::IsWindowVisible(window) && !Owner(window) && IsDialogWindow(window) &&
-              WindowText(window) == caption)
-            return window;
+        for (HWND window : TopLevelWindows()) {
+          if (!::IsWindowVisible(window) || Owner(window) || !IsDialogWindow(window)) continue;
+          // A window that shows but does not answer yet is still starting (the first program
+          // of a new prefix waits for Wine's services): asked again on the next look.
+          try {
+            if (WindowText(window) == caption) return window;
+          } catch (const DriverFailure&) {
+          }
+        }
         return nullptr;
       },
       timeout);

@@ -22,15 +22,7 @@ cleanup() {
 
 setup() {
   cleanup
-  mkdir -p "$WINEPREFIX"
-  wineserver -p </dev/null >/dev/null 2>&1
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    echo "Making the Wine prefix $WINEPREFIX at $dpi DPI (once per build folder)..."
-    wineboot -i </dev/null >"$build/wineboot-dpi$dpi.log" 2>&1
-  fi
-  # As in the build's own prefix (session.sh): no window manager, no crash dialog.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
-  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
+  boot_test_prefix "$build/wineboot-dpi$dpi.log"
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1
   echo "Wine prefix at $dpi DPI: $WINEPREFIX"
 }

@@ -26,26 +26,9 @@ start() {
   wine_environment "$build/wineprefix"
   start_xvfb "$build/xvfb.log"
   printf 'XVFB_PID=%s\nexport DISPLAY=%s\n' "$xvfb_pid" "$DISPLAY" >"$envfile"
-  # The persistent server comes first: one left over from wineboot would refuse it.
-  mkdir -p "$WINEPREFIX"
-  wineserver -p </dev/null >/dev/null 2>&1
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    echo "Making the Wine prefix $WINEPREFIX (once per build folder)..."
-    wineboot -i </dev/null >"$build/wineboot.log" 2>&1
-    # On a new prefix's first boot the RPC service that COM between processes needs does
-    # not start; a second boot on a new server brings it up.
-    wineserver -k >/dev/null 2>&1 || true
-    wineserver -w >/dev/null 2>&1 || true
-    wineserver -p </dev/null >/dev/null 2>&1
-  fi
-  wineboot -i </dev/null >>"$build/wineboot.log" 2>&1
+  boot_test_prefix "$build/wineboot.log"
   # For the tests that ask for another code page (see run-in-wine.sh).
   make_wine_locales "$build/locales"
-  # Without a window manager, Wine waits 2 s for one at every hide or destroy of a managed
-  # top-level window; unmanaged windows draw their own captions and go at once.
-  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
-  # A program that crashes ends at once instead of waiting behind Wine's crash dialog.
-  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
   echo "Wine session up: display $DISPLAY, prefix $WINEPREFIX"
 }
 
