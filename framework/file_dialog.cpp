@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "item_open_dialog.h"
 #include "modal_ui.h"
 
 namespace {
@@ -22,6 +23,30 @@ std::wstring InFolder(const std::wstring& folder, const std::wstring& name) {
   return folder + L"\\" + name;
 }
 
+// The filter's pairs, which stand in it as "name\0pattern\0...".
+std::vector<afx::FileType> FileTypes(const std::wstring& filter) {
+  std::vector<afx::FileType> types;
+  for (size_t start = 0; start < filter.size();) {
+    const size_t nameEnd = std::min(filter.find(L'\0', start), filter.size());
+    const size_t patternEnd = std::min(filter.find(L'\0', nameEnd + 1), filter.size());
+    if (nameEnd + 1 >= filter.size()) break;
+    types.push_back({filter.substr(start, nameEnd - start),
+                     filter.substr(nameEnd + 1, patternEnd - nameEnd - 1)});
+    start = patternEnd + 1;
+  }
+  return types;
+}
+
+// What the flags ask of the open dialog, in the newer dialog's words; it always gives file
+// system paths and leaves the current folder alone, as the older one does with the flags.
+FILEOPENDIALOGOPTIONS ItemDialogOptions(DWORD flags) {
+  FILEOPENDIALOGOPTIONS options = FOS_FORCEFILESYSTEM | FOS_NOCHANGEDIR;
+  if (flags & OFN_ALLOWMULTISELECT) options |= FOS_ALLOWMULTISELECT;
+  if (flags & OFN_FILEMUSTEXIST) options |= FOS_FILEMUSTEXIST | FOS_PATHMUSTEXIST;
+  if (flags & OFN_PATHMUSTEXIST) options |= FOS_PATHMUSTEXIST;
+  return options;
+}
+
 }  // namespace
 
 CFileDialog::CFileDialog(BOOL openFileDialog, const wchar_t* defaultExtension,
@@ -38,6 +63,17 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const wchar_t* defaultExtension,
 
 INT_PTR CFileDialog::DoModal() {
   m_pathNames.clear();
+  // Choosing several files: the system's current dialog, which needs no hook to size a buffer.
+  // A hook would make Windows show the old dialog, so that one is only where the new is not.
+  if (m_open && (m_flags & OFN_ALLOWMULTISELECT)) {
+    switch (afx::ShowItemOpenDialog(m_pParent ? m_pParent->m_hWnd : nullptr, FileTypes(m_filter),
+                                    m_defaultExtension, m_initialName,
+                                    ItemDialogOptions(m_flags), m_pathNames)) {
+      case afx::ItemDialogAnswer::Chosen: return IDOK;
+      case afx::ItemDialogAnswer::Cancelled: return IDCANCEL;
+      case afx::ItemDialogAnswer::Unavailable: break;
+    }
+  }
   m_buffer.assign(kLongestPath, L'\0');
   std::copy_n(m_initialName.begin(), std::min(m_initialName.size(), kLongestPath - 1),
               m_buffer.begin());

@@ -1,5 +1,6 @@
 // CFileDialog: the platform's open or save dialog, for one file or, with
-// OFN_ALLOWMULTISELECT | OFN_EXPLORER among the flags, for several at once.
+// OFN_ALLOWMULTISELECT | OFN_EXPLORER among the flags, for several at once. Choosing several
+// shows the system's current dialog (item_open_dialog.h) where it has one.
 #pragma once
 
 #include <windows.h>

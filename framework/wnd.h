@@ -37,6 +37,13 @@ class CWnd {
   BOOL SubclassDlgItem(UINT id, CWnd* parent);
   HWND UnsubclassWindow();
 
+  // The window's own processing of a message, now: the subclassed window's procedure, for a
+  // handler that builds on its answer.
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return m_pfnSuper ? ::CallWindowProcW(m_pfnSuper, m_hWnd, message, wParam, lParam)
+                      : ::DefWindowProcW(m_hWnd, message, wParam, lParam);
+  }
+
   // From inside a message handler: hand the message on to the default processing,
   // which runs once the handler returns.
   LRESULT Default() {

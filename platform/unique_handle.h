@@ -69,5 +69,6 @@ using UniqueMenu = UniqueHandle<NullWhenNone<HMENU, ::DestroyMenu>>;
 using UniqueMemoryDc = UniqueHandle<NullWhenNone<HDC, ::DeleteDC>>;
 using UniqueGdiObject = UniqueHandle<NullWhenNone<HGDIOBJ, ::DeleteObject>>;
 using UniqueDrop = UniqueHandle<NullWhenNone<HDROP, ::DragFinish>>;
+using UniqueHook = UniqueHandle<NullWhenNone<HHOOK, ::UnhookWindowsHookEx>>;
 
 }  // namespace afx

@@ -1,5 +1,8 @@
 #include "tests/e2e/window_actions.h"
 
+#include <string>
+#include <vector>
+
 #include "tests/e2e/cross_process_messages.h"
 #include "tests/e2e/window_reading.h"
 
@@ -33,6 +36,26 @@ void PressKey(HWND window, Key key) {
   Post(target, stroke.alt ? WM_SYSKEYDOWN : WM_KEYDOWN, stroke.virtualKey, 1 | scan | altDown);
   Post(target, stroke.alt ? WM_SYSKEYUP : WM_KEYUP, stroke.virtualKey,
        1 | scan | altDown | released);
+}
+
+void PressKeysTogether(HWND window, std::initializer_list<WORD> virtualKeys) {
+  // Not while a menu of the window is open: it takes the keys the window's loop would.
+  if (::GetForegroundWindow() != window) ::SetForegroundWindow(window);
+  WaitFor("the window to come to the foreground",
+          [&] { return ::GetForegroundWindow() == window; });
+  std::vector<INPUT> strokes;
+  const auto stroke = [&](WORD key, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.wScan = WORD(::MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = flags;
+    strokes.push_back(input);
+  };
+  for (WORD key : virtualKeys) stroke(key, 0);
+  for (auto key = virtualKeys.end(); key != virtualKeys.begin();) stroke(*--key, KEYEVENTF_KEYUP);
+  if (::SendInput(UINT(strokes.size()), strokes.data(), sizeof(INPUT)) != strokes.size())
+    Fail("cannot press the keys: error " + std::to_string(::GetLastError()));
 }
 
 HWND WaitForMenuPopup(const Program& program, Duration timeout) {

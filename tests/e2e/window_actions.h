@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <initializer_list>
+
 #include "tests/e2e/program.h"
 
 namespace orvelle::e2e {
@@ -18,6 +20,12 @@ enum class Key { Enter, Escape, Space, AltF4, AltSpace, Tab, Up, Down, Delete };
 // `window` itself when the focus is elsewhere (without a window manager the focus may not
 // come back after a message box closes).
 void PressKey(HWND window, Key key);
+
+// Real key presses, as a keyboard makes them (SendInput): the keys go down in their order and
+// come up in the reverse one, so {VK_CONTROL, 'O'} is Ctrl+O. They reach the control with the
+// keyboard focus in the foreground window: `window`, a top-level window of the program, is
+// brought to the foreground first.
+void PressKeysTogether(HWND window, std::initializer_list<WORD> virtualKeys);
 
 // A popup menu ("#32768") of the program, such as its system menu opened by Alt+Space. While
 // it is open, keys pressed on the window go to the menu.

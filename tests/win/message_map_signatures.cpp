@@ -20,6 +20,8 @@ class Window {
   void OnLButtonDblClkAtCoordinates(UINT, int, int) {}
   void OnDropFilesTakingAHandle(HANDLE) {}
   void OnOwnMessageAnsweringNothing(WPARAM, LPARAM) {}
+  UINT OnGetDlgCode(const MSG*) { return 0; }
+  UINT OnGetDlgCodeWithoutMessage() { return 0; }
 };
 
 class Other {
@@ -41,6 +43,7 @@ const Map map{
     Map::LButtonDblClk<&Window::OnLButtonDblClk>(),
     Map::DropFiles<&Window::OnDropFiles>(),
     Map::Message<WM_APP + 1, &Window::OnOwnMessage>(),
+    Map::GetDlgCode<&Window::OnGetDlgCode>(),
 #if WRONG_HANDLER == 1
     Map::Clicked<3, &Window::OnClickedReturningInt>(),
 #elif WRONG_HANDLER == 2
@@ -61,5 +64,7 @@ const Map map{
     Map::DropFiles<&Window::OnDropFilesTakingAHandle>(),
 #elif WRONG_HANDLER == 10
     Map::Message<WM_APP + 2, &Window::OnOwnMessageAnsweringNothing>(),
+#elif WRONG_HANDLER == 11
+    Map::GetDlgCode<&Window::OnGetDlgCodeWithoutMessage>(),
 #endif
 };
