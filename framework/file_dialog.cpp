@@ -51,13 +51,14 @@ FILEOPENDIALOGOPTIONS ItemDialogOptions(DWORD flags) {
 
 CFileDialog::CFileDialog(BOOL openFileDialog, const wchar_t* defaultExtension,
                          const wchar_t* fileName, DWORD flags, const wchar_t* filter,
-                         CWnd* parent)
+                         CWnd* parent, BOOL vistaStyle)
     : m_open(openFileDialog),
       m_defaultExtension(defaultExtension ? defaultExtension : L""),
       m_initialName(fileName ? fileName : L""),
       m_flags(flags),
       m_filter(filter ? filter : L""),
-      m_pParent(parent) {
+      m_pParent(parent),
+      m_bVistaStyle(vistaStyle) {
   std::replace(m_filter.begin(), m_filter.end(), L'|', L'\0');
 }
 
@@ -65,11 +66,14 @@ INT_PTR CFileDialog::DoModal() {
   m_pathNames.clear();
   // Choosing several files: the system's current dialog, which needs no hook to size a buffer.
   // A hook would make Windows show the old dialog, so that one is only where the new is not.
-  if (m_open && (m_flags & OFN_ALLOWMULTISELECT)) {
+  if (m_bVistaStyle && m_open && (m_flags & OFN_ALLOWMULTISELECT)) {
     switch (afx::ShowItemOpenDialog(m_pParent ? m_pParent->m_hWnd : nullptr, FileTypes(m_filter),
                                     m_defaultExtension, m_initialName,
                                     ItemDialogOptions(m_flags), m_pathNames)) {
-      case afx::ItemDialogAnswer::Chosen: return IDOK;
+      case afx::ItemDialogAnswer::Chosen:
+        // One file may be a typed name; several are the dialog's own.
+        if (m_pathNames.size() == 1) m_pathNames[0] = WithDefaultExtension(m_pathNames[0]);
+        return IDOK;
       case afx::ItemDialogAnswer::Cancelled: return IDCANCEL;
       case afx::ItemDialogAnswer::Unavailable: break;
     }
@@ -108,13 +112,16 @@ void CFileDialog::TakePathNames(const wchar_t* chosen) {
     for (; *name; name += std::wcslen(name) + 1) m_pathNames.push_back(InFolder(first, name));
     return;
   }
-  // One file. Windows adds the default extension to a typed name without one; Wine's open
-  // dialog does not, so it is added here where the dialog left it out.
-  std::wstring path = first;
+  m_pathNames.push_back(WithDefaultExtension(first));
+}
+
+std::wstring CFileDialog::WithDefaultExtension(std::wstring path) const {
+  // Windows adds the default extension to a typed name without one; Wine's open dialogs do
+  // not, so it is added here where the dialog left it out.
   const size_t nameStart = path.find_last_of(L"\\/:") + 1;  // npos + 1 is 0
   if (!m_defaultExtension.empty() && path.find(L'.', nameStart) == std::wstring::npos)
     path += L"." + m_defaultExtension;
-  m_pathNames.push_back(std::move(path));
+  return path;
 }
 
 void CFileDialog::KeepRoom(HWND dialog, OPENFILENAMEW& ofn) {

@@ -17,8 +17,11 @@ using TaskMemoryText = std::unique_ptr<wchar_t, TaskMemoryFree>;
 bool Prepare(IFileOpenDialog& dialog, const std::vector<FileType>& types,
              const std::wstring& defaultExtension, const std::wstring& fileName,
              FILEOPENDIALOGOPTIONS options) {
+  // Its own options insist that a typed name exists; only `options` say whether it must.
   FILEOPENDIALOGOPTIONS own = 0;
-  if (FAILED(dialog.GetOptions(&own)) || FAILED(dialog.SetOptions(own | options))) return false;
+  if (FAILED(dialog.GetOptions(&own))) return false;
+  own &= ~FILEOPENDIALOGOPTIONS(FOS_FILEMUSTEXIST | FOS_PATHMUSTEXIST);
+  if (FAILED(dialog.SetOptions(own | options))) return false;
   std::vector<COMDLG_FILTERSPEC> specs;
   for (const FileType& type : types) specs.push_back({type.name.c_str(), type.pattern.c_str()});
   if (!specs.empty() && FAILED(dialog.SetFileTypes(UINT(specs.size()), specs.data())))

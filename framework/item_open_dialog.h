@@ -20,7 +20,8 @@ enum class ItemDialogAnswer { Chosen, Cancelled, Unavailable };
 
 // Shows the dialog modal to `owner` and puts the full paths chosen into `paths`. Unavailable
 // where the system has no such dialog, before anything shows: the caller falls back to
-// GetOpenFileName. `options` come on top of the dialog's own (FOS_ALLOWMULTISELECT, ...).
+// GetOpenFileName. `options` come on top of the dialog's own (FOS_ALLOWMULTISELECT, ...), and
+// alone say whether a typed name must exist (FOS_FILEMUSTEXIST, FOS_PATHMUSTEXIST).
 ItemDialogAnswer ShowItemOpenDialog(HWND owner, const std::vector<FileType>& types,
                                     const std::wstring& defaultExtension,
                                     const std::wstring& fileName, FILEOPENDIALOGOPTIONS options,

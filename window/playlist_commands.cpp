@@ -48,8 +48,7 @@ constexpr DWORD kSaving = OFN_OVERWRITEPROMPT;
 }  // namespace
 
 void COrvelleDlg::OnBrowseMp3() {
-  CFileDialog dialog(TRUE, L"mp3", nullptr,
-                     kOpening | OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_FILEMUSTEXIST,
+  CFileDialog dialog(TRUE, L"mp3", nullptr, kOpening | OFN_ALLOWMULTISELECT | OFN_EXPLORER,
                      L"MP3 Music(*.mp3)|*.mp3|", this);
   if (dialog.DoModal() == IDOK) AddBrowsed(dialog.GetPathNames());
 }

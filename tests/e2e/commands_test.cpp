@@ -135,7 +135,7 @@ TEST_F(PlaylistCommands, BrowsingTheSameFileTwiceListsItTwice) {
 
 struct TypedName {
   const char* typed;
-  const char* existing;  // a file made beforehand
+  const char* existing;  // a file made beforehand, or null
   const char* added;
 };
 std::ostream& operator<<(std::ostream& out, const TypedName& row) { return out << row.typed; }
@@ -143,7 +143,7 @@ std::ostream& operator<<(std::ostream& out, const TypedName& row) { return out <
 class BrowseTypedName : public PlaylistCommands, public ::testing::WithParamInterface<TypedName> {};
 
 TEST_P(BrowseTypedName, AddsThePathTheDialogGives) {
-  Mp3(GetParam().existing);
+  if (GetParam().existing) Mp3(GetParam().existing);
   app_.ChooseFile(kBrowse, app_.File(GetParam().typed));
   const Entries added{app_.File(GetParam().added)};
   EXPECT_EQ(app_.ListOnceItShows(added), added);
@@ -151,26 +151,10 @@ TEST_P(BrowseTypedName, AddsThePathTheDialogGives) {
 
 INSTANTIATE_TEST_SUITE_P(Names, BrowseTypedName,
                          ::testing::Values(TypedName{"song", "song.mp3", "song.mp3"},
-                                           TypedName{"tune.wav", "tune.wav", "tune.wav"}),
+                                           TypedName{"not recorded yet.mp3", nullptr,
+                                                     "not recorded yet.mp3"},
+                                           TypedName{"tune.wav", nullptr, "tune.wav"}),
                          NamedAfterParameter());
-
-// Only files that are there can be played: the dialog says so of a name that is not, and
-// stays for another.
-TEST_F(PlaylistCommands, BrowseTakesNoNameOfAFileThatIsNotThere) {
-  app_.Load({"C:\\Music\\kept.mp3"});
-  const ListState before = app_.Shown();
-  const FileDialogWindow dialog = app_.DialogOf(kBrowse);
-  dialog.TypeFileName(app_.File("not recorded yet.mp3"));
-  Click(dialog.Handle(), IDOK);
-
-  const MessageBoxWindow box = app_.WaitForMessageBox();
-  EXPECT_EQ(Owner(box.Handle()), dialog.Handle());
-  box.Press(IDOK);
-  EXPECT_TRUE(IsShown(dialog.Handle()));
-  dialog.Cancel();
-  app_.Process().ExpectNoOtherDialog();
-  EXPECT_EQ(app_.Shown(), before);
-}
 
 // --- Delete Selected MP3s ------------------------------------------------------------
 

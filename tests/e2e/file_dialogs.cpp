@@ -147,6 +147,18 @@ void FileDialogWindow::OpenFolder(const std::string& folder) const {
   Send(dialog_, WM_NULL, 0, 0);
 }
 
+void FileDialogWindow::SelectAllShown() const {
+  HWND view = FolderView();
+  if (!view) Fail("the file dialog \"" + Title() + "\" shows no folder");
+  Post(dialog_, WM_NEXTDLGCTL, WPARAM(view), TRUE);
+  WaitFor("the folder view to take the focus", [&] { return Focus(dialog_) == view; });
+  PressKeysTogether(dialog_, {VK_HOME});
+  PressKeysTogether(dialog_, {VK_SHIFT, VK_END});
+  // Several names stand in quotes.
+  WaitFor("the name field to name the files picked",
+          [&] { return FileName().compare(0, 1, "\"") == 0; });
+}
+
 void FileDialogWindow::Ok() const { Close(IDOK); }
 
 void FileDialogWindow::Cancel() const { Close(IDCANCEL); }

@@ -31,6 +31,10 @@ class FileDialogWindow {
   // Types the folder's path and presses OK, as a user goes to a folder, and waits until the
   // dialog shows that folder.
   void OpenFolder(const std::string& folder) const;
+  // Puts the focus in the folder view and picks every file it shows with real keys, Home and
+  // then Shift+End, and waits until the name field names them. (Ctrl+A does it on Windows;
+  // Wine's folder view takes no Ctrl+A.)
+  void SelectAllShown() const;
   // Press OK or Cancel and wait for the dialog to go.
   void Ok() const;
   void Cancel() const;
