@@ -1,12 +1,21 @@
 #include "dialog.h"
 
+#include <optional>
+
+#include "accelerator_hook.h"
 #include "win_app.h"
 
 void DDX_Control(CDataExchange* pDX, int controlId, CWnd& control) {
   if (!control.m_hWnd) control.SubclassDlgItem(UINT(controlId), pDX->m_pDlgWnd);
 }
 
+void CDialog::LoadAccelTable(UINT tableId) {
+  m_hAccelTable = ::LoadAcceleratorsW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(tableId));
+}
+
 INT_PTR CDialog::DoModal() {
+  std::optional<afx::AcceleratorHook> keys;
+  if (m_hAccelTable) keys.emplace(m_hAccelTable, *this);
   CWnd* mainWindow = AfxGetMainWnd();
   HWND owner = mainWindow && mainWindow != this ? mainWindow->m_hWnd : nullptr;
   return ::DialogBoxParamW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(m_templateId), owner,

@@ -24,6 +24,9 @@ class CDialog : public CWnd {
 
   // Runs the dialog until EndDialog; IDOK or IDCANCEL as its base OnOK or OnCancel ended it.
   virtual INT_PTR DoModal();
+  // The keys of this accelerator table resource give their commands to the dialog while it
+  // runs; called before DoModal.
+  void LoadAccelTable(UINT tableId);
   // Ends the modal loop with this result, without any question.
   void EndDialog(INT_PTR result) { ::EndDialog(m_hWnd, result); }
 
@@ -38,4 +41,5 @@ class CDialog : public CWnd {
   INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   UINT m_templateId;
+  HACCEL m_hAccelTable = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "item_open_dialog.h"
 #include "modal_ui.h"
 
 namespace {
@@ -22,22 +23,61 @@ std::wstring InFolder(const std::wstring& folder, const std::wstring& name) {
   return folder + L"\\" + name;
 }
 
+// The filter's pairs, which stand in it as "name\0pattern\0...".
+std::vector<afx::FileType> FileTypes(const std::wstring& filter) {
+  std::vector<afx::FileType> types;
+  for (size_t start = 0; start < filter.size();) {
+    const size_t nameEnd = std::min(filter.find(L'\0', start), filter.size());
+    const size_t patternEnd = std::min(filter.find(L'\0', nameEnd + 1), filter.size());
+    if (nameEnd + 1 >= filter.size()) break;
+    types.push_back({filter.substr(start, nameEnd - start),
+                     filter.substr(nameEnd + 1, patternEnd - nameEnd - 1)});
+    start = patternEnd + 1;
+  }
+  return types;
+}
+
+// What the flags ask of the open dialog, in the newer dialog's words; it always gives file
+// system paths and leaves the current folder alone, as the older one does with the flags.
+FILEOPENDIALOGOPTIONS ItemDialogOptions(DWORD flags) {
+  FILEOPENDIALOGOPTIONS options = FOS_FORCEFILESYSTEM | FOS_NOCHANGEDIR;
+  if (flags & OFN_ALLOWMULTISELECT) options |= FOS_ALLOWMULTISELECT;
+  if (flags & OFN_FILEMUSTEXIST) options |= FOS_FILEMUSTEXIST | FOS_PATHMUSTEXIST;
+  if (flags & OFN_PATHMUSTEXIST) options |= FOS_PATHMUSTEXIST;
+  return options;
+}
+
 }  // namespace
 
 CFileDialog::CFileDialog(BOOL openFileDialog, const wchar_t* defaultExtension,
                          const wchar_t* fileName, DWORD flags, const wchar_t* filter,
-                         CWnd* parent)
+                         CWnd* parent, BOOL vistaStyle)
     : m_open(openFileDialog),
       m_defaultExtension(defaultExtension ? defaultExtension : L""),
       m_initialName(fileName ? fileName : L""),
       m_flags(flags),
       m_filter(filter ? filter : L""),
-      m_pParent(parent) {
+      m_pParent(parent),
+      m_bVistaStyle(vistaStyle) {
   std::replace(m_filter.begin(), m_filter.end(), L'|', L'\0');
 }
 
 INT_PTR CFileDialog::DoModal() {
   m_pathNames.clear();
+  // Choosing several files: the system's current dialog, which needs no hook to size a buffer.
+  // A hook would make Windows show the old dialog, so that one is only where the new is not.
+  if (m_bVistaStyle && m_open && (m_flags & OFN_ALLOWMULTISELECT)) {
+    switch (afx::ShowItemOpenDialog(m_pParent ? m_pParent->m_hWnd : nullptr, FileTypes(m_filter),
+                                    m_defaultExtension, m_initialName,
+                                    ItemDialogOptions(m_flags), m_pathNames)) {
+      case afx::ItemDialogAnswer::Chosen:
+        // One file may be a typed name; several are the dialog's own.
+        if (m_pathNames.size() == 1) m_pathNames[0] = WithDefaultExtension(m_pathNames[0]);
+        return IDOK;
+      case afx::ItemDialogAnswer::Cancelled: return IDCANCEL;
+      case afx::ItemDialogAnswer::Unavailable: break;
+    }
+  }
   m_buffer.assign(kLongestPath, L'\0');
   std::copy_n(m_initialName.begin(), std::min(m_initialName.size(), kLongestPath - 1),
               m_buffer.begin());
@@ -72,13 +112,16 @@ void CFileDialog::TakePathNames(const wchar_t* chosen) {
     for (; *name; name += std::wcslen(name) + 1) m_pathNames.push_back(InFolder(first, name));
     return;
   }
-  // One file. Windows adds the default extension to a typed name without one; Wine's open
-  // dialog does not, so it is added here where the dialog left it out.
-  std::wstring path = first;
+  m_pathNames.push_back(WithDefaultExtension(first));
+}
+
+std::wstring CFileDialog::WithDefaultExtension(std::wstring path) const {
+  // Windows adds the default extension to a typed name without one; Wine's open dialogs do
+  // not, so it is added here where the dialog left it out.
   const size_t nameStart = path.find_last_of(L"\\/:") + 1;  // npos + 1 is 0
   if (!m_defaultExtension.empty() && path.find(L'.', nameStart) == std::wstring::npos)
     path += L"." + m_defaultExtension;
-  m_pathNames.push_back(std::move(path));
+  return path;
 }
 
 void CFileDialog::KeepRoom(HWND dialog, OPENFILENAMEW& ofn) {

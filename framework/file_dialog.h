@@ -1,5 +1,6 @@
 // CFileDialog: the platform's open or save dialog, for one file or, with
-// OFN_ALLOWMULTISELECT | OFN_EXPLORER among the flags, for several at once.
+// OFN_ALLOWMULTISELECT | OFN_EXPLORER among the flags, for several at once. Choosing several
+// shows the system's current dialog (item_open_dialog.h) where it has one.
 #pragma once
 
 #include <windows.h>
@@ -12,10 +13,12 @@
 
 class CFileDialog {
  public:
-  // The filter holds pairs of a display text and a pattern, each followed by '|'.
+  // The filter holds pairs of a display text and a pattern, each followed by '|'. Without
+  // vistaStyle, choosing several files shows the older dialog, as where there is no other.
   explicit CFileDialog(BOOL openFileDialog, const wchar_t* defaultExtension = nullptr,
                        const wchar_t* fileName = nullptr, DWORD flags = 0,
-                       const wchar_t* filter = nullptr, CWnd* parent = nullptr);
+                       const wchar_t* filter = nullptr, CWnd* parent = nullptr,
+                       BOOL vistaStyle = TRUE);
 
   // IDOK when the user chose a file, IDCANCEL otherwise.
   INT_PTR DoModal();
@@ -30,6 +33,7 @@ class CFileDialog {
   void KeepRoom(HWND dialog, OPENFILENAMEW& ofn);
   // The chosen paths out of the buffer: one full path, or a folder and the names in it.
   void TakePathNames(const wchar_t* chosen);
+  std::wstring WithDefaultExtension(std::wstring path) const;
 
   BOOL m_open;
   std::wstring m_defaultExtension;
@@ -37,6 +41,7 @@ class CFileDialog {
   DWORD m_flags;
   std::wstring m_filter;  // with '\0' for every '|', as the platform takes it
   CWnd* m_pParent;
+  BOOL m_bVistaStyle;
   std::wstring m_buffer;  // where the dialog writes what was chosen
   std::vector<std::wstring> m_pathNames;
 };

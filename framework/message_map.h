@@ -23,6 +23,8 @@ class MessageMap {
     UINT code;  // WM_COMMAND only: the notification code (0 for menus and clicks)
     UINT id;    // WM_COMMAND only: the control or command id
     Invoker invoke;
+    // WM_COMMAND only: code 1, an accelerator's, is taken too.
+    bool orAccelerator = false;
   };
 
   // One factory a kind: the handler is a template argument, so each entry's invoker is a
@@ -55,10 +57,11 @@ class MessageMap {
   static Entry Clicked() {
     return Control<BN_CLICKED, buttonId, handler>();
   }
-  // Menu commands arrive with code 0, as clicks do.
+  // Menu commands arrive with code 0, as clicks do; the same command from an accelerator key
+  // with code 1.
   template <UINT commandId, void (T::*handler)()>
   static Entry Command() {
-    return {WM_COMMAND, 0, commandId, &CallAction<handler>};
+    return {WM_COMMAND, 0, commandId, &CallAction<handler>, true};
   }
 
   template <void (T::*handler)(UINT key, UINT repeats, UINT flags)>
@@ -90,6 +93,14 @@ class MessageMap {
   template <void (T::*handler)()>
   static Entry Destroy() {
     return {WM_DESTROY, 0, 0, &CallAction<handler>};
+  }
+  // What the control wants of the dialog manager's keys: the handler gets the key's message
+  // (null when the dialog manager asks in general) and answers DLGC_ flags.
+  template <UINT (T::*handler)(const MSG* message)>
+  static Entry GetDlgCode() {
+    return {WM_GETDLGCODE, 0, 0, [](T& target, WPARAM, LPARAM lParam, LRESULT& result) {
+              result = LRESULT((target.*handler)(reinterpret_cast<const MSG*>(lParam)));
+            }};
   }
   // The drop is released (DragFinish) once the handler returns, whatever it did.
   template <void (T::*handler)(HDROP drop)>
@@ -131,8 +142,7 @@ class MessageMap {
   bool Dispatch(T& target, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) const {
     for (const Entry& entry : entries_) {
       if (entry.message != message) continue;
-      if (message == WM_COMMAND && (entry.code != HIWORD(wParam) || entry.id != LOWORD(wParam)))
-        continue;
+      if (message == WM_COMMAND && !TakesCommand(entry, wParam)) continue;
       if (message == WM_DRAWITEM && entry.id != wParam) continue;
       entry.invoke(target, wParam, lParam, result);
       return true;
@@ -141,6 +151,11 @@ class MessageMap {
   }
 
  private:
+  static bool TakesCommand(const Entry& entry, WPARAM wParam) {
+    if (entry.id != LOWORD(wParam)) return false;
+    return entry.code == HIWORD(wParam) || (entry.orAccelerator && HIWORD(wParam) == 1);
+  }
+
   // The invoker of every kind whose handler takes nothing and answers nothing.
   template <void (T::*handler)()>
   static void CallAction(T& target, WPARAM, LPARAM, LRESULT&) {

@@ -71,5 +71,6 @@ using UniqueGdiObject = UniqueHandle<NullWhenNone<HGDIOBJ, ::DeleteObject>>;
 using UniqueDrop = UniqueHandle<NullWhenNone<HDROP, ::DragFinish>>;
 // An icon made for one size (LoadImage without LR_SHARED, LoadIconWithScaleDown).
 using UniqueIcon = UniqueHandle<NullWhenNone<HICON, ::DestroyIcon>>;
+using UniqueHook = UniqueHandle<NullWhenNone<HHOOK, ::UnhookWindowsHookEx>>;
 
 }  // namespace afx

@@ -53,7 +53,9 @@ std::shared_ptr<COrvelleDlg> LinkTo(COrvelleDlg* window) { return {window, [](CO
 COrvelleDlg::COrvelleDlg()
     : CDialog(IDD_PLAYLIST_DIALOG),
       m_hAppIcon(::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDI_APPICON))),
-      m_link(LinkTo(this)) {}
+      m_link(LinkTo(this)) {
+  LoadAccelTable(IDR_PLAYLIST_ACCELERATORS);
+}
 
 COrvelleDlg::Link COrvelleDlg::AttachProxy(COrvelleDlgAutoProxy* proxy) {
   ++m_attachedProxies;

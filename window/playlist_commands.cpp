@@ -24,24 +24,30 @@ struct FileCommand {
   const wchar_t* extension;
   const wchar_t* initialName;
   const wchar_t* filter;
+  DWORD flags;
   Outcome (*run)(const PlaylistBox& playlist, const std::wstring& path);
   std::wstring (*failed)(const std::wstring& path, const Outcome& outcome);
 };
 
 // Runs the command's file dialog, then the command on the chosen file.
 void Run(CWnd* parent, const CListBox& list, const FileCommand& command) {
-  CFileDialog dialog(command.open, command.extension, command.initialName, 0, command.filter,
-                     parent);
+  CFileDialog dialog(command.open, command.extension, command.initialName, command.flags,
+                     command.filter, parent);
   if (dialog.DoModal() != IDOK) return;
   const std::wstring path = dialog.GetPathName();
   const Outcome outcome = WithinMemory([&] { return command.run(PlaylistBox(list), path); });
   if (!outcome) ReportFailure(command.failed(path, outcome));
 }
 
+// Nothing reads the read-only box of an open dialog. A save asks before it replaces a file:
+// a silent replace would lose a file picked by mistake.
+constexpr DWORD kOpening = OFN_HIDEREADONLY;
+constexpr DWORD kSaving = OFN_OVERWRITEPROMPT;
+
 }  // namespace
 
 void COrvelleDlg::OnBrowseMp3() {
-  CFileDialog dialog(TRUE, L"mp3", nullptr, OFN_ALLOWMULTISELECT | OFN_EXPLORER,
+  CFileDialog dialog(TRUE, L"mp3", nullptr, kOpening | OFN_ALLOWMULTISELECT | OFN_EXPLORER,
                      L"MP3 Music(*.mp3)|*.mp3|", this);
   if (dialog.DoModal() == IDOK) AddBrowsed(dialog.GetPathNames());
 }
@@ -77,21 +83,21 @@ void COrvelleDlg::OnPlaySelected() {
 void COrvelleDlg::OnDblclkPlaylist() { OnPlaySelected(); }
 
 void COrvelleDlg::OnOpenList() {
-  Run(this, m_playlist, {TRUE, L"txt", nullptr, L"Text Document(*.txt)|*.txt|",
+  Run(this, m_playlist, {TRUE, L"txt", nullptr, L"Text Document(*.txt)|*.txt|", kOpening,
                          orvelle::OpenTextPlaylist, orvelle::CouldNotOpenMessage});
 }
 
 void COrvelleDlg::OnSaveList() {
-  Run(this, m_playlist, {FALSE, L"txt", L"mp3.txt", L"Text Documents(*.txt)|*.txt|",
+  Run(this, m_playlist, {FALSE, L"txt", L"mp3.txt", L"Text Documents(*.txt)|*.txt|", kSaving,
                          orvelle::SaveTextPlaylist, orvelle::NotSavedMessage});
 }
 
 void COrvelleDlg::OnExportM3u() {
   Run(this, m_playlist, {FALSE, L"m3u8", L"playlist.m3u8", L"M3U Playlist (*.m3u8)|*.m3u8|",
-                         orvelle::ExportM3u, orvelle::NotSavedMessage});
+                         kSaving, orvelle::ExportM3u, orvelle::NotSavedMessage});
 }
 
 void COrvelleDlg::OnImportM3u() {
-  Run(this, m_playlist, {TRUE, L"m3u", nullptr, L"WinAmp Playlist File(*.m3u)|*.m3u|",
-                         orvelle::ImportM3u, orvelle::CouldNotOpenMessage});
+  Run(this, m_playlist, {TRUE, L"m3u", nullptr, L"M3U Playlist (*.m3u;*.m3u8)|*.m3u;*.m3u8|",
+                         kOpening, orvelle::ImportM3u, orvelle::CouldNotOpenMessage});
 }

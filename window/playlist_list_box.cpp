@@ -8,6 +8,7 @@
 using Map = MessageMap<CPlaylistListBox>;
 
 const Map CPlaylistListBox::messageMap{
+    Map::GetDlgCode<&CPlaylistListBox::OnGetDlgCode>(),
     Map::KeyDown<&CPlaylistListBox::OnKeyDown>(),
     Map::LButtonDblClk<&CPlaylistListBox::OnLButtonDblClk>(),
     Map::Message<LB_ADDSTRING, &CPlaylistListBox::OnAddString>(),
@@ -28,11 +29,23 @@ bool CPlaylistListBox::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRES
   return messageMap.Dispatch(*this, message, wParam, lParam, result);
 }
 
+UINT CPlaylistListBox::OnGetDlgCode(const MSG* message) {
+  const UINT wanted = UINT(DefWindowProc(WM_GETDLGCODE, message ? message->wParam : 0,
+                                         LPARAM(message)));
+  const bool enter = message && message->message == WM_KEYDOWN && message->wParam == VK_RETURN;
+  return enter ? wanted | DLGC_WANTMESSAGE : wanted;
+}
+
 void CPlaylistListBox::OnKeyDown(UINT key, UINT, UINT) {
-  // As the button's click, so that the window refuses it as it refuses the button's.
   if (key == VK_DELETE) {
+    // As the button's click, so that the window refuses it as it refuses the button's.
     ::SendMessageW(::GetParent(m_hWnd), WM_COMMAND, MAKEWPARAM(IDC_DELETE_SELECTED, BN_CLICKED),
                    LPARAM(m_hWnd));
+  } else if (key == VK_RETURN) {
+    // The window hears of it as of a double click, and plays the entry the same way.
+    if (GetCurSel() != LB_ERR)
+      ::SendMessageW(::GetParent(m_hWnd), WM_COMMAND,
+                     MAKEWPARAM(::GetDlgCtrlID(m_hWnd), LBN_DBLCLK), LPARAM(m_hWnd));
   } else {
     Default();
   }

@@ -20,7 +20,10 @@ class CPlaylistListBox : public CListBox {
  protected:
   bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
-  // Delete is the "Delete Selected MP3s" command.
+  // The list takes Enter itself, which the dialog manager would take for the default button.
+  UINT OnGetDlgCode(const MSG* message);
+  // Delete is the "Delete Selected MP3s" command; Enter on the selected
+  // entry is the keyboard's double click, and with nothing selected it does nothing.
   void OnKeyDown(UINT key, UINT repeats, UINT flags);
   // A double click on no entry is no double click: the window plays only the entry clicked.
   void OnLButtonDblClk(UINT flags, POINT point);

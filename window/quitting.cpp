@@ -26,11 +26,10 @@ void COrvelleDlg::OnCancel() {
   CDialog::OnCancel();
 }
 
-// The default processing turns the close request into the Cancel command, which asks again.
-void COrvelleDlg::OnClose() {
-  if (!UserConfirmsQuit() || !QuitAllowed()) return;
-  Default();
-}
+// The title bar's close button, Alt+F4 and the system menu's Close: asked once, and ended as
+// Esc ends it, never handed on to the default processing, which would turn the request into
+// the Cancel command and ask again.
+void COrvelleDlg::OnClose() { OnCancel(); }
 
 bool COrvelleDlg::QuitAllowed() {
   if (m_attachedProxies > 0) {

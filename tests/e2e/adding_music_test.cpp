@@ -52,6 +52,13 @@ class AddingMusic : public ::testing::Test {
     WaitUntilIdle(app_, kWait);
     return app_.Shown();
   }
+  // What opening a text playlist of the files shows; the list is emptied again afterwards.
+  ListState OpenedAsAPlaylist(const Entries& files) {
+    WriteBytes(Path("picked.txt"), TextPlaylistBytes(files));
+    const ListState opened = ThroughCommand(kOpen, Path("picked.txt"));
+    Emptied();
+    return opened;
+  }
   // Drops the paths on the list, as a user drops them from Explorer.
   void Drop(const Entries& paths, HWND target = nullptr) const {
     ASSERT_EQ(DropFiles(target ? target : app_.List(), paths), app_.Window())
@@ -87,7 +94,7 @@ TEST_F(AddingMusic, BrowsePicksManyFilesAtOnceAndAddsThemAsOneByOneWould) {
   app_.Process().ExpectNoOtherDialog();
 }
 
-// More names than any one path's room holds: the dialog's buffer must grow to take them all.
+// More names typed than any one path's room holds: the dialog takes them all, none cut off.
 TEST_F(AddingMusic, BrowsePicksAThousandFilesWithLongNamesAtOnce) {
   const std::string folder = Folder("Picked");
   Entries files;
@@ -98,14 +105,33 @@ TEST_F(AddingMusic, BrowsePicksAThousandFilesWithLongNamesAtOnce) {
     typed += "\"" + name + "\" ";
   }
   ASSERT_GT(typed.size(), 32768u) << "the names would fit the room of one path";
-  WriteBytes(Path("picked.txt"), TextPlaylistBytes(files));
-  const ListState opened = ThroughCommand(kOpen, Path("picked.txt"));
+  const ListState opened = OpenedAsAPlaylist(files);
   ASSERT_EQ(opened.entries.size(), files.size());
-  Emptied();
 
   const FileDialogWindow dialog = app_.DialogOf(kBrowse);
   dialog.OpenFolder(folder);
   dialog.TypeFileName(typed);
+  dialog.Ok();
+
+  EXPECT_EQ(ShownOnce(opened), opened);
+  app_.Process().ExpectNoOtherDialog();
+}
+
+// Every file of the type the dialog shows, picked at once with the keys in its folder view; the
+// folder in the folder and the picture are not picked.
+TEST_F(AddingMusic, BrowsePicksEveryFileTheDialogShowsWithTheKeys) {
+  const std::string folder = Folder(kOddFolderName);
+  Folder(kOddFolderName + "\\Live.mp3");
+  MakeEmptyFile(folder, "cover.jpg");
+  Entries files;
+  for (int i = 0; i < 40; ++i)
+    files.push_back(MakeEmptyFile(folder, "Track " + std::to_string(10 + i) + ".mp3"));
+  const ListState opened = OpenedAsAPlaylist(files);
+  ASSERT_EQ(opened.entries.size(), files.size());
+
+  const FileDialogWindow dialog = app_.DialogOf(kBrowse);
+  dialog.OpenFolder(folder);
+  dialog.SelectAllShown();
   dialog.Ok();
 
   EXPECT_EQ(ShownOnce(opened), opened);

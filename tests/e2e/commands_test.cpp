@@ -49,17 +49,18 @@ struct FileDialogCase {
   const char* title;  // the platform's own, which tells an open dialog from a save dialog
   const char* filter;
   const char* proposedName;
+  bool itemDialog;  // the system's current dialog, which Browse shows to choose many files
 };
 std::ostream& operator<<(std::ostream& out, const FileDialogCase& row) {
   return out << row.command;
 }
 
 const FileDialogCase kFileDialogs[] = {
-    {kBrowse, "Open", "MP3 Music(*.mp3)", ""},
-    {kOpen, "Open", "Text Document(*.txt)", ""},
-    {kSave, "Save As", "Text Documents(*.txt)", "mp3.txt"},
-    {kImport, "Open", "WinAmp Playlist File(*.m3u)", ""},
-    {kExport, "Save As", "M3U Playlist (*.m3u8)", "playlist.m3u8"},
+    {kBrowse, "Open", "MP3 Music(*.mp3)", "", true},
+    {kOpen, "Open", "Text Document(*.txt)", "", false},
+    {kSave, "Save As", "Text Documents(*.txt)", "mp3.txt", false},
+    {kImport, "Open", "M3U Playlist (*.m3u;*.m3u8)", "", false},
+    {kExport, "Save As", "M3U Playlist (*.m3u8)", "playlist.m3u8", false},
 };
 
 class FileDialogs : public PlaylistCommands,
@@ -78,10 +79,10 @@ TEST_P(FileDialogs, IsModalToTheWindowOffersOneFilterAndCancelChangesNothing) {
   EXPECT_EQ(dialog.Title(), row.title);
   EXPECT_EQ(dialog.Filters(), std::vector<std::string>{row.filter});
   EXPECT_EQ(dialog.FileName(), row.proposedName);
-  if (std::string(row.title) == "Open") {
-    HWND readOnly = FindControl(dialog.Handle(), 0x410);
-    EXPECT_TRUE(readOnly && IsShown(readOnly)) << "the read-only check box is hidden";
-  }
+  EXPECT_EQ(dialog.IsItemDialog(), row.itemDialog);
+  // Nothing reads the read-only box's state, so no open dialog shows it.
+  HWND readOnly = FindControl(dialog.Handle(), 0x410);
+  EXPECT_FALSE(readOnly && IsShown(readOnly)) << "the read-only check box shows";
   dialog.Cancel();
 
   app_.Process().ExpectNoOtherDialog();
@@ -92,6 +93,21 @@ TEST_P(FileDialogs, IsModalToTheWindowOffersOneFilterAndCancelChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(EachCommand, FileDialogs, ::testing::ValuesIn(kFileDialogs),
                          NamedAfterParameter());
+
+// Import shows the playlists Export writes (.m3u8) beside the older .m3u ones, and no others.
+TEST_F(PlaylistCommands, ImportShowsM3uAndM3u8Playlists) {
+  const std::string folder = app_.File("Playlists");
+  ASSERT_TRUE(::CreateDirectoryW(test::FromUtf8(folder).c_str(), nullptr));
+  for (const char* name : {"old.m3u", "exported.m3u8", "notes.txt", "song.mp3", "LOUD.M3U8"})
+    WriteBytes(folder + "\\" + name, "#EXTM3U\r\n");
+
+  const FileDialogWindow dialog = app_.DialogOf(kImport);
+  dialog.OpenFolder(folder);
+  std::vector<std::string> shown = dialog.ShownNames();
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (std::vector<std::string>{"LOUD.M3U8", "exported.m3u8", "old.m3u"}));
+  dialog.Cancel();
+}
 
 // --- Browse for MP3 ------------------------------------------------------------------
 
@@ -269,19 +285,57 @@ TEST_F(PlaylistCommands, ATypedNameWithoutExtensionIsSavedAsTxt) {
   EXPECT_FALSE(FileExists(app_.File("saved")));
 }
 
-TEST_F(PlaylistCommands, SavingOverAnExistingFileReplacesItWithoutAQuestion) {
-  const std::string file = app_.File("mp3.txt");
-  const std::string old = "C:\\old\\one.mp3\r\nC:\\old\\two.mp3\r\nC:\\old\\three.mp3\r\n\r\n";
+// A save onto a file that is there asks first, in the system's own words: No goes back to the
+// dialog and keeps the file byte for byte; Yes replaces it.
+struct ReplaceCase {
+  Command command;
+  const char* name;
+  int answer;
+  const char* written;  // what the file holds afterwards, among the rest, for Yes
+};
+std::ostream& operator<<(std::ostream& out, const ReplaceCase& row) {
+  return out << row.command << (row.answer == IDYES ? " Yes" : " No");
+}
+
+class SavingOntoAFile : public PlaylistCommands,
+                        public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(SavingOntoAFile, AsksBeforeReplacingIt) {
+  const ReplaceCase& row = GetParam();
+  const std::string file = app_.File(row.name);
+  const std::string old = "a file \xE2\x80\x94 not a playlist\r\nkept as it was";
   WriteBytes(file, old);
   app_.Load({"C:\\new.mp3"});
 
-  // With a question the dialog would stay, and this would time out.
-  app_.ChooseFile(kSave, file);
+  const FileDialogWindow dialog = app_.DialogOf(row.command);
+  dialog.TypeFileName(file);
+  const MessageBoxWindow question = dialog.OkAskingToReplace(app_.Process());
+  EXPECT_EQ(question.Buttons(), (std::vector<int>{IDYES, IDNO}));
+  question.Press(row.answer);
 
-  EXPECT_EQ(BytesOnceChanged(file, old), "C:\\new.mp3\r\n\r\n");
-  app_.Process().ExpectNoOtherDialog();
+  if (row.answer == IDNO) {
+    EXPECT_TRUE(IsShown(dialog.Handle())) << "No did not go back to the dialog";
+    EXPECT_EQ(ReadBytes(file), old);
+    dialog.Cancel();
+    app_.Process().ExpectNoOtherDialog();
+    EXPECT_EQ(ReadBytes(file), old);
+  } else {
+    WaitUntilGone(dialog.Handle(), "the file dialog");
+    const std::string bytes = BytesOnceChanged(file, old);
+    EXPECT_NE(bytes.find(row.written), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find("not a playlist"), std::string::npos) << bytes;
+    app_.Process().ExpectNoOtherDialog();
+  }
   EXPECT_FALSE(FileExists(file + ".orvelle-tmp"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SavingOntoAFile,
+    ::testing::Values(ReplaceCase{kSave, "notes.txt", IDNO, nullptr},
+                      ReplaceCase{kSave, "notes.txt", IDYES, "C:\\new.mp3\r\n\r\n"},
+                      ReplaceCase{kExport, "mix.m3u8", IDNO, nullptr},
+                      ReplaceCase{kExport, "mix.m3u8", IDYES, "C:\\new.mp3\r\n"}),
+    NamedAfterParameter());
 
 // --- Open mp3.txt and Import *.m3u file add to the list -----------------------------------
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "tests/e2e/driver.h"
+#include "tests/e2e/executable_resources.h"
 #include "tests/support/text_conversion.h"
 #include "tests/win/test_files.h"
 
@@ -33,6 +34,7 @@ constexpr int kAboutIcon = 1015;
 constexpr WPARAM kSystemAbout = 0x0010;
 constexpr int kMainTemplate = 102;
 constexpr int kMenu = 134;
+constexpr int kAccelerators = 160;
 constexpr int kAppIcon = 128;
 constexpr int kBannerId = 1020;
 // The banner's colours (res/make_pictures.py): navy behind, an amber line along the bottom.
@@ -321,18 +323,37 @@ MenuItem Popup(const char* text, std::vector<MenuItem> items) {
   return popup;
 }
 
-// No accelerators and no mnemonics: no text carries an "&".
+// Every menu and item has its mnemonic; an item with an accelerator shows its key after a tab.
 const std::vector<MenuItem> kMenuBar = {
-    Popup("File",
-          {Command("Open mp3.txt", kOpenList), Command("Save mp3.txt", kSaveList), Separator(),
-           Command("Import *.m3u file", kImportM3u), Command("Export M3U...", kExportM3u),
-           Separator(), Command("Quit", kQuit)}),
-    Popup("Help", {Command("About...", kHelpAbout)}),
+    Popup("&File",
+          {Command("&Open mp3.txt\tCtrl+O", kOpenList), Command("&Save mp3.txt\tCtrl+S", kSaveList),
+           Separator(), Command("&Import *.m3u file\tCtrl+I", kImportM3u),
+           Command("&Export M3U...\tCtrl+E", kExportM3u), Separator(), Command("&Quit", kQuit)}),
+    Popup("&Help", {Command("&About...", kHelpAbout)}),
 };
 
 TEST_F(MainWindowTest, MenuBarIsMenu134) {
   EXPECT_EQ(MenuOfExecutable(exe_, kMenu), kMenuBar);
   EXPECT_EQ(MenuBarOf(main_), kMenuBar);
+}
+
+// The keys the menu shows are the table's: Ctrl and a letter each, and no other key.
+TEST_F(MainWindowTest, AcceleratorTable160GivesTheKeysTheMenuShows) {
+  const afx::UniqueModule module = OpenResources(exe_);
+  const HACCEL table = ::LoadAcceleratorsW(module.Get(), MAKEINTRESOURCEW(kAccelerators));
+  ASSERT_TRUE(table) << "the program has no accelerator table " << kAccelerators;
+  std::vector<ACCEL> keys(size_t(::CopyAcceleratorTableW(table, nullptr, 0)));
+  ::CopyAcceleratorTableW(table, keys.data(), int(keys.size()));
+  std::vector<std::string> shown;
+  for (const ACCEL& key : keys) {
+    std::string text = (key.fVirt & FCONTROL ? "Ctrl+" : "") + std::string(1, char(key.key));
+    if (key.fVirt != (FVIRTKEY | FCONTROL)) text += " with flags " + Hex(key.fVirt);
+    shown.push_back(text + " " + std::to_string(key.cmd));
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"Ctrl+O " + std::to_string(kOpenList),
+                                             "Ctrl+S " + std::to_string(kSaveList),
+                                             "Ctrl+I " + std::to_string(kImportM3u),
+                                             "Ctrl+E " + std::to_string(kExportM3u)}));
 }
 
 TEST_F(MainWindowTest, SystemMenuEndsWithASeparatorAndAbout) {
@@ -402,15 +423,24 @@ TEST_P(KeyTest, AsksTheQuitQuestionOnceAndNoKeepsTheWindow) {
   ExpectQuestionAnsweredNo(kQuitQuestion);
 }
 
-// Right after the start the focus is on the default button "&Close"; Enter also reaches it
-// from the list, which takes no Enter of its own.
+// Right after the start the focus is on the default button "&Close". Esc asks from the list
+// too; Enter there plays the selected entry (play_test.cpp), and with none does nothing.
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, KeyTest,
     ::testing::Values(
         KeyCase{"Enter", {}, kClose, Key::Enter}, KeyCase{"Space", {}, kClose, Key::Space},
         KeyCase{"Escape", {}, kClose, Key::Escape}, KeyCase{"AltF4", {}, kClose, Key::AltF4},
-        KeyCase{"EnterInTheList", {Key::Tab}, kPlaylist, Key::Enter}),
+        KeyCase{"EscapeInTheList", {Key::Tab}, kPlaylist, Key::Escape}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, EnterInTheListWithNothingSelectedAsksNothing) {
+  PressKey(main_, Key::Tab);
+  WaitFor("the focus on the list", [&] { return ControlId(Focus(main_)) == kPlaylist; });
+  PressKey(main_, Key::Enter);
+  program_.ExpectNoOtherDialog();
+  EXPECT_TRUE(program_.IsRunning());
+  EXPECT_EQ(ControlId(Focus(main_)), kPlaylist);
+}
 
 TEST_F(MainWindowTest, EnterAnsweredYesEndsTheProgram) {
   PressKey(main_, Key::Enter);
@@ -471,7 +501,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileDialogCase{
             "SaveList", Source::Menu, kSaveList, "Save As", {"Text Documents(*.txt)"}, "mp3.txt"},
         FileDialogCase{
-            "ImportM3u", Source::Menu, kImportM3u, "Open", {"WinAmp Playlist File(*.m3u)"}, ""},
+            "ImportM3u", Source::Menu, kImportM3u, "Open", {"M3U Playlist (*.m3u;*.m3u8)"}, ""},
         FileDialogCase{"ExportM3u", Source::Menu, kExportM3u, "Save As",
                        {"M3U Playlist (*.m3u8)"}, "playlist.m3u8"},
         FileDialogCase{"BrowseMp3", Source::Button, kBrowseMp3, "Open", {"MP3 Music(*.mp3)"}, ""}),

@@ -1,6 +1,6 @@
-// "Play selected MP3" and double clicks on the list from the real window, with the test player
-// (tests/win/test_player.cpp) put at the player's fixed path: it writes down the arguments it
-// was started with.
+// "Play selected MP3", double clicks and Enter on the list from the real window, with the test
+// player (tests/win/test_player.cpp) put at the player's fixed path: it writes down the
+// arguments it was started with.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -117,6 +117,34 @@ TEST_F(PlaySelected, DoubleClickingAnEntryPlaysIt) {
   app_.Process().ExpectNoOtherDialog();
   EXPECT_EQ(app_.ListEntries(), kEntries);
   EXPECT_TRUE(Starts(1, Duration(500)).empty()) << "one double click started the player twice";
+}
+
+// Enter on the selected entry is the keyboard's double click: it plays the entry and asks
+// nothing, though elsewhere in the window Enter asks the quit question.
+TEST_F(PlaySelected, EnterInTheListPlaysTheSelectedEntry) {
+  for (int index : {2, 0}) {
+    app_.Select(index);  // the click puts the focus in the list
+    WaitFor("the list to take the focus", [&] { return Focus(app_.Window()) == app_.List(); });
+    TypeOnKeyboard(app_.Window(), {VK_RETURN});
+    const auto starts = Starts(1);
+    ASSERT_EQ(starts.size(), 1u) << "the player did not start for entry " << index;
+    EXPECT_EQ(starts[0], (Entries{kPlayer, kEntries[size_t(index)]}));
+    app_.Process().ExpectNoOtherDialog();
+    EXPECT_EQ(app_.Shown(), (ListState{kEntries, index}));
+  }
+  EXPECT_TRUE(Starts(1, Duration(500)).empty()) << "one Enter started the player twice";
+}
+
+TEST_F(PlaySelected, EnterInTheListWithNothingSelectedDoesNothing) {
+  HWND list = app_.List();
+  ::SendMessageTimeoutW(app_.Window(), WM_NEXTDLGCTL, WPARAM(list), TRUE, SMTO_ABORTIFHUNG, 5000,
+                        nullptr);
+  WaitFor("the list to take the focus", [&] { return Focus(app_.Window()) == list; });
+  TypeOnKeyboard(app_.Window(), {VK_RETURN});
+  app_.Process().ExpectNoOtherDialog();
+  EXPECT_TRUE(Starts(1, Duration(1000)).empty()) << "the player started for no entry";
+  EXPECT_EQ(app_.Shown(), (ListState{kEntries, LB_ERR}));
+  EXPECT_TRUE(app_.Process().IsRunning());
 }
 
 TEST_F(PlaySelected, DoubleClickingTheEmptyPartOfTheListPlaysNothing) {

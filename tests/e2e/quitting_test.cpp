@@ -1,8 +1,9 @@
-// Every way of ending the real window asks "Are you sure you want to quit?": once for the
-// menu's "Quit", the "&Close" button, Enter and Esc; twice for a close request (the title
-// bar's close button, Alt+F4), whose Yes turns into the Cancel command that asks again.
+// Every way of ending the real window asks "Are you sure you want to quit?", once: the menu's
+// "Quit", the "&Close" button, Enter and Esc, and the close requests (the title bar's close
+// button, Alt+F4, the system menu's Close). Yes ends the program without a second question.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/cross_process_messages.h"
 #include "tests/e2e/running_orvelle.h"
 
 namespace orvelle::e2e {
@@ -14,26 +15,33 @@ const Entries kEntries{"C:\\Music\\a.mp3", "C:\\Music\\b.mp3"};
 struct QuitWay {
   const char* name;
   void (*act)(const RunningOrvelle& app);
-  int questions;
 };
 std::ostream& operator<<(std::ostream& out, const QuitWay& way) { return out << way.name; }
 
 const QuitWay kQuitWays[] = {
-    {"TheMenusQuit", [](const RunningOrvelle& app) { ChooseCommand(app.Window(), ID_FILE_QUIT); },
-     1},
-    {"TheCloseButton", [](const RunningOrvelle& app) { Click(app.Window(), IDOK); }, 1},
-    {"Enter", [](const RunningOrvelle& app) { PressKey(app.Window(), Key::Enter); }, 1},
-    {"EnterInTheList",
+    {"TheMenusQuit", [](const RunningOrvelle& app) { ChooseCommand(app.Window(), ID_FILE_QUIT); }},
+    {"TheCloseButton", [](const RunningOrvelle& app) { Click(app.Window(), IDOK); }},
+    {"Enter", [](const RunningOrvelle& app) { PressKey(app.Window(), Key::Enter); }},
+    {"EnterByKeyboard",
+     [](const RunningOrvelle& app) { TypeOnKeyboard(app.Window(), {VK_RETURN}); }},
+    {"Esc", [](const RunningOrvelle& app) { PressKey(app.Window(), Key::Escape); }},
+    {"EscInTheList",
      [](const RunningOrvelle& app) {
        ClickEntry(app.List(), app.Selection());
        WaitFor("the list to take the focus", [&] { return Focus(app.Window()) == app.List(); });
-       PressKey(app.Window(), Key::Enter);
-     },
-     1},
-    {"Esc", [](const RunningOrvelle& app) { PressKey(app.Window(), Key::Escape); }, 1},
-    {"TheTitleBarsCloseButton", [](const RunningOrvelle& app) { CloseFromTitleBar(app.Window()); },
-     2},
-    {"AltF4", [](const RunningOrvelle& app) { PressKey(app.Window(), Key::AltF4); }, 2},
+       TypeOnKeyboard(app.Window(), {VK_ESCAPE});
+     }},
+    {"TheTitleBarsCloseButton", [](const RunningOrvelle& app) { CloseFromTitleBar(app.Window()); }},
+    {"ACloseRequest", [](const RunningOrvelle& app) { Post(app.Window(), WM_CLOSE, 0, 0); }},
+    {"AltF4", [](const RunningOrvelle& app) { PressKey(app.Window(), Key::AltF4); }},
+    {"AltF4ByKeyboard",
+     [](const RunningOrvelle& app) { TypeOnKeyboard(app.Window(), {VK_F4}, {VK_MENU}); }},
+    {"TheSystemMenusClose",
+     [](const RunningOrvelle& app) {
+       TypeOnKeyboard(app.Window(), {VK_SPACE}, {VK_MENU});
+       WaitForMenuPopup(app.Process());
+       TypeOnKeyboard(app.Window(), {'C'});
+     }},
 };
 
 class Quitting : public ::testing::TestWithParam<QuitWay> {
@@ -74,27 +82,14 @@ TEST_P(Quitting, NoKeepsTheWindowAndTheList) {
   ExpectStillThere(before);
 }
 
-TEST_P(Quitting, YesToEachQuestionEndsTheProgram) {
+TEST_P(Quitting, YesEndsTheProgramAfterOneQuestion) {
   GetParam().act(app_);
-  for (int question = 0; question < GetParam().questions; ++question) Answer(IDYES);
-  // A further question would keep the program running.
+  Answer(IDYES);
+  // A second question would keep the program running.
   app_.Process().WaitForExit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, Quitting, ::testing::ValuesIn(kQuitWays), NamedAfterParameter());
-
-class ClosingRequest : public Quitting {};
-
-TEST_P(ClosingRequest, NoToTheSecondQuestionKeepsTheWindow) {
-  const ListState before = app_.Shown();
-  GetParam().act(app_);
-  Answer(IDYES);
-  Answer(IDNO);
-  ExpectStillThere(before);
-}
-
-INSTANTIATE_TEST_SUITE_P(Ways, ClosingRequest, ::testing::Values(kQuitWays[5], kQuitWays[6]),
-                         NamedAfterParameter());
 
 }  // namespace
 }  // namespace orvelle::e2e

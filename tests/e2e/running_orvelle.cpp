@@ -27,6 +27,18 @@ HWND IconControl(HWND box) {
 
 }  // namespace
 
+void NameFile(const Program& program, const FileDialogWindow& dialog, const Command& command,
+              const std::string& path) {
+  const bool replacing = command.saves && FileExists(path);
+  dialog.TypeFileName(path);
+  if (!replacing) {
+    dialog.Ok();
+    return;
+  }
+  dialog.OkAskingToReplace(program).Press(IDYES);
+  WaitUntilGone(dialog.Handle(), "the file dialog of " + std::string(command.name));
+}
+
 std::ostream& operator<<(std::ostream& out, const Command& command) {
   return out << "\"" << command.name << "\"";
 }
@@ -154,9 +166,7 @@ FileDialogWindow RunningOrvelle::DialogOf(const Command& command) const {
 }
 
 void RunningOrvelle::ChooseFile(const Command& command, const std::string& name) const {
-  const FileDialogWindow dialog = DialogOf(command);
-  dialog.TypeFileName(name);
-  dialog.Ok();
+  NameFile(program_, DialogOf(command), command, name);
 }
 
 MessageBoxWindow RunningOrvelle::AskedBy(const Command& command) const {

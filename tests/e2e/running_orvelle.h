@@ -25,15 +25,16 @@ struct Command {
   const char* name;
   int id;
   bool isButton;
+  bool saves = false;  // its dialog asks before it replaces a file
 };
 inline constexpr Command kBrowse{"Browse for MP3", IDC_BROWSE_MP3, true};
 inline constexpr Command kDelete{"Delete Selected MP3s", IDC_DELETE_SELECTED, true};
 inline constexpr Command kClear{"Clear MP3 List", IDC_CLEAR_LIST, true};
 inline constexpr Command kPlay{"Play selected MP3", IDC_PLAY_SELECTED, true};
 inline constexpr Command kOpen{"Open mp3.txt", ID_FILE_OPEN_LIST, false};
-inline constexpr Command kSave{"Save mp3.txt", ID_FILE_SAVE_LIST, false};
+inline constexpr Command kSave{"Save mp3.txt", ID_FILE_SAVE_LIST, false, true};
 inline constexpr Command kImport{"Import *.m3u file", ID_FILE_IMPORT_M3U, false};
-inline constexpr Command kExport{"Export M3U...", ID_FILE_EXPORT_M3U, false};
+inline constexpr Command kExport{"Export M3U...", ID_FILE_EXPORT_M3U, false, true};
 std::ostream& operator<<(std::ostream& out, const Command& command);
 
 // A name for a parameterized test case made of text: letters and digits only, each word
@@ -51,6 +52,11 @@ struct NamedAfterParameter {
 
 using test::PlatformReason;
 using test::TextPlaylistBytes;
+
+// Types the full path into the command's file dialog and presses OK; a save onto a file that
+// is there is asked about and answered Yes, as a user who meant that file answers.
+void NameFile(const Program& program, const FileDialogWindow& dialog, const Command& command,
+              const std::string& path);
 
 // Which of the system's message box icons a box shows: "question", "exclamation", "error",
 // "information", or "none" when it shows none of them.
@@ -109,7 +115,7 @@ class RunningOrvelle {
   void Give(const Command& command) const;
   // Gives the command and waits for the file dialog it opens.
   FileDialogWindow DialogOf(const Command& command) const;
-  // Gives the command, types the name into its file dialog and presses OK.
+  // Gives the command, types the name into its file dialog and presses OK (see NameFile).
   void ChooseFile(const Command& command, const std::string& name) const;
   // Gives the command and waits for the message box it shows.
   MessageBoxWindow AskedBy(const Command& command) const;

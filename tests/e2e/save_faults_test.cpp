@@ -251,7 +251,7 @@ TEST(KilledWhileSaving, LeavesTheOldOrTheNewFileWholeAndTheNextSaveClearsUp) {
     const auto leftover = SizeOf(temporary);
     const FileDialogWindow dialog = FileDialogOf(app, kSave, kLongWork);
     dialog.TypeFileName(target);
-    Click(dialog.Handle(), IDOK);
+    dialog.OkAskingToReplace(app.Process()).Press(IDYES);
     const auto deadline = std::chrono::steady_clock::now() + kLongWork;
     while (SizeOf(temporary) == leftover && SizeOf(target) == old_bytes.size()) {
       if (std::chrono::steady_clock::now() > deadline) Fail("the program does not save");

@@ -36,9 +36,7 @@ FileDialogWindow FileDialogOf(RunningOrvelle& orvelle, const Command& command, D
 
 void ChooseFile(RunningOrvelle& orvelle, const Command& command, const std::string& path,
                 Duration patience) {
-  const FileDialogWindow dialog = FileDialogOf(orvelle, command, patience);
-  dialog.TypeFileName(path);
-  dialog.Ok();
+  NameFile(orvelle.Process(), FileDialogOf(orvelle, command, patience), command, path);
 }
 
 std::string SaveAndRead(RunningOrvelle& orvelle, const std::string& path, Duration patience) {

@@ -149,10 +149,12 @@ std::vector<std::string> MenuItems(HMENU menu, const std::string& popup = "") {
 TEST_F(Resources, MenuHoldsEveryCommandOnceInItsPlace) {
   HMENU menu = ::LoadMenuW(module_, MAKEINTRESOURCEW(IDR_PLAYLIST_MENU));
   ASSERT_NE(menu, nullptr) << ::GetLastError();
-  EXPECT_EQ(MenuItems(menu), (std::vector<std::string>{
-                                 "File/Open mp3.txt=32776", "File/Save mp3.txt=32777", "File/-",
-                                 "File/Import *.m3u file=32778", "File/Export M3U...=32781",
-                                 "File/-", "File/Quit=32779", "Help/About...=32780"}));
+  EXPECT_EQ(MenuItems(menu),
+            (std::vector<std::string>{
+                "&File/&Open mp3.txt\tCtrl+O=32776", "&File/&Save mp3.txt\tCtrl+S=32777",
+                "&File/-", "&File/&Import *.m3u file\tCtrl+I=32778",
+                "&File/&Export M3U...\tCtrl+E=32781", "&File/-", "&File/&Quit=32779",
+                "&Help/&About...=32780"}));
   ::DestroyMenu(menu);
 }
 

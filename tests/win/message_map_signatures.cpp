@@ -28,6 +28,8 @@ class Window {
   void OnDrawItemTakingAPointer(DRAWITEMSTRUCT*) {}
   void OnDpiChanged(UINT, const RECT&) {}
   void OnDpiChangedWithoutRectangle(UINT) {}
+  UINT OnGetDlgCode(const MSG*) { return 0; }
+  UINT OnGetDlgCodeWithoutMessage() { return 0; }
 };
 
 class Other {
@@ -54,6 +56,7 @@ const Map map{
     Map::Destroy<&Window::OnPaint>(),
     Map::DrawItem<7, &Window::OnDrawItem>(),
     Map::DpiChanged<&Window::OnDpiChanged>(),
+    Map::GetDlgCode<&Window::OnGetDlgCode>(),
 #if WRONG_HANDLER == 1
     Map::Clicked<3, &Window::OnClickedReturningInt>(),
 #elif WRONG_HANDLER == 2
@@ -84,5 +87,7 @@ const Map map{
     Map::DrawItem<8, &Window::OnDrawItemTakingAPointer>(),
 #elif WRONG_HANDLER == 12
     Map::DpiChanged<&Window::OnDpiChangedWithoutRectangle>(),
+#elif WRONG_HANDLER == 30
+    Map::GetDlgCode<&Window::OnGetDlgCodeWithoutMessage>(),
 #endif
 };
