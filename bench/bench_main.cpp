@@ -31,8 +31,8 @@
 #include "platform/text_conversion.h"
 #include "playlist/file_kinds.h"
 #include "tests/support/folder_listing.h"
+#include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
-#include "tests/win/test_files.h"
 #include "window/orvelle_dlg.h"
 #include "window/playlist_box.h"
 #include "window/playlist_files.h"
@@ -115,10 +115,9 @@ void MakeData(const DataFiles& files, const std::vector<size_t>& sizes) {
 }
 
 void RemoveData(const DataFiles& files) {
-  // The benchmark's files are named in ASCII.
   for (const std::wstring& folder : {files.Playlists(), files.folder})
-    for (const orvelle::test::FolderEntry& entry : orvelle::test::FolderEntries(Ansi(folder)))
-      if (!entry.isFolder) ::DeleteFileW((folder + L"\\" + Wide(entry.name)).c_str());
+    for (const orvelle::test::FolderItem& item : orvelle::test::FolderItems(folder))
+      if (!item.isFolder) ::DeleteFileW((folder + L"\\" + item.name).c_str());
   ::RemoveDirectoryW(files.Playlists().c_str());
   ::RemoveDirectoryW(files.folder.c_str());
 }

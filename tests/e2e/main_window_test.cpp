@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "tests/e2e/driver.h"
+#include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
-#include "tests/win/test_files.h"
 
 namespace orvelle::e2e {
 namespace {

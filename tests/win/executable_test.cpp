@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "res/resource.h"
-#include "test_files.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
