@@ -33,8 +33,8 @@
 #include "playlist/file_kinds.h"
 #include "tests/support/folder_listing.h"
 #include "tests/support/large_music_tree.h"
+#include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
-#include "tests/win/test_files.h"
 #include "window/orvelle_dlg.h"
 #include "window/playlist_box.h"
 #include "window/playlist_files.h"
@@ -124,10 +124,9 @@ void MakeScaleData(const DataFiles& files, size_t n) {
 }
 
 void RemoveData(const DataFiles& files) {
-  // The benchmark's files are named in ASCII.
   for (const std::wstring& folder : {files.Playlists(), files.folder})
-    for (const orvelle::test::FolderEntry& entry : orvelle::test::FolderEntries(Ansi(folder)))
-      if (!entry.isFolder) ::DeleteFileW((folder + L"\\" + Wide(entry.name)).c_str());
+    for (const orvelle::test::FolderItem& item : orvelle::test::FolderItems(folder))
+      if (!item.isFolder) ::DeleteFileW((folder + L"\\" + item.name).c_str());
   ::RemoveDirectoryW(files.Playlists().c_str());
   ::RemoveDirectoryW(files.folder.c_str());
 }

@@ -150,9 +150,14 @@ TEST_F(AutomationTest, CreationForAnInterfaceItLacksFailsAndEndsTheCopy) {
   ASSERT_TRUE(factory);
   ShownMainWindow(copy);
   ComRef<IUnknown> object;
-  EXPECT_EQ(factory->CreateInstance(nullptr, IID_IPersist, object.Out()), E_NOINTERFACE);
+  const HRESULT created = factory->CreateInstance(nullptr, IID_IPersist, object.Out());
   EXPECT_FALSE(object);
-  // The object it made went at once, and with it the copy's last reason to run.
+  // The object it made went at once, and with it the copy's last reason to run. Wine sends a
+  // call's reply from a thread of its RPC runtime after the call has returned in the copy, so
+  // a copy that ends at once may take the reply with it: then the call fails as calls into a
+  // copy that is gone fail. Either way the copy ends by itself, and cleanly.
+  EXPECT_TRUE(created == E_NOINTERFACE || created == HRESULT_FROM_WIN32(RPC_S_CALL_FAILED))
+      << "CreateInstance gave " << std::hex << created;
   ExpectEndsCleanly(copy);
 }
 

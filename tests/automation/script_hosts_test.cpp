@@ -19,8 +19,8 @@
 #include "tests/e2e/user_steps.h"
 #include "tests/e2e/wine_paths.h"
 #include "tests/support/playlist_bytes.h"
+#include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
-#include "tests/win/test_files.h"
 #include "tests/win/test_player_records.h"
 #include "window_user.h"
 

@@ -7,7 +7,6 @@
 
 #include "tests/e2e/dialog_units.h"
 #include "tests/e2e/drops.h"
-#include "tests/e2e/file_bytes.h"
 #include "tests/e2e/file_dialogs.h"
 #include "tests/e2e/list_boxes.h"
 #include "tests/e2e/menus.h"
@@ -21,3 +20,13 @@
 #include "tests/e2e/window_actions.h"
 #include "tests/e2e/window_reading.h"
 #include "tests/e2e/wine_paths.h"
+#include "tests/support/test_files.h"
+
+namespace orvelle::e2e {
+
+// The tests' one set of file helpers, named here as the end-to-end tests call them.
+using test::FileExists;
+using test::ReadBytes;
+using test::WriteBytes;
+
+}  // namespace orvelle::e2e

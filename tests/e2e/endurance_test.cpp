@@ -1,6 +1,13 @@
 // A long working session in the real window: twenty rounds of opening a playlist of 100,000
 // entries, saving it and clearing the list. Whatever a round takes, it gives back: after the
 // last round the program holds no more memory than after the first, give or take 10%.
+//
+// One warm-up round comes first, with every command of a round given once. The first rounds
+// leave the process heap a few megabytes larger than they found it: the file dialogs' first
+// use, and the heap settling around a list of 100,000 entries that went (Wine gives heap
+// memory back only from the end of a region). Through the automation object, which opens no
+// dialog, the same commands stay flat from the first round; through the menus the second
+// round is where the figures settle, and from there they stay flat.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -59,7 +66,7 @@ TEST(Endurance, TwentyRoundsOfOpenSaveAndClearGiveBackWhatTheyTake) {
 
   Memory first;
   Memory last;
-  for (int round = 1; round <= kRounds; ++round) {
+  for (int round = 0; round <= kRounds; ++round) {
     ChooseFile(app, kOpen, list, kLongWork);
     ChooseFile(app, kSave, saved, kLongWork);
     ClearList(app, kLongWork);
@@ -70,7 +77,9 @@ TEST(Endurance, TwentyRoundsOfOpenSaveAndClearGiveBackWhatTheyTake) {
 
     last = MemoryOf(process.Get());
     if (round == 1) first = last;
-    std::cout << "after round " << round << ": working set " << Megabytes(last.working_set)
+    std::cout << (round == 0 ? std::string("after the warm-up round")
+                             : "after round " + std::to_string(round))
+              << ": working set " << Megabytes(last.working_set)
               << ", private bytes " << Megabytes(last.private_bytes) << "\n";
   }
 

@@ -10,8 +10,8 @@
 
 #include "tests/e2e/driver.h"
 #include "tests/e2e/executable_resources.h"
+#include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
-#include "tests/win/test_files.h"
 
 namespace orvelle::e2e {
 namespace {

@@ -14,7 +14,7 @@
 #include "tests/e2e/driver.h"
 #include "tests/support/platform_reason.h"
 #include "tests/support/playlist_bytes.h"
-#include "tests/win/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace orvelle::e2e {
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "tests/e2e/cross_process_messages.h"
+#include "tests/e2e/describe.h"
+#include "tests/e2e/waiting.h"
 #include "tests/e2e/window_reading.h"
 
 namespace orvelle::e2e {
@@ -35,8 +37,13 @@ void PressKey(HWND window, Key key) {
   const LPARAM altDown = stroke.alt ? LPARAM(KF_ALTDOWN) << 16 : 0;
   const LPARAM released = LPARAM((KF_REPEAT | KF_UP) << 16);
   Post(target, stroke.alt ? WM_SYSKEYDOWN : WM_KEYDOWN, stroke.virtualKey, 1 | scan | altDown);
-  Post(target, stroke.alt ? WM_SYSKEYUP : WM_KEYUP, stroke.virtualKey,
-       1 | scan | altDown | released);
+  // The press may close the window before its release is posted (Escape or Enter in a
+  // dialog, on a busy machine): the release then finds no window, as a person's goes on to
+  // whatever has the focus next.
+  const UINT up = stroke.alt ? WM_SYSKEYUP : WM_KEYUP;
+  if (!::PostMessageW(target, up, stroke.virtualKey, 1 | scan | altDown | released) &&
+      ::IsWindow(target))
+    Fail("cannot post message " + Hex(up) + " to " + Describe(target));
 }
 
 void TypeOnKeyboard(HWND window, std::initializer_list<WORD> keys,

@@ -10,7 +10,7 @@
 #include "res/resource.h"
 #include "tests/e2e/driver.h"
 #include "tests/support/text_conversion.h"
-#include "tests/win/test_files.h"
+#include "tests/support/test_files.h"
 
 // Rectangles compared and printed, found by the test framework where RECT lives.
 static std::ostream& operator<<(std::ostream& out, const RECT& rect) {

@@ -1,4 +1,5 @@
-// What a folder holds, as FindFirstFile lists it; names and paths in UTF-8.
+// What a folder holds, as FindFirstFile lists it, by wide names: the tests leave files named
+// in any script.
 #pragma once
 
 #include <string>
@@ -6,14 +7,15 @@
 
 namespace orvelle::test {
 
-struct FolderEntry {
-  std::string name;
+struct FolderItem {
+  std::wstring name;
   bool isFolder = false;
+  bool isLink = false;  // a reparse point: a symbolic link or a junction
 };
-// The entries of `folder` that `pattern` matches, without "." and "..", in the system's
-// order; none when the folder cannot be read.
-std::vector<FolderEntry> FolderEntries(const std::string& folder, const std::string& pattern = "*");
-// The names of everything in `folder`, sorted.
+// The items of `folder` that `pattern` matches, without "." and "..", in the system's order;
+// none when the folder cannot be read.
+std::vector<FolderItem> FolderItems(const std::wstring& folder, const std::wstring& pattern = L"*");
+// The names of everything in `folder`, in UTF-8 as the folder is, sorted.
 std::vector<std::string> FilesIn(const std::string& folder);
 
 }  // namespace orvelle::test

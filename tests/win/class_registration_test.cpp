@@ -11,7 +11,7 @@
 
 #include "framework/win_app.h"
 #include "platform/unique_handle.h"
-#include "test_files.h"
+#include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "framework/sized_icon.h"
 #include "res/resource.h"
-#include "test_files.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

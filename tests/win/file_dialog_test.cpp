@@ -12,7 +12,7 @@
 #include "framework/file_dialog.h"
 #include "tests/e2e/file_dialogs.h"
 #include "tests/support/text_conversion.h"
-#include "tests/win/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace orvelle {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/unique_handle.h"
-#include "test_files.h"
+#include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
 #include "tests/support/unix_commands.h"
 
@@ -48,7 +48,7 @@ bool AnyName(std::wstring_view) { return true; }
 class WalkFolderTreeTest : public ::testing::Test {
  protected:
   const test::TemporaryFolder folder_;
-  const std::wstring root_ = test::Wide(folder_.Path());
+  const std::wstring root_ = folder_.WidePath();
 };
 
 TEST_F(WalkFolderTreeTest, FindsTheFilesOfEveryFolderBelowThatTheFilterTakes) {
@@ -78,7 +78,7 @@ TEST_F(WalkFolderTreeTest, TheFilterSeesTheNameWithoutItsFolder) {
 
 TEST_F(WalkFolderTreeTest, GoesIntoNoLinkNeitherBackToAParentNorOutOfTheFolder) {
   const test::TemporaryFolder outside;
-  const std::wstring elsewhere = test::Wide(outside.Path());
+  const std::wstring elsewhere = outside.WidePath();
   Make(elsewhere, {L"outside.mp3"});
   Make(root_, {L"a.mp3", L"sub\\", L"sub\\b.mp3"});
   const test::UnixLink backUp(root_ + L"\\sub\\back up", root_);

@@ -6,8 +6,8 @@
 
 #include "platform/system_error.h"
 #include "script_names.h"
-#include "test_files.h"
 #include "tests/native/utf16_bytes.h"
+#include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
 #include "window/playlist_box.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "control_order.h"
-#include "test_files.h"
+#include "tests/support/test_files.h"
 #include "window/playlist_box.h"
 
 namespace orvelle::test {

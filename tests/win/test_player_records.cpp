@@ -1,7 +1,8 @@
 #include "test_player_records.h"
 
 #include "playlist/player_command.h"
-#include "test_files.h"
+#include "tests/support/folder_listing.h"
+#include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
 
 namespace orvelle::test {

@@ -1,11 +1,9 @@
-// Real files in a folder of their own for one test, removed again afterwards. Names are
-// wide; the ANSI forms name the same files where the name has an ANSI form.
+// Real files the tests make and read, and a folder of their own for one test, removed again
+// afterwards. Every path comes wide or in UTF-8: the tests name files in any script.
 #pragma once
 
-#include <windows.h>
-
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace orvelle::test {
 
@@ -18,6 +16,7 @@ class TemporaryFolder {
 
   const std::wstring& WidePath() const { return widePath_; }
   std::wstring File(const std::wstring& name) const { return widePath_ + L"\\" + name; }
+  // In UTF-8.
   const std::string& Path() const { return path_; }
   std::string File(const std::string& name) const { return path_ + "\\" + name; }
 
@@ -26,21 +25,13 @@ class TemporaryFolder {
   std::string path_;
 };
 
-// What a folder holds that `pattern` matches, without "." and "..", by wide names: the tests
-// leave files named in any script.
-struct FolderItem {
-  std::wstring name;
-  bool isFolder = false;
-  bool isLink = false;  // a reparse point: a symbolic link or a junction
-};
-std::vector<FolderItem> FolderItems(const std::wstring& folder, const std::wstring& pattern = L"*");
-
+// Empty when the file cannot be read; it is read even while another program has it open.
 std::string ReadBytes(const std::wstring& path);
-void WriteBytes(const std::wstring& path, const std::string& bytes);
-bool FileExists(const std::wstring& path);
-
 std::string ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const std::string& bytes);
+// Throws when the file cannot be written.
+void WriteBytes(const std::wstring& path, std::string_view bytes);
+void WriteBytes(const std::string& path, std::string_view bytes);
+bool FileExists(const std::wstring& path);
 bool FileExists(const std::string& path);
 
 }  // namespace orvelle::test
