@@ -55,6 +55,9 @@ class COrvelleDlg : public CDialog {
   void OnExportM3u();
   // Plays the double-clicked entry, as "Play selected MP3" does: the click selected it.
   void OnDblclkPlaylist();
+  // The List menu.
+  void OnRemoveDuplicates();
+  void OnPlayAll();
   // Files and folders dropped on the window, and those the program was started with.
   void OnDropFiles(HDROP drop);
   LRESULT OnOpenStartPaths(WPARAM, LPARAM);

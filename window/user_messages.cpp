@@ -65,6 +65,21 @@ std::wstring PlayerNotStartedMessage(std::wstring_view programPath, const Outcom
   return FailureMessage(L"The player could not be started.", reason);
 }
 
+std::wstring DuplicatesRemovedMessage(size_t removed) {
+  if (removed == 1) return L"1 duplicate entry was removed.";
+  return std::to_wstring(removed) + L" duplicate entries were removed.";
+}
+
+std::wstring NothingRemovedMessage(const Outcome& outcome) {
+  return FailureMessage(L"Nothing was removed from the list.", ReasonText(outcome));
+}
+
+std::wstring NotPlayedMessage(const std::wstring& folder, const Outcome& outcome) {
+  return FailureMessage(L"The list was not played.",
+                        L"Its playlist for the player could not be written in \"" + folder +
+                            L"\": " + ReasonText(outcome));
+}
+
 std::wstring DropNotReadMessage(const std::vector<UnreadableFile>& files,
                                 const std::vector<UnlistedFolder>& folders) {
   std::wstring message;

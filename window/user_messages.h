@@ -15,6 +15,12 @@ namespace orvelle {
 inline constexpr wchar_t kClearListQuestion[] = L"Are you sure you want to clear the MP3 list?";
 inline constexpr wchar_t kQuitQuestion[] = L"Are you sure you want to quit?";
 
+// The two kinds "Export M3U..." offers, the relative one first; the full one's filter index.
+inline constexpr wchar_t kExportFilter[] =
+    L"M3U8 playlist, paths relative to it (*.m3u8)|*.m3u8|"
+    L"M3U8 playlist, full paths (*.m3u8)|*.m3u8|";
+inline constexpr unsigned long kExportFullPaths = 2;
+
 // Why an operation failed, in the program's words; for a failed call, the system's own, or
 // its error code when the system has no words for it.
 std::wstring ReasonText(const Outcome& outcome);
@@ -27,6 +33,14 @@ std::wstring NotSavedMessage(const std::wstring& path, const Outcome& outcome);
 std::wstring NotAddedMessage(const Outcome& outcome);
 // When the call that starts it failed, the reason names the program at programPath.
 std::wstring PlayerNotStartedMessage(std::wstring_view programPath, const Outcome& outcome);
+
+// What "Remove Duplicates" did.
+inline constexpr wchar_t kNoDuplicatesMessage[] = L"The list holds no duplicate entries.";
+std::wstring DuplicatesRemovedMessage(size_t removed);
+// When a List command could not change the list.
+std::wstring NothingRemovedMessage(const Outcome& outcome);
+// When "Play All" could not write the list for the player into the folder.
+std::wstring NotPlayedMessage(const std::wstring& folder, const Outcome& outcome);
 
 // How many of the folders a drop could not read its message names, with their reasons.
 inline constexpr size_t kUnlistedFoldersNamed = 5;

@@ -1,0 +1,28 @@
+#include "file_names.h"
+
+#include <windows.h>
+
+#include <climits>
+
+namespace orvelle {
+
+bool SameFileName(std::wstring_view a, std::wstring_view b) {
+  if (a.size() != b.size()) return false;  // the case of a unit never changes the count
+  if (a.size() > size_t(INT_MAX)) return a == b;
+  return ::CompareStringOrdinal(a.data(), int(a.size()), b.data(), int(b.size()), TRUE) ==
+         CSTR_EQUAL;
+}
+
+std::wstring FileNameUpperCase(std::wstring_view text) {
+  std::wstring upper(text);
+  if (text.empty() || text.size() > size_t(INT_MAX)) return upper;
+  // The invariant locale's mapping, without a language's own rules: the one the ordinal
+  // comparison uses. A unit it cannot map stays as it is.
+  const int mapped = ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, text.data(),
+                                     int(text.size()), upper.data(), int(upper.size()), nullptr,
+                                     nullptr, 0);
+  if (mapped != int(text.size())) upper.assign(text);
+  return upper;
+}
+
+}  // namespace orvelle
