@@ -47,7 +47,7 @@ class PlaylistCommands : public ::testing::Test {
 struct FileDialogCase {
   Command command;
   const char* title;  // the platform's own, which tells an open dialog from a save dialog
-  const char* filter;
+  std::vector<std::string> filters;
   const char* proposedName;
 };
 std::ostream& operator<<(std::ostream& out, const FileDialogCase& row) {
@@ -55,17 +55,20 @@ std::ostream& operator<<(std::ostream& out, const FileDialogCase& row) {
 }
 
 const FileDialogCase kFileDialogs[] = {
-    {kBrowse, "Open", "MP3 Music(*.mp3)", ""},
-    {kOpen, "Open", "Text Document(*.txt)", ""},
-    {kSave, "Save As", "Text Documents(*.txt)", "mp3.txt"},
-    {kImport, "Open", "WinAmp Playlist File(*.m3u)", ""},
-    {kExport, "Save As", "M3U Playlist (*.m3u8)", "playlist.m3u8"},
+    {kBrowse, "Open", {"MP3 Music(*.mp3)"}, ""},
+    {kOpen, "Open", {"Text Document(*.txt)"}, ""},
+    {kSave, "Save As", {"Text Documents(*.txt)"}, "mp3.txt"},
+    {kImport, "Open", {"WinAmp Playlist File(*.m3u)"}, ""},
+    {kExport,
+     "Save As",
+     {"M3U8 playlist, paths relative to it (*.m3u8)", "M3U8 playlist, full paths (*.m3u8)"},
+     "playlist.m3u8"},
 };
 
 class FileDialogs : public PlaylistCommands,
                     public ::testing::WithParamInterface<FileDialogCase> {};
 
-TEST_P(FileDialogs, IsModalToTheWindowOffersOneFilterAndCancelChangesNothing) {
+TEST_P(FileDialogs, IsModalToTheWindowOffersItsFiltersAndCancelChangesNothing) {
   const FileDialogCase& row = GetParam();
   app_.Load({"C:\\Music\\kept.mp3", "C:\\Music\\selected.mp3"});
   app_.Select(1);
@@ -76,7 +79,7 @@ TEST_P(FileDialogs, IsModalToTheWindowOffersOneFilterAndCancelChangesNothing) {
   EXPECT_EQ(Owner(dialog.Handle()), app_.Window());
   EXPECT_FALSE(::IsWindowEnabled(app_.Window()));
   EXPECT_EQ(dialog.Title(), row.title);
-  EXPECT_EQ(dialog.Filters(), std::vector<std::string>{row.filter});
+  EXPECT_EQ(dialog.Filters(), row.filters);
   EXPECT_EQ(dialog.FileName(), row.proposedName);
   if (std::string(row.title) == "Open") {
     HWND readOnly = FindControl(dialog.Handle(), 0x410);

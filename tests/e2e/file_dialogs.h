@@ -22,6 +22,8 @@ class FileDialogWindow {
   std::vector<std::string> Filters() const;
   std::string FileName() const;
   void TypeFileName(const std::string& name) const;
+  // Picks the file type at this index of the list (from 0), as a user picks it.
+  void ChooseFilter(int index) const;
   // Types the folder's path and presses OK, as a user goes to a folder, and waits until the
   // dialog shows that folder.
   void OpenFolder(const std::string& folder) const;

@@ -344,7 +344,7 @@ TEST_P(FileDialogCommandTest, OpensItsFileDialogAndCancelChangesNothing) {
   EXPECT_EQ(ListEntries(List()), std::vector<std::string>{});
 }
 
-// One filter each: no choice of showing all files.
+// One filter each, no choice of showing all files; Export's two kinds.
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, FileDialogCommandTest,
     ::testing::Values(
@@ -354,7 +354,9 @@ INSTANTIATE_TEST_SUITE_P(
         FileDialogCase{
             "ImportM3u", Source::Menu, kImportM3u, "Open", {"WinAmp Playlist File(*.m3u)"}, ""},
         FileDialogCase{"ExportM3u", Source::Menu, kExportM3u, "Save As",
-                       {"M3U Playlist (*.m3u8)"}, "playlist.m3u8"},
+                       {"M3U8 playlist, paths relative to it (*.m3u8)",
+                        "M3U8 playlist, full paths (*.m3u8)"},
+                       "playlist.m3u8"},
         FileDialogCase{"BrowseMp3", Source::Button, kBrowseMp3, "Open", {"MP3 Music(*.mp3)"}, ""}),
     [](const ::testing::TestParamInfo<FileDialogCase>& info) {
       return std::string(info.param.name);

@@ -1,0 +1,139 @@
+// Playlists that travel and lists that stay whole, through the real window: "Export M3U..."
+// with paths relative to the playlist, read back by "Import *.m3u file" where it was written
+// and where its tree was copied; and the List menu's "Remove Duplicates".
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <set>
+
+#include "tests/e2e/script_names.h"
+#include "tests/e2e/user_steps.h"
+
+namespace orvelle::e2e {
+namespace {
+
+constexpr Command kRemoveDuplicates{"Remove Duplicates", ID_LIST_REMOVE_DUPLICATES, false};
+constexpr Command kPlayAll{"Play All", ID_LIST_PLAY_ALL, false};
+
+class ListTravels : public ::testing::Test {
+ protected:
+  ListState ThroughCommand(const Command& command, const std::string& file) {
+    ChooseFile(app_, command, file);
+    WaitUntilIdle(app_, kWait);
+    return app_.Shown();
+  }
+  // "Export M3U..." to the path, of the kind at this index of its file types.
+  void Export(const std::string& path, int kind) {
+    const FileDialogWindow dialog = FileDialogOf(app_, kExport);
+    if (kind >= 0) dialog.ChooseFilter(kind);
+    dialog.TypeFileName(path);
+    dialog.Ok();
+    WaitUntilIdle(app_, kWait);
+  }
+  void Emptied() {
+    if (ListCount(app_.List()) > 0) ClearList(app_);
+  }
+
+  RunningOrvelle app_;
+};
+
+// --- Export with relative paths --------------------------------------------------------------
+
+TEST_F(ListTravels, RelativeExportNamesFromThePlaylistsFolderAndImportsWhereverTheTreeGoes) {
+  const std::string music = app_.File("Music");
+  const std::string lists = music + "\\Lists";
+  MakeFolder(lists);
+  // Each entry and how the playlist in Lists names it.
+  const std::map<std::string, std::string> written{
+      {lists + "\\beside.mp3", "beside.mp3"},
+      {lists + "\\Live 2001\\below.mp3", "Live 2001\\below.mp3"},
+      {music + "\\Albums\\\xC3\x89t\xC3\xA9\\above.mp3", "..\\Albums\\\xC3\x89t\xC3\xA9\\above.mp3"},
+      {music + "\\#1 Hits\\hash.mp3", "..\\#1 Hits\\hash.mp3"},
+      {lists + "\\#2.mp3", ".\\#2.mp3"},
+      {"Q:\\Other Drive\\drive.mp3", "Q:\\Other Drive\\drive.mp3"},
+      {"\\\\server\\share\\unc.mp3", "\\\\server\\share\\unc.mp3"},
+      {"http://radio.example/live", "http://radio.example/live"},
+  };
+  Entries entries;
+  for (const auto& [entry, line] : written) entries.push_back(entry);
+  app_.Load(entries);
+  const ListState before = app_.Shown();
+
+  const std::string playlist = lists + "\\list.m3u8";
+  Export(playlist, -1);  // the kind the dialog offers first
+  std::string bytes = "#EXTM3U\r\n";
+  for (const std::string& entry : before.entries) bytes += written.at(entry) + "\r\n";
+  EXPECT_EQ(ReadBytes(playlist), bytes);
+  EXPECT_EQ(app_.Shown(), before);
+  app_.Process().ExpectNoOtherDialog();
+
+  Emptied();
+  EXPECT_EQ(ThroughCommand(kImport, playlist).entries, before.entries);
+
+  // The playlist copied into another tree names the files there.
+  const std::string copy = app_.File("Car\\Music");
+  MakeFolder(copy + "\\Lists");
+  WriteBytes(copy + "\\Lists\\list.m3u8", ReadBytes(playlist));
+  Emptied();
+  Entries moved;
+  for (const std::string& entry : before.entries)
+    moved.push_back(entry.rfind(music, 0) == 0 ? copy + entry.substr(music.size()) : entry);
+  const Entries imported = ThroughCommand(kImport, copy + "\\Lists\\list.m3u8").entries;
+  EXPECT_EQ(std::multiset<std::string>(imported.begin(), imported.end()),
+            std::multiset<std::string>(moved.begin(), moved.end()));
+}
+
+TEST_F(ListTravels, FullPathsExportWritesEveryEntryAsItStands) {
+  const std::string beside = app_.File("beside.mp3");
+  app_.Load({beside, "C:\\Music\\a.mp3"});
+  const ListState before = app_.Shown();
+  Export(app_.File("full.m3u8"), 1);
+  std::string bytes = "#EXTM3U\r\n";
+  for (const std::string& entry : before.entries) bytes += entry + "\r\n";
+  EXPECT_EQ(ReadBytes(app_.File("full.m3u8")), bytes);
+}
+
+// --- Remove Duplicates ----------------------------------------------------------------------
+
+TEST_F(ListTravels, RemoveDuplicatesKeepsOneOfEachFileWhateverItsCaseAndKeepsTheSelection) {
+  app_.Load({"C:\\Music\\a.mp3", "C:\\Music\\b.mp3", "c:\\MUSIC\\A.MP3", "C:\\Music\\c.mp3",
+             "C:\\music\\B.mp3", "C:/Music/./c.mp3", "C:\\Music\\B.mp3", "C:\\Music\\d.mp3"});
+  const Entries before = app_.ListEntries();
+  // The selected entry is one of three names of b.mp3: it stays, and stays selected.
+  int selected = 0;
+  while (before[size_t(selected)] != "C:\\music\\B.mp3") ++selected;
+  app_.Select(selected);
+
+  app_.Give(kRemoveDuplicates);
+  EXPECT_EQ(TakeMessage(app_), "4 duplicate entries were removed.");
+
+  const ListState after = app_.Shown();
+  ASSERT_EQ(after.entries.size(), 4u) << ::testing::PrintToString(after.entries);
+  ASSERT_NE(after.selection, LB_ERR);
+  EXPECT_EQ(after.entries[size_t(after.selection)], "C:\\music\\B.mp3");
+  std::set<std::string> kept;
+  for (const std::string& entry : after.entries) {
+    std::string key = entry;
+    for (char& c : key) c = char(c == '/' ? '\\' : std::toupper(static_cast<unsigned char>(c)));
+    kept.insert(key.substr(key.rfind('\\') + 1));
+  }
+  EXPECT_EQ(kept, (std::set<std::string>{"A.MP3", "B.MP3", "C.MP3", "D.MP3"}));
+
+  app_.Give(kRemoveDuplicates);
+  EXPECT_EQ(TakeMessage(app_), "The list holds no duplicate entries.");
+  EXPECT_EQ(app_.Shown(), after);
+}
+
+// On an empty list, no List command asks or says anything, nor changes anything.
+TEST_F(ListTravels, ListCommandsDoNothingOnAnEmptyList) {
+  for (const Command& command : {kRemoveDuplicates, kPlayAll}) {
+    app_.Give(command);
+    WaitUntilIdle(app_, kWait);
+    app_.Process().ExpectNoOtherDialog();
+    EXPECT_EQ(app_.Shown(), ListState{}) << command;
+  }
+}
+
+}  // namespace
+}  // namespace orvelle::e2e
