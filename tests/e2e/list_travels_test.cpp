@@ -13,9 +13,6 @@
 namespace orvelle::e2e {
 namespace {
 
-constexpr Command kRemoveDuplicates{"Remove Duplicates", ID_LIST_REMOVE_DUPLICATES, false};
-constexpr Command kPlayAll{"Play All", ID_LIST_PLAY_ALL, false};
-
 class ListTravels : public ::testing::Test {
  protected:
   ListState ThroughCommand(const Command& command, const std::string& file) {
