@@ -11,6 +11,8 @@
 #include "platform/player_launch.h"
 #include "platform/system_error.h"
 #include "playlist/player_command.h"
+#include "window/drop_contents.h"
+#include "window/list_commands.h"
 #include "window/playlist_files.h"
 #include "window/user_messages.h"
 #include "window/within_memory.h"
@@ -168,4 +170,63 @@ HRESULT COrvelleDlgAutoProxy::put_Visible(VARIANT_BOOL visible) {
     window.ShowWindow(visible ? SW_SHOW : SW_HIDE);
     return S_OK;
   });
+}
+
+HRESULT COrvelleDlgAutoProxy::Export(BSTR path, VARIANT_BOOL relative) {
+  if (relative) {
+    return OnFile(path, [](const PlaylistBox& playlist, const std::wstring& file) {
+      return orvelle::ExportM3u(playlist, file, true);
+    }, &orvelle::NotSavedMessage);
+  }
+  return OnFile(path, [](const PlaylistBox& playlist, const std::wstring& file) {
+    return orvelle::ExportM3u(playlist, file, false);
+  }, &orvelle::NotSavedMessage);
+}
+
+HRESULT COrvelleDlgAutoProxy::RemoveDuplicates(LONG* removed) {
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    const size_t gone = orvelle::RemoveDuplicateEntries(playlist);
+    if (removed) *removed = LONG(gone);
+    return S_OK;
+  });
+}
+
+// From the entry at the index, or from the first for 0; nothing at all on an empty list.
+HRESULT COrvelleDlgAutoProxy::PlayAll(LONG fromIndex) {
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    if (fromIndex != 0 && !NamesEntry(playlist, fromIndex)) return NoSuchEntry(playlist, fromIndex);
+    if (playlist.Count() == 0) return S_OK;
+    Outcome outcome;
+    const std::wstring message = orvelle::PlayAllFrom(playlist, int(fromIndex) - 1, outcome);
+    return outcome ? S_OK : Failed(outcome, message);
+  });
+}
+
+// A playlist file that cannot be read is the call's error, as Import's is; folders it could
+// not read are only told in LastProblems, and what it did read is added.
+HRESULT COrvelleDlgAutoProxy::AddFrom(BSTR path, LONG* added) {
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    m_lastProblems.clear();
+    const std::wstring from = orvelle::EntryText(path);
+    if (from.find(L'\0') != std::wstring::npos) {
+      const Outcome outcome = orvelle::SystemFailure(ERROR_INVALID_NAME);
+      return Failed(outcome, orvelle::CouldNotOpenMessage(from, outcome));
+    }
+    orvelle::DropContents contents = orvelle::ReadDropContents({from});
+    if (!contents.unreadableFiles.empty()) {
+      const orvelle::UnreadableFile& file = contents.unreadableFiles.front();
+      return Failed(file.outcome, orvelle::CouldNotOpenMessage(file.path, file.outcome));
+    }
+    m_lastProblems = orvelle::DropNotReadMessage({}, contents.unlistedFolders);
+    const size_t count = contents.entries.size();
+    playlist.AddAll(std::move(contents.entries));
+    if (added) *added = LONG(count);
+    return S_OK;
+  });
+}
+
+HRESULT COrvelleDlgAutoProxy::get_LastProblems(BSTR* problems) {
+  if (!problems) return E_POINTER;
+  *problems = orvelle::NewBstr(m_lastProblems);
+  return *problems ? S_OK : E_OUTOFMEMORY;
 }
