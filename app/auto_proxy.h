@@ -53,12 +53,14 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
   using FailureMessage = std::wstring (*)(const std::wstring& path, const orvelle::Outcome& outcome);
 
   // Runs `work` with the window and its list, unless the window is busy or gone; a failure
-  // it returns is the client's COM error.
+  // it returns is the client's COM error. Work that changes the list also waits for no
+  // long work of the window: while that runs, it is refused.
+  enum class Changes { kNothing, kTheList };
   template <class Work>
-  HRESULT OnWindow(Work work);
+  HRESULT OnWindow(Work work, Changes changes = Changes::kNothing);
   // One of the File menu's commands on the file at the path; when it fails, the client's
   // error has the words of the window's message.
-  HRESULT OnFile(BSTR path, FileCommand command, FailureMessage message);
+  HRESULT OnFile(BSTR path, FileCommand command, FailureMessage message, Changes changes);
   // The client's COM error with these words.
   static HRESULT Refuse(HRESULT code, const std::wstring& description);
   static HRESULT Failed(const orvelle::Outcome& outcome, const std::wstring& message);

@@ -39,10 +39,12 @@ HRESULT COrvelleDlgAutoProxy::NoSuchEntry(const PlaylistBox& playlist, LONG inde
 }
 
 template <class Work>
-HRESULT COrvelleDlgAutoProxy::OnWindow(Work work) {
+HRESULT COrvelleDlgAutoProxy::OnWindow(Work work, Changes changes) {
   if (afx::ModalUiOpen()) return Refuse(HRESULT_FROM_WIN32(ERROR_BUSY), orvelle::kWindowBusyMessage);
   const std::shared_ptr<COrvelleDlg> window = m_pWindow.lock();
   if (!window || !window->m_hWnd) return Refuse(RPC_E_DISCONNECTED, orvelle::kWindowGoneMessage);
+  if (changes == Changes::kTheList && window->LongWorkRunning())
+    return Refuse(HRESULT_FROM_WIN32(ERROR_BUSY), orvelle::kWindowWorkingMessage);
   try {
     return work(*window, PlaylistBox(window->m_playlist));
   } catch (const std::bad_alloc&) {
@@ -51,7 +53,8 @@ HRESULT COrvelleDlgAutoProxy::OnWindow(Work work) {
   }
 }
 
-HRESULT COrvelleDlgAutoProxy::OnFile(BSTR path, FileCommand command, FailureMessage message) {
+HRESULT COrvelleDlgAutoProxy::OnFile(BSTR path, FileCommand command, FailureMessage message,
+                                     Changes changes) {
   return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
     const std::wstring file = orvelle::EntryText(path);
     // The system would read the path only up to a NUL character: another file.
@@ -59,7 +62,7 @@ HRESULT COrvelleDlgAutoProxy::OnFile(BSTR path, FileCommand command, FailureMess
                                 ? orvelle::SystemFailure(ERROR_INVALID_NAME)
                                 : orvelle::WithinMemory([&] { return command(playlist, file); });
     return outcome ? S_OK : Failed(outcome, message(file, outcome));
-  });
+  }, changes);
 }
 
 HRESULT COrvelleDlgAutoProxy::get_Count(LONG* count) {
@@ -100,7 +103,7 @@ HRESULT COrvelleDlgAutoProxy::Add(BSTR path, LONG* index) {
     if (added < 0) throw std::bad_alloc();  // the list has no room left
     if (index) *index = added + 1;
     return S_OK;
-  });
+  }, Changes::kTheList);
 }
 
 HRESULT COrvelleDlgAutoProxy::Remove(LONG index) {
@@ -108,7 +111,7 @@ HRESULT COrvelleDlgAutoProxy::Remove(LONG index) {
     if (!NamesEntry(playlist, index)) return NoSuchEntry(playlist, index);
     playlist.Remove(int(index - 1));
     return S_OK;
-  });
+  }, Changes::kTheList);
 }
 
 // Unlike the button, no question: the script asked.
@@ -116,19 +119,19 @@ HRESULT COrvelleDlgAutoProxy::Clear() {
   return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
     playlist.Clear();
     return S_OK;
-  });
+  }, Changes::kTheList);
 }
 
 HRESULT COrvelleDlgAutoProxy::Open(BSTR path) {
-  return OnFile(path, &orvelle::OpenTextPlaylist, &orvelle::CouldNotOpenMessage);
+  return OnFile(path, &orvelle::OpenTextPlaylist, &orvelle::CouldNotOpenMessage, Changes::kTheList);
 }
 
 HRESULT COrvelleDlgAutoProxy::Save(BSTR path) {
-  return OnFile(path, &orvelle::SaveTextPlaylist, &orvelle::NotSavedMessage);
+  return OnFile(path, &orvelle::SaveTextPlaylist, &orvelle::NotSavedMessage, Changes::kNothing);
 }
 
 HRESULT COrvelleDlgAutoProxy::Import(BSTR path) {
-  return OnFile(path, &orvelle::ImportM3u, &orvelle::CouldNotOpenMessage);
+  return OnFile(path, &orvelle::ImportM3u, &orvelle::CouldNotOpenMessage, Changes::kTheList);
 }
 
 HRESULT COrvelleDlgAutoProxy::get_Selected(LONG* index) {

@@ -14,6 +14,9 @@ namespace orvelle {
 // While a message box or file dialog of the window is open.
 inline constexpr wchar_t kWindowBusyMessage[] =
     L"Orvelle's window is busy: a message box or file dialog of it is open. Try again once it is closed.";
+// While long work of the window runs (see its progress window), for calls that change the list.
+inline constexpr wchar_t kWindowWorkingMessage[] =
+    L"Orvelle's window is busy with work its progress window shows. Try again once it is done.";
 // Once the window has gone, or its client was taken for gone.
 inline constexpr wchar_t kWindowGoneMessage[] = L"Orvelle's window has closed.";
 

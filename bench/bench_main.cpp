@@ -175,8 +175,20 @@ class BenchWindow : public COrvelleDlg {
   explicit BenchWindow(std::function<void(BenchWindow&)> work) : work_(std::move(work)) {}
   const CListBox& List() const { return m_playlist; }
   PlaylistBox Playlist() const { return PlaylistBox(m_playlist); }
-  // What a drop does, and what Browse does once its dialog has returned.
-  void Drop(const Entries& paths) { AddDropped(paths); }
+  // What a drop does, up to its end on the window's thread, and what Browse does once its
+  // dialog has returned.
+  void Drop(const Entries& paths) {
+    AddDropped(paths);
+    WaitForLongWork();
+  }
+  // Runs the window's messages until its long work has ended.
+  void WaitForLongWork() {
+    MSG message;
+    while (LongWorkRunning() && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
+      ::TranslateMessage(&message);
+      ::DispatchMessageW(&message);
+    }
+  }
   void AddPicked(const Entries& paths) { AddBrowsed(paths); }
 
  protected:

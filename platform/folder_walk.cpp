@@ -47,7 +47,8 @@ struct Pending {
 
 class Walk {
  public:
-  explicit Walk(const FileNameFilter& wanted) : wanted_(wanted) {}
+  Walk(const FileNameFilter& wanted, const WalkProgress& progress)
+      : wanted_(wanted), progress_(progress) {}
 
   FolderTree Run(const std::wstring& folder) {
     const std::wstring full = FullPathName(folder).value_or(folder);
@@ -55,6 +56,7 @@ class Walk {
     while (!pending_.empty()) {
       Pending next = std::move(pending_.back());
       pending_.pop_back();
+      if (progress_ && !progress_(tree_.files.size(), next.path)) break;
       List(next);
     }
     return std::move(tree_);
@@ -94,6 +96,7 @@ class Walk {
   void Unlisted(const Pending& folder) { tree_.unlisted.push_back({folder.path, LastErrorFailure()}); }
 
   const FileNameFilter& wanted_;
+  const WalkProgress& progress_;
   std::vector<Pending> pending_;
   std::set<FolderIdentity> visited_;
   FolderTree tree_;
@@ -101,8 +104,9 @@ class Walk {
 
 }  // namespace
 
-FolderTree WalkFolderTree(const std::wstring& folder, const FileNameFilter& wanted) {
-  return Walk(wanted).Run(folder);
+FolderTree WalkFolderTree(const std::wstring& folder, const FileNameFilter& wanted,
+                          const WalkProgress& progress) {
+  return Walk(wanted, progress).Run(folder);
 }
 
 }  // namespace orvelle

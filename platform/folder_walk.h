@@ -23,13 +23,18 @@ struct FolderTree {
 
 // Takes a file's name, without its folder.
 using FileNameFilter = std::function<bool(std::wstring_view name)>;
+// Told before each folder is listed how many files the walk has taken so far and which folder
+// it reads next; false stops the walk there (what it found so far is what it gives).
+using WalkProgress = std::function<bool(size_t filesTaken, const std::wstring& folder)>;
 
 // The files of the folder and of every folder below it whose names `wanted` takes, as full
 // paths in the ordinary form. The walk never goes into a reparse point (a symbolic link, a
 // junction, a mounted folder), so it never leaves the folder, nor into a folder it has been in
 // already, so that a loop the file system makes some other way ends too. A folder it cannot
 // list goes into `unlisted` with the reason, and the walk goes on with the others; a folder
-// listed only in part gives the files it did list as well.
-FolderTree WalkFolderTree(const std::wstring& folder, const FileNameFilter& wanted);
+// listed only in part gives the files it did list as well. `progress`, when given, is told
+// as the walk goes (see WalkProgress).
+FolderTree WalkFolderTree(const std::wstring& folder, const FileNameFilter& wanted,
+                          const WalkProgress& progress = {});
 
 }  // namespace orvelle

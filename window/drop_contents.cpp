@@ -38,11 +38,15 @@ void AddPlaylist(const std::wstring& path, Read read, DropContents& contents) {
 
 }  // namespace
 
-DropContents ReadDropContents(const std::vector<std::wstring>& paths) {
+DropContents ReadDropContents(const std::vector<std::wstring>& paths, const WalkProgress& progress) {
   DropContents contents;
+  const auto goOn = [&](size_t taken, const std::wstring& where) {
+    return !progress || progress(contents.entries.size() + taken, where);
+  };
   for (const std::wstring& path : paths) {
+    if (!goOn(0, path)) break;
     if (IsFolder(path)) {
-      FolderTree tree = WalkFolderTree(path, IsAudio);
+      FolderTree tree = WalkFolderTree(path, IsAudio, progress ? WalkProgress(goOn) : WalkProgress());
       MoveAllTo(contents.entries, std::move(tree.files));
       MoveAllTo(contents.unlistedFolders, std::move(tree.unlisted));
       continue;

@@ -24,7 +24,9 @@ struct DropContents {
 // Everything that dropping these full paths adds, read in one go: a folder gives the audio
 // files in it and in every folder below (see WalkFolderTree); an M3U playlist its paths, as
 // "Import *.m3u file" reads them; a text playlist its entries, as "Open mp3.txt" reads them;
-// any other file itself, as "Browse for MP3" adds it.
-DropContents ReadDropContents(const std::vector<std::wstring>& paths);
+// any other file itself, as "Browse for MP3" adds it. `progress`, when given, is told how many
+// entries it has so far and the folder or playlist it reads next; when it answers false the
+// reading stops there, with what it has.
+DropContents ReadDropContents(const std::vector<std::wstring>& paths, const WalkProgress& progress = {});
 
 }  // namespace orvelle

@@ -1,7 +1,9 @@
 // Files and folders dropped on the window, and the paths the program was started with, which
-// it takes as one such drop once the window shows.
+// it takes as one such drop once the window shows. What they name is read as long work, off
+// the window's thread; the entries go into the list in one go once it is all read.
 #include "orvelle_dlg.h"
 
+#include <memory>
 #include <utility>
 
 #include "command_failures.h"
@@ -27,10 +29,28 @@ LRESULT COrvelleDlg::OnOpenStartPaths(WPARAM, LPARAM) {
 }
 
 void COrvelleDlg::AddDropped(const std::vector<std::wstring>& paths) {
-  orvelle::DropContents contents;
-  const orvelle::Outcome outcome = orvelle::WithinMemory([&] {
+  if (m_longWork.Busy()) {
+    orvelle::ReportFailure(orvelle::kBusyMessage);
+    return;
+  }
+  const orvelle::Outcome started = orvelle::WithinMemory([&] {
+    auto contents = std::make_shared<orvelle::DropContents>();
+    return m_longWork.Start(
+        m_hWnd, {orvelle::kAddingMusicCaption, orvelle::kAudioFilesFound},
+        [contents, paths](afx::WorkProgress& progress) {
+          *contents = orvelle::ReadDropContents(paths, [&](size_t found, const std::wstring& where) {
+            return progress.Report(found, where);
+          });
+          return orvelle::Outcome::Success();
+        },
+        [this, contents](const orvelle::Outcome& outcome) { AddDropContents(outcome, *contents); });
+  });
+  if (!started) orvelle::ReportFailure(orvelle::NotAddedMessage(started));
+}
+
+void COrvelleDlg::AddDropContents(const orvelle::Outcome& read, orvelle::DropContents& contents) {
+  const orvelle::Outcome outcome = !read ? read : orvelle::WithinMemory([&] {
     CWaitCursor wait;
-    contents = orvelle::ReadDropContents(paths);
     orvelle::PlaylistBox(m_playlist).AddAll(std::move(contents.entries));
     return orvelle::Outcome::Success();
   });

@@ -34,6 +34,8 @@ const Map COrvelleDlg::messageMap{
     Map::Message<kOpenStartPaths, &COrvelleDlg::OnOpenStartPaths>(),
     Map::Command<ID_LIST_REMOVE_DUPLICATES, &COrvelleDlg::OnRemoveDuplicates>(),
     Map::Command<ID_LIST_PLAY_ALL, &COrvelleDlg::OnPlayAll>(),
+    Map::Message<orvelle::LongWork::kProgressMessage, &COrvelleDlg::OnLongWorkProgress>(),
+    Map::Message<orvelle::LongWork::kEndedMessage, &COrvelleDlg::OnLongWorkEnded>(),
 };
 
 namespace {
@@ -66,6 +68,7 @@ void COrvelleDlg::DetachProxies() {
 }
 
 bool COrvelleDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (RefusedWhileBusy(message, wParam)) return true;
   return messageMap.Dispatch(*this, message, wParam, lParam, result);
 }
 

@@ -7,6 +7,8 @@
 
 #include "framework/dialog.h"
 #include "framework/message_map.h"
+#include "drop_contents.h"
+#include "long_work.h"
 #include "playlist_list_box.h"
 
 class COrvelleDlgAutoProxy;
@@ -26,6 +28,10 @@ class COrvelleDlg : public CDialog {
   Link AttachProxy(COrvelleDlgAutoProxy* proxy);
   void DetachProxy(COrvelleDlgAutoProxy* proxy);
   void DetachProxies();
+
+  // While long work runs (a walk of dropped folders, ...), commands that change the list are
+  // refused: the window says so, and the automation object refuses such calls.
+  bool LongWorkRunning() const { return m_longWork.Busy(); }
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -62,6 +68,13 @@ class COrvelleDlg : public CDialog {
   void OnDropFiles(HDROP drop);
   LRESULT OnOpenStartPaths(WPARAM, LPARAM);
   void AddDropped(const std::vector<std::wstring>& paths);
+  // Once the drop's paths are read: the entries in one go, then what could not be read.
+  void AddDropContents(const orvelle::Outcome& read, orvelle::DropContents& contents);
+  // The window's side of its long work: the worker's messages, and the commands it refuses
+  // meanwhile (true when it refused this message, and said so).
+  LRESULT OnLongWorkProgress(WPARAM, LPARAM);
+  LRESULT OnLongWorkEnded(WPARAM, LPARAM);
+  bool RefusedWhileBusy(UINT message, WPARAM wParam);
 
  public:
   CPlaylistListBox m_playlist;
@@ -71,6 +84,8 @@ class COrvelleDlg : public CDialog {
   // The latest proxy to attach, or null once it has detached; owned by its clients.
   COrvelleDlgAutoProxy* m_pProxy = nullptr;
   HICON m_hAppIcon;  // shared by the system: LoadIcon's icons are never destroyed
+  // The one piece of long work that may run; stopped before the window ends.
+  orvelle::LongWork m_longWork;
 
  private:
   // Owns nothing: what the attached proxies' Links observe. Replaced to let go of them all.

@@ -1,6 +1,6 @@
 #include "playlist_list_box.h"
 
-#include "playlist_box.h"
+#include "res/resource.h"
 
 using Map = MessageMap<CPlaylistListBox>;
 
@@ -14,8 +14,13 @@ bool CPlaylistListBox::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRES
 }
 
 void CPlaylistListBox::OnKeyDown(UINT key, UINT, UINT) {
-  if (key == VK_DELETE) orvelle::PlaylistBox(*this).RemoveSelected();
-  else Default();
+  // As the button's click, so that the window refuses it as it refuses the button's.
+  if (key == VK_DELETE) {
+    ::SendMessageW(::GetParent(m_hWnd), WM_COMMAND, MAKEWPARAM(IDC_DELETE_SELECTED, BN_CLICKED),
+                   LPARAM(m_hWnd));
+  } else {
+    Default();
+  }
 }
 
 void CPlaylistListBox::OnLButtonDblClk(UINT, POINT point) {

@@ -9,7 +9,7 @@ class CPlaylistListBox : public CListBox {
  protected:
   bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
-  // Delete removes the selected entry, as "Delete Selected MP3s" does.
+  // Delete is the "Delete Selected MP3s" command.
   void OnKeyDown(UINT key, UINT repeats, UINT flags);
   // A double click on no entry is no double click: the window plays only the entry clicked.
   void OnLButtonDblClk(UINT flags, POINT point);

@@ -1,5 +1,6 @@
 // Every way of ending the main window asks first; while a client holds an automation
-// object, a confirmed quit hides the window instead.
+// object, a confirmed quit hides the window instead. Long work still running is cancelled and
+// waited for before the window ends.
 #include "orvelle_dlg.h"
 
 #include "framework/message_box.h"
@@ -15,11 +16,13 @@ bool UserConfirmsQuit() {
 
 void COrvelleDlg::OnOK() {
   if (!UserConfirmsQuit() || !QuitAllowed()) return;
+  m_longWork.Stop();
   CDialog::OnOK();
 }
 
 void COrvelleDlg::OnCancel() {
   if (!UserConfirmsQuit() || !QuitAllowed()) return;
+  m_longWork.Stop();
   CDialog::OnCancel();
 }
 

@@ -14,6 +14,13 @@ namespace orvelle {
 // Asked before the list is emptied, and before the window ends.
 inline constexpr wchar_t kClearListQuestion[] = L"Are you sure you want to clear the MP3 list?";
 inline constexpr wchar_t kQuitQuestion[] = L"Are you sure you want to quit?";
+// A command that would change the list while long work runs.
+inline constexpr wchar_t kBusyMessage[] =
+    L"Orvelle is still busy: its progress window shows how far it has come. Wait until it is "
+    L"done, or press Cancel in it, and then try again.";
+// What the progress window says while a drop's folders are read.
+inline constexpr wchar_t kAddingMusicCaption[] = L"Adding music";
+inline constexpr wchar_t kAudioFilesFound[] = L"Audio files found: ";
 
 // The two kinds "Export M3U..." offers, the relative one first; the full one's filter index.
 inline constexpr wchar_t kExportFilter[] =

@@ -1,0 +1,81 @@
+#include "progress_window.h"
+
+#include <utility>
+
+#include "win_app.h"
+
+namespace afx {
+namespace {
+
+constexpr UINT_PTR kShowTimer = 1;
+
+}  // namespace
+
+bool ProgressWindow::Create(HWND owner, const Layout& layout, const std::wstring& caption, UINT delay,
+                            std::function<void()> onCancel) {
+  Destroy();
+  layout_ = layout;
+  onCancel_ = std::move(onCancel);
+  shownCount_.clear();
+  shownText_.clear();
+  window_ = ::CreateDialogParamW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(layout.templateId), owner,
+                                 &ProgressWindow::DialogProc, LPARAM(this));
+  if (!window_) return false;
+  ::SetWindowTextW(window_, caption.c_str());
+  ::SetTimer(window_, kShowTimer, delay, nullptr);
+  return true;
+}
+
+void ProgressWindow::Destroy() {
+  if (window_) ::DestroyWindow(window_);  // WM_NCDESTROY forgets the handle
+  window_ = nullptr;
+  onCancel_ = nullptr;
+}
+
+void ProgressWindow::Show(const std::wstring& count, const std::wstring& text) {
+  if (!window_) return;
+  SetLine(layout_.countLine, count, shownCount_);
+  SetLine(layout_.textLine, text, shownText_);
+}
+
+void ProgressWindow::SetLine(int id, const std::wstring& line, std::wstring& shown) {
+  if (line == shown) return;
+  shown = line;
+  ::SetDlgItemTextW(window_, id, shown.c_str());
+}
+
+void ProgressWindow::CancelPressed() {
+  if (!onCancel_) return;
+  ::EnableWindow(::GetDlgItem(window_, IDCANCEL), FALSE);
+  // Called once: the work it stops may take a moment to end, and the window stays till then.
+  std::exchange(onCancel_, nullptr)();
+}
+
+INT_PTR CALLBACK ProgressWindow::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    ::SetWindowLongPtrW(window, DWLP_USER, LONG_PTR(lParam));
+    return TRUE;
+  }
+  auto* self = reinterpret_cast<ProgressWindow*>(::GetWindowLongPtrW(window, DWLP_USER));
+  if (!self) return FALSE;
+  switch (message) {
+    case WM_TIMER:
+      if (wParam != kShowTimer) return FALSE;
+      ::KillTimer(window, kShowTimer);
+      // Shown without taking the focus from the window the user works in.
+      ::ShowWindow(window, SW_SHOWNOACTIVATE);
+      return TRUE;
+    case WM_COMMAND:
+      // Closing the window comes here too: the dialog manager makes it IDCANCEL.
+      if (LOWORD(wParam) != IDCANCEL) return FALSE;
+      self->CancelPressed();
+      return TRUE;
+    case WM_NCDESTROY:
+      ::SetWindowLongPtrW(window, DWLP_USER, 0);
+      if (self->window_ == window) self->window_ = nullptr;
+      return FALSE;
+  }
+  return FALSE;
+}
+
+}  // namespace afx
