@@ -179,11 +179,11 @@ HRESULT COrvelleDlgAutoProxy::Export(BSTR path, VARIANT_BOOL relative) {
   if (relative) {
     return OnFile(path, [](const PlaylistBox& playlist, const std::wstring& file) {
       return orvelle::ExportM3u(playlist, file, true);
-    }, &orvelle::NotSavedMessage);
+    }, &orvelle::NotSavedMessage, Changes::kNothing);
   }
   return OnFile(path, [](const PlaylistBox& playlist, const std::wstring& file) {
     return orvelle::ExportM3u(playlist, file, false);
-  }, &orvelle::NotSavedMessage);
+  }, &orvelle::NotSavedMessage, Changes::kNothing);
 }
 
 HRESULT COrvelleDlgAutoProxy::RemoveDuplicates(LONG* removed) {
@@ -191,7 +191,7 @@ HRESULT COrvelleDlgAutoProxy::RemoveDuplicates(LONG* removed) {
     const size_t gone = orvelle::RemoveDuplicateEntries(playlist);
     if (removed) *removed = LONG(gone);
     return S_OK;
-  });
+  }, Changes::kTheList);
 }
 
 // From the entry at the index, or from the first for 0; nothing at all on an empty list.
@@ -225,7 +225,7 @@ HRESULT COrvelleDlgAutoProxy::AddFrom(BSTR path, LONG* added) {
     playlist.AddAll(std::move(contents.entries));
     if (added) *added = LONG(count);
     return S_OK;
-  });
+  }, Changes::kTheList);
 }
 
 HRESULT COrvelleDlgAutoProxy::get_LastProblems(BSTR* problems) {

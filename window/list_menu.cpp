@@ -1,12 +1,68 @@
 // The handlers of the List menu: each asks nothing and changes nothing on an empty list.
 #include "orvelle_dlg.h"
 
+#include <memory>
+#include <vector>
+
 #include "command_failures.h"
+#include "entry_checks.h"
 #include "framework/message_box.h"
 #include "framework/wait_cursor.h"
 #include "list_commands.h"
 #include "playlist_box.h"
 #include "user_messages.h"
+
+void COrvelleDlg::OnRemoveMissing() {
+  const orvelle::PlaylistBox playlist(m_playlist);
+  if (playlist.Count() == 0) return;
+  const orvelle::Outcome started = orvelle::WithinMemory([&] {
+    auto entries = std::make_shared<std::vector<std::wstring>>(playlist.Entries());
+    auto check = std::make_shared<orvelle::EntryCheck>();
+    return m_longWork.Start(
+        m_hWnd, {orvelle::kCheckingCaption, orvelle::kEntriesChecked},
+        [entries, check](afx::WorkProgress& progress) {
+          *check = orvelle::CheckEntries(*entries, [&](size_t checked) {
+            return progress.Report(checked, checked < entries->size() ? (*entries)[checked] : L"");
+          });
+          return orvelle::Outcome::Success();
+        },
+        [this, entries, check](const orvelle::Outcome& outcome) {
+          RemoveMissingChecked(outcome, *entries, *check);
+        });
+  });
+  if (!started) orvelle::ReportFailure(orvelle::NothingRemovedMessage(started));
+}
+
+void COrvelleDlg::RemoveMissingChecked(const orvelle::Outcome& checked,
+                                       const std::vector<std::wstring>& entries,
+                                       const orvelle::EntryCheck& check) {
+  if (!checked) {
+    orvelle::ReportFailure(orvelle::NothingRemovedMessage(checked));
+    return;
+  }
+  const bool anyUnchecked = !check.unchecked.empty();
+  const std::wstring firstUnchecked = anyUnchecked ? entries[check.unchecked[0].index] : L"";
+  const orvelle::Outcome why = anyUnchecked ? check.unchecked[0].outcome : orvelle::Outcome();
+  if (check.missing.empty()) {
+    AfxMessageBox(orvelle::NoneMissingMessage(check.unchecked.size(), firstUnchecked, why),
+                  MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  const std::wstring question = orvelle::RemoveMissingQuestion(
+      check.missing.size(), entries.size(), check.unchecked.size(), firstUnchecked, why);
+  if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  const orvelle::PlaylistBox playlist(m_playlist);
+  // Nothing changes the list while it is checked; should it all the same, nothing is removed.
+  if (playlist.Entries() != entries) {
+    orvelle::ReportFailure(orvelle::NothingRemovedMessage(orvelle::SystemFailure(ERROR_BUSY)));
+    return;
+  }
+  const orvelle::Outcome removed = orvelle::WithinMemory([&] {
+    playlist.RemoveAll(check.missing);
+    return orvelle::Outcome::Success();
+  });
+  if (!removed) orvelle::ReportFailure(orvelle::NothingRemovedMessage(removed));
+}
 
 void COrvelleDlg::OnRemoveDuplicates() {
   const orvelle::PlaylistBox playlist(m_playlist);

@@ -32,6 +32,7 @@ const Map COrvelleDlg::messageMap{
     Map::Control<LBN_DBLCLK, IDC_PLAYLIST, &COrvelleDlg::OnDblclkPlaylist>(),
     Map::DropFiles<&COrvelleDlg::OnDropFiles>(),
     Map::Message<kOpenStartPaths, &COrvelleDlg::OnOpenStartPaths>(),
+    Map::Command<ID_LIST_REMOVE_MISSING, &COrvelleDlg::OnRemoveMissing>(),
     Map::Command<ID_LIST_REMOVE_DUPLICATES, &COrvelleDlg::OnRemoveDuplicates>(),
     Map::Command<ID_LIST_PLAY_ALL, &COrvelleDlg::OnPlayAll>(),
     Map::Message<orvelle::LongWork::kProgressMessage, &COrvelleDlg::OnLongWorkProgress>(),

@@ -8,6 +8,7 @@
 #include "framework/dialog.h"
 #include "framework/message_map.h"
 #include "drop_contents.h"
+#include "entry_checks.h"
 #include "long_work.h"
 #include "playlist_list_box.h"
 
@@ -62,6 +63,11 @@ class COrvelleDlg : public CDialog {
   // Plays the double-clicked entry, as "Play selected MP3" does: the click selected it.
   void OnDblclkPlaylist();
   // The List menu.
+  void OnRemoveMissing();
+  // Once the entries are checked: the question, and the missing ones removed on Yes.
+  void RemoveMissingChecked(const orvelle::Outcome& checked,
+                            const std::vector<std::wstring>& entries,
+                            const orvelle::EntryCheck& check);
   void OnRemoveDuplicates();
   void OnPlayAll();
   // Files and folders dropped on the window, and those the program was started with.

@@ -24,6 +24,19 @@ std::wstring ShownFolder(const std::wstring& path) {
   return path.substr(0, head) + L"\u2026" + path.substr(tail);
 }
 
+// "1 entry", "2 entries".
+std::wstring Entries(size_t count) {
+  return std::to_wstring(count) + (count == 1 ? L" entry" : L" entries");
+}
+
+std::wstring UncheckedNote(size_t unchecked, const std::wstring& first, const Outcome& why) {
+  if (unchecked == 0) return {};
+  return L"\n\n" + Entries(unchecked) +
+         (unchecked == 1 ? L" could not be checked and stays in the list:\n\""
+                         : L" could not be checked and stay in the list; the first:\n\"") +
+         first + L"\": " + ReasonText(why);
+}
+
 }  // namespace
 
 std::wstring ReasonText(const Outcome& outcome) {
@@ -63,6 +76,18 @@ std::wstring PlayerNotStartedMessage(std::wstring_view programPath, const Outcom
   if (outcome.failure == Failure::kSystem)
     reason = L"The player " + std::wstring(programPath) + L" could not be started: " + reason;
   return FailureMessage(L"The player could not be started.", reason);
+}
+
+std::wstring RemoveMissingQuestion(size_t missing, size_t count, size_t unchecked,
+                                   const std::wstring& firstUnchecked, const Outcome& why) {
+  return std::to_wstring(missing) + L" of " + std::to_wstring(count) +
+         L" entries name no file. Remove them?" + UncheckedNote(unchecked, firstUnchecked, why);
+}
+
+std::wstring NoneMissingMessage(size_t unchecked, const std::wstring& firstUnchecked,
+                                const Outcome& why) {
+  return (unchecked == 0 ? L"Every entry names a file." : L"No entry was found to name no file.") +
+         UncheckedNote(unchecked, firstUnchecked, why);
 }
 
 std::wstring DuplicatesRemovedMessage(size_t removed) {

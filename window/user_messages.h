@@ -41,6 +41,17 @@ std::wstring NotAddedMessage(const Outcome& outcome);
 // When the call that starts it failed, the reason names the program at programPath.
 std::wstring PlayerNotStartedMessage(std::wstring_view programPath, const Outcome& outcome);
 
+// What "Remove Missing Files" asks, or says when it has nothing to ask: `missing` of `count`
+// entries name no file, and `unchecked` could not be checked (the first of them named with
+// its reason), which stay.
+std::wstring RemoveMissingQuestion(size_t missing, size_t count, size_t unchecked,
+                                   const std::wstring& firstUnchecked, const Outcome& why);
+std::wstring NoneMissingMessage(size_t unchecked, const std::wstring& firstUnchecked,
+                                const Outcome& why);
+// What the progress window says while the entries are checked.
+inline constexpr wchar_t kCheckingCaption[] = L"Checking the list";
+inline constexpr wchar_t kEntriesChecked[] = L"Entries checked: ";
+
 // What "Remove Duplicates" did.
 inline constexpr wchar_t kNoDuplicatesMessage[] = L"The list holds no duplicate entries.";
 std::wstring DuplicatesRemovedMessage(size_t removed);
