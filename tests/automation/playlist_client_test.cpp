@@ -15,9 +15,11 @@
 #include "automation_fixture.h"
 #include "orvelle_h.h"
 #include "res/resource.h"
+#include "tests/e2e/drops.h"
 #include "tests/e2e/list_boxes.h"
 #include "tests/e2e/user_steps.h"
 #include "tests/e2e/wine_paths.h"
+#include "tests/support/large_music_tree.h"
 #include "tests/support/playlist_bytes.h"
 #include "tests/support/text_conversion.h"
 #include "tests/win/test_files.h"
@@ -33,6 +35,8 @@ using test::Wide;
 
 constexpr char kBusy[] =
     "Orvelle's window is busy: a message box or file dialog of it is open. Try again once it is closed.";
+constexpr char kWorking[] =
+    "Orvelle's window is busy with work its progress window shows. Try again once it is done.";
 const std::string kPlayer = "C:\\Program Files\\Windows Media Player\\wmplayer.exe";
 
 // A BSTR the test owns.
@@ -365,6 +369,37 @@ TEST_F(PlaylistClient, RefusesCallsWhileTheWindowAsksAndSeesWhatTheUserDid) {
   AnswerYes(box);
   ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(box); }));
   EXPECT_EQ(Items(), Entries{});
+}
+
+// While the window walks a folder dropped on it, the calls that would change the list are
+// refused with words of their own and change nothing; reading the list goes on; once the
+// walk has ended and its tracks are in, the calls get through again.
+TEST_F(PlaylistClient, RefusesChangingCallsWhileTheWindowWalksADrop) {
+  AddEntry("C:\\Music\\first.mp3");
+  const test::LargeMusicTree tree(folder_.WidePath() + L"\\Collection", 400, 60);
+  ASSERT_EQ(e2e::DropFiles(list_, {test::Utf8(tree.Top())}), window_);
+
+  const HRESULT busy = HRESULT_FROM_WIN32(ERROR_BUSY);
+  const Bstr song("C:\\Music\\refused.mp3");
+  LONG index = -1;
+  EXPECT_EQ(object_->Add(song.Get(), &index), busy);
+  EXPECT_EQ(object_->Remove(1), busy);
+  EXPECT_EQ(object_->Open(song.Get()), busy);
+  EXPECT_EQ(object_->Import(song.Get()), busy);
+  const ErrorSaid said = ErrorOf(*dispatch_.Get(), L"Clear", DISPATCH_METHOD, {});
+  EXPECT_EQ(said.code, busy);
+  EXPECT_EQ(said.description, kWorking);
+  LONG count = -1;
+  EXPECT_EQ(object_->get_Count(&count), S_OK) << "reading the list is refused";
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(Items(), Entries{"C:\\Music\\first.mp3"});
+
+  EXPECT_TRUE(WaitUntil([&] { return object_->get_Count(&count) == S_OK && count == 1 + tree.Tracks(); },
+                        Milliseconds(60000)))
+      << count;
+  EXPECT_EQ(object_->Add(song.Get(), &index), S_OK);
+  EXPECT_EQ(object_->get_Count(&count), S_OK);
+  EXPECT_EQ(count, 2 + tree.Tracks());
 }
 
 TEST_F(PlaylistClient, TwoObjectsInTwoCopiesKeepTheirOwnLists) {
