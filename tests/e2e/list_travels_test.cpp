@@ -3,6 +3,7 @@
 // and where its tree was copied; and the List menu's "Remove Duplicates".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
@@ -122,9 +123,88 @@ TEST_F(ListTravels, RemoveDuplicatesKeepsOneOfEachFileWhateverItsCaseAndKeepsThe
   EXPECT_EQ(app_.Shown(), after);
 }
 
+// --- Remove Missing Files ------------------------------------------------------------------
+
+// The resource id of the progress window's count line.
+constexpr int kProgressCount = 1040;
+
+// The progress window of the window's long work, once it shows.
+HWND ShownProgressWindow(RunningOrvelle& app) {
+  return WaitFor("the progress window to show", [&]() -> HWND {
+    for (HWND window : app.Process().TopLevelWindows())
+      if (Owner(window) == app.Window() && FindControl(window, kProgressCount) && IsShown(window))
+        return window;
+    return nullptr;
+  });
+}
+
+TEST_F(ListTravels, RemoveMissingAsksThenRemovesExactlyTheEntriesThatNameNoFile) {
+  const std::string present = app_.File("present.mp3"), kept = app_.File("kept.mp3");
+  WriteBytes(present, "");
+  WriteBytes(kept, "");
+  const std::string unreadable = "\\\\nosuchserver\\share\\a.mp3";  // a share that does not answer
+  const Entries missing{app_.File("gone.mp3"), app_.File("no folder\\gone.mp3"), "Q:\\gone.mp3"};
+  Entries entries = missing;
+  for (const std::string& entry : {present, kept, unreadable, std::string("http://radio.example/live")})
+    entries.push_back(entry);
+  app_.Load(entries);
+  const Entries listed = app_.ListEntries();
+  int selected = 0;
+  while (listed[size_t(selected)] != kept) ++selected;
+  app_.Select(selected);
+  const ListState before = app_.Shown();
+
+  const std::string question =
+      "3 of 7 entries name no file. Remove them?\n\n1 entry could not be checked and stays in "
+      "the list:\n\"" + unreadable + "\": ";
+  {
+    const MessageBoxWindow box = app_.AskedBy(kRemoveMissing);
+    const MessageBoxLook look = LookOf(box);
+    EXPECT_EQ(look, Question(look.text, app_.Window()));
+    EXPECT_EQ(look.text.rfind(question, 0), 0u) << look.text;
+    box.Press(IDNO);
+  }
+  app_.Process().ExpectNoOtherDialog();
+  EXPECT_EQ(app_.Shown(), before) << "No changed the list";
+
+  app_.AskedBy(kRemoveMissing).Press(IDYES);
+  WaitUntilIdle(app_, kWait);
+  Entries left;
+  for (const std::string& entry : listed)
+    if (std::find(missing.begin(), missing.end(), entry) == missing.end()) left.push_back(entry);
+  const ListState after = app_.Shown();
+  EXPECT_EQ(after.entries, left);
+  ASSERT_NE(after.selection, LB_ERR);
+  EXPECT_EQ(after.entries[size_t(after.selection)], kept);
+
+  // Nothing is missing now: it says so, and asks nothing.
+  app_.Give(kRemoveMissing);
+  EXPECT_EQ(TakeMessage(app_).rfind("No entry was found to name no file.\n\n1 entry could not", 0), 0u);
+  EXPECT_EQ(app_.Shown(), after);
+}
+
+TEST_F(ListTravels, CancelInTheMiddleOfRemoveMissingLeavesTheListAsItWas) {
+  Entries entries;
+  // So many that the check takes seconds under Wine; the list is compared through its saved
+  // file, which reading it entry by entry from another process would take far longer than.
+  for (int i = 0; i < 100000; ++i) entries.push_back(app_.File("gone\\" + std::to_string(i) + ".mp3"));
+  app_.Load(entries);
+  const std::string before = SaveAndRead(app_, app_.File("before.txt"));
+
+  app_.Give(kRemoveMissing);
+  const HWND progress = ShownProgressWindow(app_);
+  EXPECT_EQ(WindowText(progress), "Checking the list");
+  Click(progress, IDCANCEL);
+  WaitUntilGone(progress, "the progress window after Cancel");
+
+  WaitUntilIdle(app_, kWait);
+  app_.Process().ExpectNoOtherDialog();
+  EXPECT_EQ(SaveAndRead(app_, app_.File("after.txt")), before);
+}
+
 // On an empty list, no List command asks or says anything, nor changes anything.
 TEST_F(ListTravels, ListCommandsDoNothingOnAnEmptyList) {
-  for (const Command& command : {kRemoveDuplicates, kPlayAll}) {
+  for (const Command& command : {kRemoveMissing, kRemoveDuplicates, kPlayAll}) {
     app_.Give(command);
     WaitUntilIdle(app_, kWait);
     app_.Process().ExpectNoOtherDialog();
