@@ -6,6 +6,8 @@
 
 #include "command_failures.h"
 #include "entry_checks.h"
+#include "list_commands.h"
+#include "framework/folder_picker_dialog.h"
 #include "framework/message_box.h"
 #include "framework/wait_cursor.h"
 #include "list_commands.h"
@@ -62,6 +64,64 @@ void COrvelleDlg::RemoveMissingChecked(const orvelle::Outcome& checked,
     return orvelle::Outcome::Success();
   });
   if (!removed) orvelle::ReportFailure(orvelle::NothingRemovedMessage(removed));
+}
+
+void COrvelleDlg::OnFindMoved() {
+  const orvelle::PlaylistBox playlist(m_playlist);
+  if (playlist.Count() == 0) return;
+  CFolderPickerDialog dialog(orvelle::kFindMovedTitle, this);
+  if (dialog.DoModal() != IDOK) return;
+  const std::wstring folder = dialog.GetPathName();
+  const orvelle::Outcome started = orvelle::WithinMemory([&] {
+    auto entries = std::make_shared<std::vector<std::wstring>>(playlist.Entries());
+    auto search = std::make_shared<orvelle::MovedSearch>();
+    return m_longWork.Start(
+        m_hWnd, {orvelle::kFindingCaption, orvelle::kFilesLookedAt},
+        [entries, search, folder](afx::WorkProgress& progress) {
+          *search = orvelle::SearchMoved(*entries, folder, [&](size_t count, const std::wstring& where) {
+            return progress.Report(count, where);
+          });
+          return orvelle::Outcome::Success();
+        },
+        [this, entries, search, folder](const orvelle::Outcome& outcome) {
+          ReplaceMovedFound(outcome, folder, *entries, *search);
+        });
+  });
+  if (!started) orvelle::ReportFailure(orvelle::NothingReplacedMessage(started));
+}
+
+void COrvelleDlg::ReplaceMovedFound(const orvelle::Outcome& searched, const std::wstring& folder,
+                                    const std::vector<std::wstring>& entries,
+                                    const orvelle::MovedSearch& search) {
+  const orvelle::PlaylistBox playlist(m_playlist);
+  orvelle::Outcome outcome = searched;
+  // Nothing changes the list while it is searched; should it all the same, nothing is replaced.
+  if (outcome && playlist.Entries() != entries) outcome = orvelle::SystemFailure(ERROR_BUSY);
+  orvelle::MovedFiles moved;
+  if (outcome) {
+    outcome = orvelle::WithinMemory([&] {
+      CWaitCursor wait;
+      moved = orvelle::ReplaceMoved(playlist, entries, search);
+      return orvelle::Outcome::Success();
+    });
+  }
+  if (!outcome) {
+    orvelle::ReportFailure(orvelle::NothingReplacedMessage(outcome));
+    return;
+  }
+  const orvelle::EntryCheck& check = search.check;
+  const bool anyUnchecked = !check.unchecked.empty();
+  const std::wstring firstUnchecked = anyUnchecked ? entries[check.unchecked[0].index] : L"";
+  const orvelle::Outcome why = anyUnchecked ? check.unchecked[0].outcome : orvelle::Outcome();
+  std::wstring message =
+      check.missing.empty()
+          ? orvelle::NoneMissingMessage(check.unchecked.size(), firstUnchecked, why)
+          : orvelle::MovedFilesMessage(folder, check.missing.size(), moved.found.size(),
+                                       moved.several) +
+                orvelle::UncheckedNote(check.unchecked.size(), firstUnchecked, why);
+  const std::wstring notRead = orvelle::DropNotReadMessage({}, search.tree.unlisted);
+  if (!notRead.empty()) message += L"\n\n" + notRead;
+  AfxMessageBox(message, MB_OK | MB_ICONINFORMATION);
 }
 
 void COrvelleDlg::OnRemoveDuplicates() {

@@ -34,6 +34,7 @@ const Map COrvelleDlg::messageMap{
     Map::Message<kOpenStartPaths, &COrvelleDlg::OnOpenStartPaths>(),
     Map::Command<ID_LIST_REMOVE_MISSING, &COrvelleDlg::OnRemoveMissing>(),
     Map::Command<ID_LIST_REMOVE_DUPLICATES, &COrvelleDlg::OnRemoveDuplicates>(),
+    Map::Command<ID_LIST_FIND_MOVED, &COrvelleDlg::OnFindMoved>(),
     Map::Command<ID_LIST_PLAY_ALL, &COrvelleDlg::OnPlayAll>(),
     Map::Message<orvelle::LongWork::kProgressMessage, &COrvelleDlg::OnLongWorkProgress>(),
     Map::Message<orvelle::LongWork::kEndedMessage, &COrvelleDlg::OnLongWorkEnded>(),

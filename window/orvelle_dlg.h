@@ -9,6 +9,7 @@
 #include "framework/message_map.h"
 #include "drop_contents.h"
 #include "entry_checks.h"
+#include "list_commands.h"
 #include "long_work.h"
 #include "playlist_list_box.h"
 
@@ -69,6 +70,12 @@ class COrvelleDlg : public CDialog {
                             const std::vector<std::wstring>& entries,
                             const orvelle::EntryCheck& check);
   void OnRemoveDuplicates();
+  void OnFindMoved();
+  // Once the entries are checked and the folder walked: the found ones in their places, and
+  // what it did.
+  void ReplaceMovedFound(const orvelle::Outcome& searched, const std::wstring& folder,
+                         const std::vector<std::wstring>& entries,
+                         const orvelle::MovedSearch& search);
   void OnPlayAll();
   // Files and folders dropped on the window, and those the program was started with.
   void OnDropFiles(HDROP drop);

@@ -46,11 +46,26 @@ std::wstring PlayerNotStartedMessage(std::wstring_view programPath, const Outcom
 // its reason), which stay.
 std::wstring RemoveMissingQuestion(size_t missing, size_t count, size_t unchecked,
                                    const std::wstring& firstUnchecked, const Outcome& why);
+// What stays because it could not be checked: empty when nothing did, otherwise two line ends
+// and its words.
+std::wstring UncheckedNote(size_t unchecked, const std::wstring& firstUnchecked,
+                           const Outcome& why);
+// When "Find Moved Files..." could not change the list.
+std::wstring NothingReplacedMessage(const Outcome& outcome);
 std::wstring NoneMissingMessage(size_t unchecked, const std::wstring& firstUnchecked,
                                 const Outcome& why);
 // What the progress window says while the entries are checked.
 inline constexpr wchar_t kCheckingCaption[] = L"Checking the list";
 inline constexpr wchar_t kEntriesChecked[] = L"Entries checked: ";
+
+// What "Find Moved Files..." says once done: how many of the `missing` entries it found
+// under the folder, how many had several candidates there, how many are still missing; and
+// what it could not check or read.
+std::wstring MovedFilesMessage(const std::wstring& folder, size_t missing, size_t found,
+                               size_t several);
+inline constexpr wchar_t kFindMovedTitle[] = L"Find the moved files under this folder";
+inline constexpr wchar_t kFindingCaption[] = L"Finding moved files";
+inline constexpr wchar_t kFilesLookedAt[] = L"Entries and files looked at: ";
 
 // What "Remove Duplicates" did.
 inline constexpr wchar_t kNoDuplicatesMessage[] = L"The list holds no duplicate entries.";

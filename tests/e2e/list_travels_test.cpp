@@ -202,9 +202,47 @@ TEST_F(ListTravels, CancelInTheMiddleOfRemoveMissingLeavesTheListAsItWas) {
   EXPECT_EQ(SaveAndRead(app_, app_.File("after.txt")), before);
 }
 
+// --- Find Moved Files -------------------------------------------------------------------------
+
+TEST_F(ListTravels, FindMovedReplacesEachMissingEntryWithTheOneFileOfItsNameUnderTheFolder) {
+  const std::string kept = app_.File("kept.mp3");
+  WriteBytes(kept, "");
+  const std::string moved = app_.File("New");
+  for (const std::string& folder : {moved + "\\A", moved + "\\B"}) MakeFolder(folder);
+  for (const std::string& file : {moved + "\\A\\One.mp3", moved + "\\A\\twice.mp3",
+                                  moved + "\\B\\twice.mp3", moved + "\\B\\nowhere.jpg"})
+    WriteBytes(file, "");
+  const std::string old = app_.File("Old");
+  const Entries missing{old + "\\one.mp3", old + "\\twice.mp3", old + "\\nowhere.mp3"};
+  Entries entries = missing;
+  entries.push_back(kept);
+  app_.Load(entries);
+
+  const FileDialogWindow dialog = FileDialogOf(app_, kFindMoved);
+  dialog.TypeFileName(moved);
+  dialog.Ok();
+  const std::string said = TakeMessage(app_);
+  EXPECT_EQ(said, "Of the 3 entries that name no file, 1 was found under \"" + moved +
+                      "\" and now names its file there.\n1 had several candidates there and was "
+                      "left as it was.\n2 are still missing.");
+  Entries expected{moved + "\\A\\One.mp3", old + "\\twice.mp3", old + "\\nowhere.mp3", kept};
+  std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+    return ::CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) == CSTR_LESS_THAN;
+  });
+  EXPECT_EQ(app_.ListEntries(), expected);
+}
+
+TEST_F(ListTravels, FindMovedCancelledInItsDialogChangesNothing) {
+  app_.Load({app_.File("gone.mp3")});
+  const ListState before = app_.Shown();
+  FileDialogOf(app_, kFindMoved).Cancel();
+  app_.Process().ExpectNoOtherDialog();
+  EXPECT_EQ(app_.Shown(), before);
+}
+
 // On an empty list, no List command asks or says anything, nor changes anything.
 TEST_F(ListTravels, ListCommandsDoNothingOnAnEmptyList) {
-  for (const Command& command : {kRemoveMissing, kRemoveDuplicates, kPlayAll}) {
+  for (const Command& command : {kRemoveMissing, kRemoveDuplicates, kFindMoved, kPlayAll}) {
     app_.Give(command);
     WaitUntilIdle(app_, kWait);
     app_.Process().ExpectNoOtherDialog();
