@@ -10,6 +10,8 @@
 
 #include "tests/e2e/script_names.h"
 #include "tests/e2e/user_steps.h"
+#include "tests/support/large_music_tree.h"
+#include "tests/support/text_conversion.h"
 
 namespace orvelle::e2e {
 namespace {
@@ -236,6 +238,24 @@ TEST_F(ListTravels, FindMovedCancelledInItsDialogChangesNothing) {
   app_.Load({app_.File("gone.mp3")});
   const ListState before = app_.Shown();
   FileDialogOf(app_, kFindMoved).Cancel();
+  app_.Process().ExpectNoOtherDialog();
+  EXPECT_EQ(app_.Shown(), before);
+}
+
+TEST_F(ListTravels, CancelInTheMiddleOfFindMovedLeavesTheListAsItWas) {
+  const test::LargeMusicTree tree(test::FromUtf8(app_.File("Collection")), 400, 60);
+  app_.Load({app_.File("t1.mp3"), app_.File("gone.mp3")});
+  const ListState before = app_.Shown();
+
+  const FileDialogWindow dialog = FileDialogOf(app_, kFindMoved);
+  dialog.TypeFileName(test::Utf8(tree.Top()));
+  dialog.Ok();
+  const HWND progress = ShownProgressWindow(app_);
+  EXPECT_EQ(WindowText(progress), "Finding moved files");
+  Click(progress, IDCANCEL);
+  WaitUntilGone(progress, "the progress window after Cancel");
+
+  WaitUntilIdle(app_, kWait);
   app_.Process().ExpectNoOtherDialog();
   EXPECT_EQ(app_.Shown(), before);
 }
