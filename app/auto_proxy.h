@@ -47,6 +47,8 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
   HRESULT STDMETHODCALLTYPE PlayAll(LONG fromIndex) override;
   HRESULT STDMETHODCALLTYPE AddFrom(BSTR path, LONG* added) override;
   HRESULT STDMETHODCALLTYPE get_LastProblems(BSTR* problems) override;
+  HRESULT STDMETHODCALLTYPE RemoveMissing(LONG* removed) override;
+  HRESULT STDMETHODCALLTYPE FindMoved(BSTR folder, LONG* found) override;
 
  private:
   using FileCommand = orvelle::Outcome (*)(const orvelle::PlaylistBox& playlist, const std::wstring& path);
@@ -66,6 +68,6 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
   static HRESULT Failed(const orvelle::Outcome& outcome, const std::wstring& message);
   static HRESULT NoSuchEntry(const orvelle::PlaylistBox& playlist, LONG index);
 
-  // What the last AddFrom could not read, in the words of a drop's message.
+  // What the last AddFrom or FindMoved could not read, in the words of a drop's message.
   std::wstring m_lastProblems;
 };

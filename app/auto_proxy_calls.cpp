@@ -233,3 +233,31 @@ HRESULT COrvelleDlgAutoProxy::get_LastProblems(BSTR* problems) {
   *problems = orvelle::NewBstr(m_lastProblems);
   return *problems ? S_OK : E_OUTOFMEMORY;
 }
+
+// The check runs in the call, as the script waits for its answer anyway; an entry that could
+// not be checked stays.
+HRESULT COrvelleDlgAutoProxy::RemoveMissing(LONG* removed) {
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    const orvelle::EntryCheck check = orvelle::CheckEntries(playlist.Entries(), {});
+    const size_t gone = orvelle::RemoveMissingEntries(playlist, check);
+    if (removed) *removed = LONG(gone);
+    return S_OK;
+  }, Changes::kTheList);
+}
+
+HRESULT COrvelleDlgAutoProxy::FindMoved(BSTR folder, LONG* found) {
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    m_lastProblems.clear();
+    const std::wstring under = orvelle::EntryText(folder);
+    if (under.find(L'\0') != std::wstring::npos) {
+      const Outcome outcome = orvelle::SystemFailure(ERROR_INVALID_NAME);
+      return Failed(outcome, orvelle::CouldNotOpenMessage(under, outcome));
+    }
+    const std::vector<std::wstring> entries = playlist.Entries();
+    const orvelle::MovedSearch search = orvelle::SearchMoved(entries, under, {});
+    const orvelle::MovedFiles moved = orvelle::ReplaceMoved(playlist, entries, search);
+    m_lastProblems = orvelle::DropNotReadMessage({}, search.tree.unlisted);
+    if (found) *found = LONG(moved.found.size());
+    return S_OK;
+  }, Changes::kTheList);
+}

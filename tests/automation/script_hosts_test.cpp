@@ -157,6 +157,7 @@ TEST_P(ListMembersHost, AddFromRemoveDuplicatesExportAndPlayAll) {
                                   music + "\\notes.txt"})
     test::WriteBytes(file, "");
   const std::string other = folder.File("Other\\d.mp3");
+  test::WriteBytes(other, "");
   test::WriteBytes(folder.File("list.m3u"), "#EXTM3U\r\n" + other + "\r\n");
   const test::FolderTooDeepToOpen deep(test::Wide(music + "\\Deep"));
   const std::string script =
@@ -187,6 +188,10 @@ TEST_P(ListMembersHost, AddFromRemoveDuplicatesExportAndPlayAll) {
       {"bad play index", "8002000B There is no entry 99: the list holds 4 entries."},
       {"unreadable list", "80070002 " + e2e::CouldNotOpenMessage(missingList, test::ShownReason(ERROR_FILE_NOT_FOUND))},
       {"count after errors", "4"},
+      {"found", "1"},
+      {"problems after finding", ""},
+      {"removed missing", "1"},
+      {"after removing", Joined({"\\\\nosuchserver\\share\\x.mp3", listed[0], listed[1], listed[2], other, other})},
   };
   EXPECT_EQ(said, expected) << "the script said:\n" << test::ReadBytes(report);
   EXPECT_EQ(problems.rfind("The folder \"", 0), 0u) << problems;

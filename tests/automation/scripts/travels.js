@@ -43,6 +43,13 @@ try {
   say("bad play index", errorOf(function () { playlist.PlayAll(99); }));
   say("unreadable list", errorOf(function () { playlist.AddFrom(folder + "\\missing.m3u"); }));
   say("count after errors", playlist.Count);
+  playlist.Add(folder + "\\Old\\d.mp3");
+  playlist.Add(folder + "\\Old\\gone.mp3");
+  playlist.Add("\\\\nosuchserver\\share\\x.mp3");
+  say("found", playlist.FindMoved(folder + "\\Other"));
+  say("problems after finding", playlist.LastProblems);
+  say("removed missing", playlist.RemoveMissing());
+  say("after removing", items(playlist));
 } catch (error) {
   say("failed", (error.number >>> 0).toString(16).toUpperCase() + " " + error.description);
 }

@@ -54,3 +54,10 @@ ignored = playlist.AddFrom(folder & "\missing.m3u")
 Say "unreadable list", ErrorText()
 On Error GoTo 0
 Say "count after errors", playlist.Count
+playlist.Add folder & "\Old\d.mp3"
+playlist.Add folder & "\Old\gone.mp3"
+playlist.Add "\\nosuchserver\share\x.mp3"
+Say "found", playlist.FindMoved(folder & "\Other")
+Say "problems after finding", playlist.LastProblems
+Say "removed missing", playlist.RemoveMissing()
+Say "after removing", Items(playlist)
