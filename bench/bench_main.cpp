@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -31,6 +32,7 @@
 #include "platform/text_conversion.h"
 #include "playlist/file_kinds.h"
 #include "tests/support/folder_listing.h"
+#include "tests/support/large_music_tree.h"
 #include "tests/support/text_conversion.h"
 #include "tests/win/test_files.h"
 #include "window/orvelle_dlg.h"
@@ -181,6 +183,23 @@ class BenchWindow : public COrvelleDlg {
     AddDropped(paths);
     WaitForLongWork();
   }
+  // The walk of a dropped folder as the window runs it, off its thread with its progress
+  // window (shown after half a second), up to its end; how many audio files it found.
+  size_t WalkWithProgress(const std::wstring& folder) {
+    auto found = std::make_shared<size_t>(0);
+    const orvelle::Outcome started = m_longWork.Start(
+        m_hWnd, {L"Adding music", L"Audio files found: "},
+        [found, folder](afx::WorkProgress& progress) {
+          *found = orvelle::ReadDropContents({folder}, [&](size_t count, const std::wstring& where) {
+                     return progress.Report(count, where);
+                   }).entries.size();
+          return orvelle::Outcome::Success();
+        },
+        [](const orvelle::Outcome&) {});
+    if (!started) return 0;
+    WaitForLongWork();
+    return *found;
+  }
   // Runs the window's messages until its long work has ended.
   void WaitForLongWork() {
     MSG message;
@@ -255,15 +274,17 @@ struct Row {
 class Benchmark {
  public:
   // The collection dropped holds `tracks`; `picked` files are picked in one Browse.
+  // The tree walked while the window is asked holds `answerAlbums` albums of 100 tracks.
   Benchmark(BenchWindow& window, const DataFiles& files, size_t tracks, size_t picked,
-            std::vector<size_t> sizes, int runs)
+            int answerAlbums, std::vector<size_t> sizes, int runs)
       : window_(window),
         list_(window.List()),
         files_(files),
         tracks_(tracks),
         picked_(picked),
         sizes_(std::move(sizes)),
-        runs_(runs) {}
+        runs_(runs),
+        answerAlbums_(answerAlbums) {}
 
   std::vector<Row> Run() {
     for (size_t n : sizes_) {
@@ -280,6 +301,7 @@ class Benchmark {
       DropTree(adding);
       PickMany(adding);
     }
+    AnswerDuringWalk(answerAlbums_, 100);
     // Entry by entry, the visible list takes some 6 ms an entry.
     if (sizes_.front() <= 1000) Literal(sizes_.front());
     Growth();
@@ -478,11 +500,42 @@ class Benchmark {
                }};
     Trial drop{clear, [&] { window_.Drop({adding.Tree()}); },
                [&] { Check(ReadEveryEntry(list_) == opened, "the drop lists what opening lists"); }};
-    RunInTurn({&walk, &open, &drop});
+    size_t walkedWithProgress = 0;
+    Trial shown{[] {}, [&] { walkedWithProgress = window_.WalkWithProgress(adding.Tree()); },
+                [&] { Check(walkedWithProgress == n, "the walk with progress found " + std::to_string(walkedWithProgress)); }};
+    RunInTurn({&walk, &shown, &open, &drop});
     const double baseline = Measured("B-walk the folder tree", n, "", walk.Median()) +
                             Measured("open a list of its tracks", n, "random", open.Median());
     rows_.emplace_back("drop the folder tree", n, "", drop.Median(), "B-walk+open", baseline, 1.5);
+    rows_.emplace_back("drop's walk, progress window", n, "", shown.Median(), "B-walk", walk.Median(), 1.1);
     clear();
+  }
+
+  // The longest a message sent to the window waits for its answer while the window walks a
+  // tree of albums * tracks files, asked again and again from another thread.
+  void AnswerDuringWalk(int albums, int tracks) {
+    const orvelle::test::TemporaryFolder folder;
+    const orvelle::test::LargeMusicTree tree(folder.WidePath() + L"\\Collection", albums, tracks);
+    std::atomic<bool> walking{true};
+    std::atomic<bool> asking{true};
+    double longest = 0;
+    std::thread asker([&] {
+      while (walking) {
+        const double sent = Seconds();
+        DWORD_PTR unused = 0;
+        ::SendMessageTimeoutW(window_.m_hWnd, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &unused);
+        longest = std::max(longest, (Seconds() - sent) * 1000);
+      }
+      asking = false;
+    });
+    const size_t found = window_.WalkWithProgress(tree.Top());
+    walking = false;
+    // The last question may be on its way: answered here, not left waiting for the join.
+    while (asking) Settle(window_.m_hWnd);
+    asker.join();
+    Check(found == size_t(tree.Tracks()), "the walk of the large tree found " + std::to_string(found));
+    rows_.emplace_back("drop's walk: longest answer", found, "", longest, "100 ms", 100,
+                       found >= 100000 ? 1.0 : 0);
   }
 
   // Many files picked in one Browse, from the moment its dialog returns, against opening a
@@ -551,6 +604,7 @@ class Benchmark {
   size_t walked_ = 0;
   std::vector<size_t> sizes_;
   int runs_;
+  int answerAlbums_;
   std::vector<Row> rows_;
   std::vector<double> openRandom_, imports_, saves_, clears_;
   bool checksPassed_ = true;
@@ -794,8 +848,9 @@ int main(int argc, char** argv) {
   std::vector<Row> rows;
   bool checksPassed = false;
   BenchWindow window([&](BenchWindow& w) {
-    // A tree of ten thousand tracks in two hundred and fifty albums; a thousand picked.
-    Benchmark benchmark(w, files, smoke ? 200 : 10000, smoke ? 100 : 1000, sizes, runs);
+    // A tree of ten thousand tracks in two hundred and fifty albums; a thousand picked; a
+    // hundred thousand tracks walked while the window is asked.
+    Benchmark benchmark(w, files, smoke ? 200 : 10000, smoke ? 100 : 1000, smoke ? 2 : 1000, sizes, runs);
     rows = benchmark.Run();
     checksPassed = benchmark.ChecksPassed();
   });

@@ -23,12 +23,27 @@ bool ProgressWindow::Create(HWND owner, const Layout& layout, const std::wstring
   if (!window_) return false;
   ::SetWindowTextW(window_, caption.c_str());
   ::SetTimer(window_, kShowTimer, delay, nullptr);
+  keys_.Reset(::SetWindowsHookExW(WH_MSGFILTER, &ProgressWindow::DialogKeys, nullptr, ::GetCurrentThreadId()));
   return true;
+}
+
+// A modeless dialog gets its keys (Tab, Enter, Esc for Cancel) only from IsDialogMessage, which
+// the modal loop the program runs in calls for its own dialog alone; that loop hands every
+// message to this filter first.
+LRESULT CALLBACK ProgressWindow::DialogKeys(int code, WPARAM wParam, LPARAM lParam) {
+  auto* message = reinterpret_cast<MSG*>(lParam);
+  if (code >= 0 && message && message->hwnd) {
+    const HWND root = ::GetAncestor(message->hwnd, GA_ROOT);
+    const bool ours = root && ::GetWindowLongPtrW(root, DWLP_DLGPROC) == LONG_PTR(&ProgressWindow::DialogProc);
+    if (ours && ::IsDialogMessageW(root, message)) return TRUE;
+  }
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 void ProgressWindow::Destroy() {
   if (window_) ::DestroyWindow(window_);  // WM_NCDESTROY forgets the handle
   window_ = nullptr;
+  keys_.Reset();
   onCancel_ = nullptr;
 }
 

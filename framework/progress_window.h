@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/unique_handle.h"
+
 namespace afx {
 
 class ProgressWindow {
@@ -37,10 +39,12 @@ class ProgressWindow {
 
  private:
   static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK DialogKeys(int code, WPARAM wParam, LPARAM lParam);
   void SetLine(int id, const std::wstring& line, std::wstring& shown);
   void CancelPressed();
 
   HWND window_ = nullptr;  // destroyed by Destroy, or by the system with its owner
+  UniqueHandle<NullWhenNone<HHOOK, ::UnhookWindowsHookEx>> keys_;
   Layout layout_{};
   std::function<void()> onCancel_;
   std::wstring shownCount_;

@@ -129,7 +129,7 @@ TEST_F(LargeDrop, TheWindowAnswersWhileItWalksAndTheProgressWindowShowsTheCountA
   }));
 }
 
-// The two ways a user stops the walk: Cancel, and the progress window's close button.
+// The ways a user stops the walk: Cancel, Esc in the progress window, and its close button.
 struct StopWay {
   const char* name;
   void (*stop)(HWND progress);
@@ -154,6 +154,7 @@ TEST_P(LargeDropStopped, AddsNothingAndTheWindowTakesTheNextDrop) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, LargeDropStopped,
                          ::testing::Values(StopWay{"Cancel", [](HWND p) { Click(p, IDCANCEL); }},
+                                           StopWay{"Esc", [](HWND p) { PressKey(p, Key::Escape); }},
                                            StopWay{"Closed", [](HWND p) { CloseFromTitleBar(p); }}),
                          NamedAfterParameter());
 
