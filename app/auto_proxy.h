@@ -67,6 +67,8 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
   static HRESULT Refuse(HRESULT code, const std::wstring& description);
   static HRESULT Failed(const orvelle::Outcome& outcome, const std::wstring& message);
   static HRESULT NoSuchEntry(const orvelle::PlaylistBox& playlist, LONG index);
+  // A path holding a NUL character, which names no file.
+  static HRESULT NamesNoFile(const std::wstring& path);
 
   // What the last AddFrom or FindMoved could not read, in the words of a drop's message.
   std::wstring m_lastProblems;

@@ -34,6 +34,12 @@ HRESULT COrvelleDlgAutoProxy::Failed(const Outcome& outcome, const std::wstring&
   return Refuse(orvelle::ResultCode(outcome), message);
 }
 
+// The system would read the path only up to a NUL character: another file.
+HRESULT COrvelleDlgAutoProxy::NamesNoFile(const std::wstring& path) {
+  const Outcome outcome = orvelle::SystemFailure(ERROR_INVALID_NAME);
+  return Failed(outcome, orvelle::CouldNotOpenMessage(path, outcome));
+}
+
 HRESULT COrvelleDlgAutoProxy::NoSuchEntry(const PlaylistBox& playlist, LONG index) {
   return Refuse(DISP_E_BADINDEX, orvelle::NoSuchEntryMessage(index, playlist.Count()));
 }
@@ -211,10 +217,7 @@ HRESULT COrvelleDlgAutoProxy::AddFrom(BSTR path, LONG* added) {
   return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
     m_lastProblems.clear();
     const std::wstring from = orvelle::EntryText(path);
-    if (from.find(L'\0') != std::wstring::npos) {
-      const Outcome outcome = orvelle::SystemFailure(ERROR_INVALID_NAME);
-      return Failed(outcome, orvelle::CouldNotOpenMessage(from, outcome));
-    }
+    if (from.find(L'\0') != std::wstring::npos) return NamesNoFile(from);
     orvelle::DropContents contents = orvelle::ReadDropContents({from});
     if (!contents.unreadableFiles.empty()) {
       const orvelle::UnreadableFile& file = contents.unreadableFiles.front();
@@ -249,10 +252,7 @@ HRESULT COrvelleDlgAutoProxy::FindMoved(BSTR folder, LONG* found) {
   return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
     m_lastProblems.clear();
     const std::wstring under = orvelle::EntryText(folder);
-    if (under.find(L'\0') != std::wstring::npos) {
-      const Outcome outcome = orvelle::SystemFailure(ERROR_INVALID_NAME);
-      return Failed(outcome, orvelle::CouldNotOpenMessage(under, outcome));
-    }
+    if (under.find(L'\0') != std::wstring::npos) return NamesNoFile(under);
     const std::vector<std::wstring> entries = playlist.Entries();
     const orvelle::MovedSearch search = orvelle::SearchMoved(entries, under, {});
     const orvelle::MovedFiles moved = orvelle::ReplaceMoved(playlist, entries, search);

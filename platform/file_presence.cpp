@@ -8,12 +8,14 @@
 namespace orvelle {
 
 PresenceCheck CheckPresence(const std::wstring& path) {
-  const std::wstring asked = path.size() >= MAX_PATH ? UnlimitedPath(path) : path;
+  const bool isLong = path.size() >= MAX_PATH;
+  const std::wstring longForm = isLong ? UnlimitedPath(path) : std::wstring();
   WIN32_FILE_ATTRIBUTE_DATA data;
-  if (::GetFileAttributesExW(asked.c_str(), GetFileExInfoStandard, &data)) return {};
+  if (::GetFileAttributesExW(isLong ? longForm.c_str() : path.c_str(), GetFileExInfoStandard, &data))
+    return {};
   const DWORD error = ::GetLastError();
   if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
-    return {Presence::kNotThere, SystemFailure(error)};
+    return {Presence::kNotThere, Outcome()};
   return {Presence::kUnknown, SystemFailure(error)};
 }
 

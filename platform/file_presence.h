@@ -15,7 +15,7 @@ enum class Presence {
 
 struct PresenceCheck {
   Presence presence = Presence::kThere;
-  Outcome outcome;  // why, when kUnknown
+  Outcome outcome;  // why, when kUnknown (only then: the system's words cost a call each)
 };
 
 // GetFileAttributesExW on the path (in its long form when it is long); only

@@ -20,8 +20,10 @@ std::vector<size_t> DuplicateIndexes(const std::vector<Utf16>& entries, size_t k
                                      const UpperCase& upper) {
   std::vector<Utf16> keys;
   keys.reserve(entries.size());
-  for (const Utf16& entry : entries)
-    keys.push_back(upper(IsFullPath(entry) ? Utf16View(FoldPath(entry)) : Utf16View(entry)));
+  for (const Utf16& entry : entries) {
+    const bool fold = IsFullPath(entry) && NeedsFolding(entry);
+    keys.push_back(upper(fold ? Utf16View(FoldPath(entry)) : Utf16View(entry)));
+  }
 
   std::unordered_set<Utf16View> seen;
   seen.reserve(keys.size());

@@ -82,26 +82,41 @@ Utf16 RelativeEntry(Utf16View entry, Utf16View m3uPath, const SameName& sameName
 }
 
 RelativeEntries::RelativeEntries(Utf16View m3uPath, SameName sameName)
-    : playlist_(FoldPath(m3uPath)), sameName_(std::move(sameName)) {}
+    : playlist_(FoldPath(m3uPath)), sameName_(std::move(sameName)) {
+  FullPath from = PartsOf(playlist_);
+  if (!from.full || from.names.empty()) return;
+  from.names.pop_back();  // the playlist's own name: what is left is its folder
+  full_ = true;
+  unc_ = from.unc;
+  drive_ = from.drive;
+  server_ = from.server;
+  share_ = from.share;
+  folder_ = std::move(from.names);
+}
 
 Utf16 RelativeEntries::operator()(Utf16View entry) const {
+  if (!full_) return Utf16(entry);
   const SameName& sameName = sameName_;
-  FullPath from = PartsOf(playlist_);
-  if (!from.full || from.names.empty()) return Utf16(entry);
-  const Utf16 foldedEntry = FoldPath(entry);
-  const FullPath to = PartsOf(foldedEntry);
+  FullPath from;
+  from.full = true;
+  from.unc = unc_;
+  from.drive = drive_;
+  from.server = server_;
+  from.share = share_;
+  const Utf16 foldedEntry = NeedsFolding(entry) ? FoldPath(entry) : Utf16();
+  const FullPath to = PartsOf(foldedEntry.empty() ? entry : Utf16View(foldedEntry));
   if (!to.full || !SameVolume(to, from, sameName)) return Utf16(entry);
-  from.names.pop_back();  // the playlist's own name: what is left is its folder
+  const std::vector<Utf16View>& folder = folder_;
 
   size_t common = 0;
-  while (common < from.names.size() && common < to.names.size() &&
-         sameName(from.names[common], to.names[common])) {
+  while (common < folder.size() && common < to.names.size() &&
+         sameName(folder[common], to.names[common])) {
     ++common;
   }
   if (common == to.names.size()) return Utf16(entry);  // the folder itself, or one above it
 
   Utf16 relative;
-  for (size_t up = common; up < from.names.size(); ++up) relative += AsciiToUtf16("..\\");
+  for (size_t up = common; up < folder.size(); ++up) relative += AsciiToUtf16("..\\");
   for (size_t i = common; i < to.names.size(); ++i) {
     if (i > common) relative += Utf16Unit('\\');
     relative += to.names[i];

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "utf16.h"
 
@@ -23,11 +24,18 @@ Utf16 RelativeEntry(Utf16View entry, Utf16View m3uPath, const SameName& sameName
 class RelativeEntries {
  public:
   RelativeEntries(Utf16View m3uPath, SameName sameName);
+  RelativeEntries(const RelativeEntries&) = delete;
+  RelativeEntries& operator=(const RelativeEntries&) = delete;
   Utf16 operator()(Utf16View entry) const;
 
  private:
   Utf16 playlist_;  // folded
   SameName sameName_;
+  bool full_ = false;  // whether the playlist has a full path, with a folder
+  // Its volume ("C:", or the server and the share) and its folder's names, in playlist_.
+  bool unc_ = false;
+  Utf16View drive_, server_, share_;
+  std::vector<Utf16View> folder_;
 };
 
 }  // namespace orvelle

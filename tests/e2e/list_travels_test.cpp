@@ -140,6 +140,17 @@ HWND ShownProgressWindow(RunningOrvelle& app) {
   });
 }
 
+// Presses Cancel in the progress window once it shows, with this caption; then the window
+// asks and says nothing.
+void CancelOnceItShows(RunningOrvelle& app, const std::string& caption) {
+  const HWND progress = ShownProgressWindow(app);
+  EXPECT_EQ(WindowText(progress), caption);
+  Click(progress, IDCANCEL);
+  WaitUntilGone(progress, "the progress window after Cancel");
+  WaitUntilIdle(app, kWait);
+  app.Process().ExpectNoOtherDialog();
+}
+
 TEST_F(ListTravels, RemoveMissingAsksThenRemovesExactlyTheEntriesThatNameNoFile) {
   const std::string present = app_.File("present.mp3"), kept = app_.File("kept.mp3");
   WriteBytes(present, "");
@@ -194,13 +205,7 @@ TEST_F(ListTravels, CancelInTheMiddleOfRemoveMissingLeavesTheListAsItWas) {
   const std::string before = SaveAndRead(app_, app_.File("before.txt"));
 
   app_.Give(kRemoveMissing);
-  const HWND progress = ShownProgressWindow(app_);
-  EXPECT_EQ(WindowText(progress), "Checking the list");
-  Click(progress, IDCANCEL);
-  WaitUntilGone(progress, "the progress window after Cancel");
-
-  WaitUntilIdle(app_, kWait);
-  app_.Process().ExpectNoOtherDialog();
+  CancelOnceItShows(app_, "Checking the list");
   EXPECT_EQ(SaveAndRead(app_, app_.File("after.txt")), before);
 }
 
@@ -250,13 +255,7 @@ TEST_F(ListTravels, CancelInTheMiddleOfFindMovedLeavesTheListAsItWas) {
   const FileDialogWindow dialog = FileDialogOf(app_, kFindMoved);
   dialog.TypeFileName(test::Utf8(tree.Top()));
   dialog.Ok();
-  const HWND progress = ShownProgressWindow(app_);
-  EXPECT_EQ(WindowText(progress), "Finding moved files");
-  Click(progress, IDCANCEL);
-  WaitUntilGone(progress, "the progress window after Cancel");
-
-  WaitUntilIdle(app_, kWait);
-  app_.Process().ExpectNoOtherDialog();
+  CancelOnceItShows(app_, "Finding moved files");
   EXPECT_EQ(app_.Shown(), before);
 }
 
