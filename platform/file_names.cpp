@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <climits>
+#include <vector>
 
 namespace orvelle {
 
@@ -13,6 +14,20 @@ bool IsAscii(std::wstring_view text) {
   for (wchar_t c : text)
     if (c >= 0x80) return false;
   return true;
+}
+
+// The system's upper case of every UTF-16 unit, asked once: the invariant locale's mapping,
+// without a language's own rules, which is what the ordinal comparison uses. A unit it cannot
+// map stays as it is.
+std::vector<wchar_t> UpperCaseTable() {
+  std::vector<wchar_t> units(0x10000);
+  for (size_t unit = 0; unit < units.size(); ++unit) units[unit] = wchar_t(unit);
+  std::vector<wchar_t> upper(units);
+  const int mapped = ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, units.data() + 1,
+                                     int(units.size() - 1), upper.data() + 1,
+                                     int(upper.size() - 1), nullptr, nullptr, 0);
+  if (mapped != int(units.size() - 1)) return units;
+  return upper;
 }
 
 }  // namespace
@@ -31,18 +46,9 @@ bool SameFileName(std::wstring_view a, std::wstring_view b) {
 }
 
 std::wstring FileNameUpperCase(std::wstring_view text) {
+  static const std::vector<wchar_t> table = UpperCaseTable();
   std::wstring upper(text);
-  if (IsAscii(text)) {
-    for (wchar_t& c : upper) c = UpperAscii(c);
-    return upper;
-  }
-  if (text.size() > size_t(INT_MAX)) return upper;
-  // The invariant locale's mapping, without a language's own rules: the one the ordinal
-  // comparison uses. A unit it cannot map stays as it is.
-  const int mapped = ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, text.data(),
-                                     int(text.size()), upper.data(), int(upper.size()), nullptr,
-                                     nullptr, 0);
-  if (mapped != int(text.size())) upper.assign(text);
+  for (wchar_t& c : upper) c = c < 0x80 ? UpperAscii(c) : table[size_t(c)];
   return upper;
 }
 

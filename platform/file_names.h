@@ -10,7 +10,8 @@ namespace orvelle {
 // Whether the two names are one name to the file system.
 bool SameFileName(std::wstring_view a, std::wstring_view b);
 
-// The text with the system's upper case for each unit, which is how that comparison sees it.
+// The text with the system's upper case for each unit, which is how that comparison sees it
+// (the system's table, asked once).
 std::wstring FileNameUpperCase(std::wstring_view text);
 
 }  // namespace orvelle

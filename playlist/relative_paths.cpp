@@ -1,6 +1,7 @@
 // Relative paths from a playlist's folder, name by name.
 #include "relative_paths.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -53,12 +54,6 @@ FullPath PartsOf(Utf16View folded) {
   return path;
 }
 
-bool SameVolume(const FullPath& a, const FullPath& b, const SameName& sameName) {
-  if (a.unc != b.unc) return false;
-  if (!a.unc) return ToUpperAscii(a.drive[0]) == ToUpperAscii(b.drive[0]);
-  return sameName(a.server, b.server) && sameName(a.share, b.share);
-}
-
 // Whether the reader would take the relative text for a URL or for "D:x": a colon in its
 // first name.
 bool ReadsAsUrlOrDrive(const Utf16& relative) {
@@ -96,31 +91,43 @@ RelativeEntries::RelativeEntries(Utf16View m3uPath, SameName sameName)
 
 Utf16 RelativeEntries::operator()(Utf16View entry) const {
   if (!full_) return Utf16(entry);
-  const SameName& sameName = sameName_;
-  FullPath from;
-  from.full = true;
-  from.unc = unc_;
-  from.drive = drive_;
-  from.server = server_;
-  from.share = share_;
-  const Utf16 foldedEntry = NeedsFolding(entry) ? FoldPath(entry) : Utf16();
-  const FullPath to = PartsOf(foldedEntry.empty() ? entry : Utf16View(foldedEntry));
-  if (!to.full || !SameVolume(to, from, sameName)) return Utf16(entry);
-  const std::vector<Utf16View>& folder = folder_;
-
+  const Utf16 folded = NeedsFolding(entry) ? FoldPath(entry) : Utf16();
+  const Utf16View path = folded.empty() ? entry : Utf16View(folded);
+  // The volume, then the names after it one by one, with no copy of them: most entries share
+  // all or most of the playlist's folder.
+  size_t at = 0;
+  if (!unc_) {
+    if (path.size() < 3 || !IsAsciiLetter(path[0]) || path[1] != ':' || path[2] != '\\' ||
+        ToUpperAscii(path[0]) != ToUpperAscii(drive_[0]))
+      return Utf16(entry);
+    at = 3;
+  } else {
+    if (path.size() < 2 || path[0] != '\\' || path[1] != '\\' || StartsWithAscii(path, "\\\\?\\") ||
+        StartsWithAscii(path, "\\\\.\\"))
+      return Utf16(entry);
+    at = 2;
+    for (Utf16View name : {server_, share_}) {
+      const size_t end = std::min(path.find(Utf16Unit('\\'), at), path.size());
+      if (!sameName_(path.substr(at, end - at), name) || end == path.size()) return Utf16(entry);
+      at = end + 1;
+    }
+  }
   size_t common = 0;
-  while (common < folder.size() && common < to.names.size() &&
-         sameName(folder[common], to.names[common])) {
-    ++common;
+  for (; common < folder_.size(); ++common) {
+    const size_t end = path.find(Utf16Unit('\\'), at);
+    if (end == Utf16View::npos) break;  // the last name is the file's, never a folder's
+    if (!sameName_(path.substr(at, end - at), folder_[common])) break;
+    at = end + 1;
   }
-  if (common == to.names.size()) return Utf16(entry);  // the folder itself, or one above it
+  // The folder itself, or one above it: a folder is no track.
+  if (at >= path.size() || (common < folder_.size() && sameName_(path.substr(at), folder_[common])))
+    return Utf16(entry);
 
+  static const Utf16 kUp = AsciiToUtf16("..\\");
   Utf16 relative;
-  for (size_t up = common; up < folder.size(); ++up) relative += AsciiToUtf16("..\\");
-  for (size_t i = common; i < to.names.size(); ++i) {
-    if (i > common) relative += Utf16Unit('\\');
-    relative += to.names[i];
-  }
+  relative.reserve((folder_.size() - common) * kUp.size() + path.size() - at + 2);
+  for (size_t up = common; up < folder_.size(); ++up) relative += kUp;
+  relative += path.substr(at);
   if (ReadsAsUrlOrDrive(relative)) return Utf16(entry);
   if (NeedsDotBefore(relative)) relative.insert(0, AsciiToUtf16(".\\"));
   return relative;
