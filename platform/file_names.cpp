@@ -45,11 +45,9 @@ bool SameFileName(std::wstring_view a, std::wstring_view b) {
          CSTR_EQUAL;
 }
 
-std::wstring FileNameUpperCase(std::wstring_view text) {
+void UpperCaseFileName(wchar_t* text, size_t size) {
   static const std::vector<wchar_t> table = UpperCaseTable();
-  std::wstring upper(text);
-  for (wchar_t& c : upper) c = c < 0x80 ? UpperAscii(c) : table[size_t(c)];
-  return upper;
+  for (wchar_t* c = text; c != text + size; ++c) *c = *c < 0x80 ? UpperAscii(*c) : table[size_t(*c)];
 }
 
 }  // namespace orvelle

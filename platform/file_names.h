@@ -11,7 +11,7 @@ namespace orvelle {
 bool SameFileName(std::wstring_view a, std::wstring_view b);
 
 // The text with the system's upper case for each unit, which is how that comparison sees it
-// (the system's table, asked once).
-std::wstring FileNameUpperCase(std::wstring_view text);
+// (the system's table, asked once); in place.
+void UpperCaseFileName(wchar_t* text, size_t size);
 
 }  // namespace orvelle

@@ -1,6 +1,5 @@
 #include "duplicates.h"
 
-#include <unordered_set>
 
 #include "ascii.h"
 #include "path_folding.h"
@@ -18,20 +17,44 @@ bool IsFullPath(Utf16View entry) {
 
 std::vector<size_t> DuplicateIndexes(const std::vector<Utf16>& entries, size_t keep,
                                      const UpperCase& upper) {
-  std::vector<Utf16> keys;
-  keys.reserve(entries.size());
+  // Every key in one text, each upper-cased where it lies, and a table of open addressing
+  // over them: a list of a hundred thousand entries makes no small allocation per entry.
+  Utf16 keys;
+  std::vector<size_t> starts{0};
+  starts.reserve(entries.size() + 1);
+  size_t units = 0;
+  for (const Utf16& entry : entries) units += entry.size();
+  keys.reserve(units);
   for (const Utf16& entry : entries) {
-    const bool fold = IsFullPath(entry) && NeedsFolding(entry);
-    keys.push_back(upper(fold ? Utf16View(FoldPath(entry)) : Utf16View(entry)));
+    if (IsFullPath(entry) && NeedsFolding(entry)) keys += FoldPath(entry);
+    else keys += entry;
+    upper(keys.data() + starts.back(), keys.size() - starts.back());
+    starts.push_back(keys.size());
   }
+  auto key = [&](size_t i) { return Utf16View(keys).substr(starts[i], starts[i + 1] - starts[i]); };
 
-  std::unordered_set<Utf16View> seen;
-  seen.reserve(keys.size());
-  if (keep < keys.size()) seen.insert(keys[keep]);
+  constexpr size_t kEmpty = SIZE_MAX;
+  size_t slots = 16;
+  while (slots < entries.size() * 2) slots *= 2;
+  std::vector<size_t> table(slots, kEmpty);
+  // Whether an entry with the same key was there already; puts it there otherwise.
+  auto seen = [&](size_t i) {
+    const Utf16View text = key(i);
+    size_t hash = 2166136261u;
+    for (Utf16Unit unit : text) hash = (hash ^ size_t(unit)) * 16777619u;
+    for (size_t slot = hash & (slots - 1);; slot = (slot + 1) & (slots - 1)) {
+      if (table[slot] == kEmpty) {
+        table[slot] = i;
+        return false;
+      }
+      if (key(table[slot]) == text) return true;
+    }
+  };
+
+  if (keep < entries.size()) seen(keep);
   std::vector<size_t> duplicates;
-  for (size_t i = 0; i < keys.size(); ++i) {
-    if (i == keep) continue;
-    if (!seen.insert(keys[i]).second) duplicates.push_back(i);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (i != keep && seen(i)) duplicates.push_back(i);
   }
   return duplicates;
 }

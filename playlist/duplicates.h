@@ -9,9 +9,9 @@
 
 namespace orvelle {
 
-// The text as Windows compares file names, unit for unit: its case mapped to upper case (the
-// platform gives the system's mapping). Gives the same number of units.
-using UpperCase = std::function<Utf16(Utf16View text)>;
+// Maps the text in place, unit for unit, to upper case as Windows compares file names (the
+// platform gives the system's mapping).
+using UpperCase = std::function<void(Utf16Unit* text, size_t size)>;
 
 // The indexes, ascending, of the entries that name the same file as another entry: compared
 // as Windows compares file names (ordinal, case ignored through upper), full paths once folded

@@ -17,7 +17,7 @@ namespace orvelle {
 size_t RemoveDuplicateEntries(const PlaylistBox& playlist) {
   const int selected = playlist.Selected();
   const std::vector<size_t> duplicates = DuplicateIndexes(
-      playlist.Entries(), selected == LB_ERR ? SIZE_MAX : size_t(selected), FileNameUpperCase);
+      playlist.Entries(), selected == LB_ERR ? SIZE_MAX : size_t(selected), UpperCaseFileName);
   playlist.RemoveAll(duplicates);
   return duplicates.size();
 }
@@ -47,7 +47,7 @@ MovedFiles ReplaceMoved(const PlaylistBox& playlist, const std::vector<std::wstr
   std::vector<std::wstring> missing;
   missing.reserve(search.check.missing.size());
   for (size_t index : search.check.missing) missing.push_back(entries[index]);
-  MovedFiles moved = FindMovedFiles(missing, search.tree.files, FileNameUpperCase);
+  MovedFiles moved = FindMovedFiles(missing, search.tree.files, UpperCaseFileName);
   std::vector<size_t> replaced;
   std::vector<std::wstring> paths;
   for (MovedFile& file : moved.found) {

@@ -14,10 +14,9 @@ using Indexes = std::vector<size_t>;
 constexpr size_t kNone = SIZE_MAX;
 
 // Upper case as the system maps it, for ASCII and for the Greek letters of one case.
-Utf16 Upper(Utf16View text) {
-  Utf16 upper(text);
-  for (Utf16Unit& c : upper) c = (c >= 0x03B1 && c <= 0x03C9) ? Utf16Unit(c - 0x20) : ToUpperAscii(c);
-  return upper;
+void Upper(Utf16Unit* text, size_t size) {
+  for (Utf16Unit* c = text; c != text + size; ++c)
+    *c = (*c >= 0x03B1 && *c <= 0x03C9) ? Utf16Unit(*c - 0x20) : ToUpperAscii(*c);
 }
 
 struct DuplicatesCase {

@@ -11,10 +11,8 @@ namespace {
 
 using test::U16;
 
-Utf16 Upper(Utf16View text) {
-  Utf16 upper(text);
-  for (Utf16Unit& c : upper) c = ToUpperAscii(c);
-  return upper;
+void Upper(Utf16Unit* text, size_t size) {
+  for (Utf16Unit* c = text; c != text + size; ++c) *c = ToUpperAscii(*c);
 }
 
 std::vector<Utf16> Texts(std::initializer_list<std::u16string_view> texts) {

@@ -7,6 +7,11 @@
 namespace orvelle {
 namespace {
 
+std::wstring Upper(std::wstring text) {
+  UpperCaseFileName(text.data(), text.size());
+  return text;
+}
+
 TEST(FileNames, AreTheSameButForCaseInAnyScript) {
   struct Case {
     const wchar_t* a;
@@ -18,10 +23,10 @@ TEST(FileNames, AreTheSameButForCaseInAnyScript) {
                         Case{L"\u03B1.mp3", L"\u0391.MP3", true}, Case{L"a.mp3", L"a.mp", false},
                         Case{L"e", L"\u00E9", false}, Case{L"Strasse", L"Stra\u00DFe", false}}) {
     EXPECT_EQ(SameFileName(c.a, c.b), c.same) << "\"" << c.a << "\" and \"" << c.b << "\"";
-    EXPECT_EQ(FileNameUpperCase(c.a) == FileNameUpperCase(c.b), c.same)
+    EXPECT_EQ(Upper(c.a) == Upper(c.b), c.same)
         << "\"" << c.a << "\" and \"" << c.b << "\"";
   }
-  EXPECT_EQ(FileNameUpperCase(L"c:\\m\u00FCsic\\\U0001F3B5 a.mp3"), L"C:\\M\u00DCSIC\\\U0001F3B5 A.MP3");
+  EXPECT_EQ(Upper(L"c:\\m\u00FCsic\\\U0001F3B5 a.mp3"), L"C:\\M\u00DCSIC\\\U0001F3B5 A.MP3");
 }
 
 }  // namespace
