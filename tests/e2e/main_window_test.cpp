@@ -29,6 +29,10 @@ constexpr int kImportM3u = 32778;
 constexpr int kExportM3u = 32781;
 constexpr int kQuit = 32779;
 constexpr int kHelpAbout = 32780;
+constexpr int kRemoveMissing = 32790;
+constexpr int kRemoveDuplicates = 32791;
+constexpr int kFindMoved = 32792;
+constexpr int kPlayAll = 32793;
 constexpr WPARAM kSystemAbout = 0x0010;
 constexpr int kMainTemplate = 102;
 constexpr int kMenu = 134;
@@ -214,12 +218,16 @@ MenuItem Popup(const char* text, std::vector<MenuItem> items) {
   return popup;
 }
 
-// No accelerators and no mnemonics: no text carries an "&".
+// No accelerators; mnemonics only in the List menu, between File and Help.
 const std::vector<MenuItem> kMenuBar = {
     Popup("File",
           {Command("Open mp3.txt", kOpenList), Command("Save mp3.txt", kSaveList), Separator(),
            Command("Import *.m3u file", kImportM3u), Command("Export M3U...", kExportM3u),
            Separator(), Command("Quit", kQuit)}),
+    Popup("&List", {Command("Remove &Missing Files", kRemoveMissing),
+                    Command("Remove &Duplicates", kRemoveDuplicates),
+                    Command("&Find Moved Files...", kFindMoved), Separator(),
+                    Command("&Play All", kPlayAll)}),
     Popup("Help", {Command("About...", kHelpAbout)}),
 };
 
