@@ -8,12 +8,15 @@
 // A command uses it so:
 //
 //   auto found = std::make_shared<std::vector<std::wstring>>();
-//   m_longWork.Start({L"Adding music", L"Audio files found: "},
+//   m_longWork.Start(m_hWnd, {L"Adding music", L"Audio files found: "},
 //       [found, folder](afx::WorkProgress& progress) {      // on the worker thread
 //         ... progress.Report(count, folderBeingRead) ... // false once cancelled: stop
 //         return Outcome::Success();                      // a bad_alloc becomes a failure
 //       },
 //       [this, found](const Outcome& outcome) { ... });   // on the window's thread
+//
+// Start fails (ERROR_BUSY) while other long work runs; a command first asks Busy() and says
+// kBusyMessage (window/user_messages.h) instead.
 //
 // The work gets only what it may touch off the window's thread (paths, plain values, files:
 // no window, list, message box or COM object), and keeps its result where the second

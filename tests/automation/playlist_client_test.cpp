@@ -402,6 +402,18 @@ TEST_F(PlaylistClient, RefusesChangingCallsWhileTheWindowWalksADrop) {
   EXPECT_EQ(count, 2 + tree.Tracks());
 }
 
+// The copy ends once its last object goes, also while its window walks a drop: the walk is
+// stopped and waited for, and the copy ends as it always does.
+TEST_F(PlaylistClient, TheLastObjectGoingDuringAWalkEndsTheCopy) {
+  const test::LargeMusicTree tree(folder_.WidePath() + L"\\Collection", 400, 60);
+  ASSERT_EQ(e2e::DropFiles(list_, {test::Utf8(tree.Top())}), window_);
+  ASSERT_EQ(object_->Clear(), HRESULT_FROM_WIN32(ERROR_BUSY)) << "the walk is over already";
+  dispatch_.Reset();
+  object_.Reset();
+  ExpectEndsCleanly(*copy_);
+  copy_.reset();
+}
+
 TEST_F(PlaylistClient, TwoObjectsInTwoCopiesKeepTheirOwnLists) {
   ComRef<IOrvelleApplication> other;
   Process otherCopy =

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "platform/unique_handle.h"
 #include "test_files.h"
@@ -127,6 +129,32 @@ TEST_F(WalkFolderTreeTest, GivesFullOrdinaryPathsBeyondMaxPath) {
   ASSERT_TRUE(::SetCurrentDirectoryW(root_.c_str()));
   EXPECT_EQ(WalkFolderTree(longName, AnyName).files, expected);
   ::SetCurrentDirectoryW(current.c_str());
+}
+
+// Told of each folder before it is listed, with the files taken so far; stopped, the walk gives
+// what it had.
+TEST_F(WalkFolderTreeTest, TellsItsProgressAndStopsWhenTold) {
+  Make(root_, {L"a.mp3", L"one\\", L"one\\b.mp3", L"one\\c.mp3", L"two\\", L"two\\d.mp3"});
+  std::vector<std::pair<size_t, std::wstring>> told;
+  const FolderTree whole = WalkFolderTree(root_, AnyName, [&](size_t taken, const std::wstring& folder) {
+    told.emplace_back(taken, folder);
+    return true;
+  });
+  EXPECT_EQ(Sorted(whole.files), Below(root_, {L"a.mp3", L"one\\b.mp3", L"one\\c.mp3", L"two\\d.mp3"}));
+  ASSERT_EQ(told.size(), 3u);
+  EXPECT_EQ(told[0], std::make_pair(size_t(0), root_));
+  // The subfolders in the order the walk came to them, each after the files before it.
+  const size_t afterFirst = told[1].second == root_ + L"\\one" ? 3 : 2;
+  EXPECT_EQ(told[1].first, 1u);
+  EXPECT_EQ(told[2].first, afterFirst);
+  EXPECT_EQ(Sorted({told[1].second, told[2].second}), Below(root_, {L"one", L"two"}));
+
+  size_t asked = 0;
+  const FolderTree stopped = WalkFolderTree(root_, AnyName, [&](size_t, const std::wstring&) {
+    return ++asked < 2;
+  });
+  EXPECT_EQ(stopped.files, Below(root_, {L"a.mp3"})) << "the walk went on after it was told to stop";
+  EXPECT_EQ(asked, 2u);
 }
 
 }  // namespace
