@@ -42,6 +42,13 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
   HRESULT STDMETHODCALLTYPE Play(LONG index) override;
   HRESULT STDMETHODCALLTYPE get_Visible(VARIANT_BOOL* visible) override;
   HRESULT STDMETHODCALLTYPE put_Visible(VARIANT_BOOL visible) override;
+  HRESULT STDMETHODCALLTYPE Export(BSTR path, VARIANT_BOOL relative) override;
+  HRESULT STDMETHODCALLTYPE RemoveDuplicates(LONG* removed) override;
+  HRESULT STDMETHODCALLTYPE PlayAll(LONG fromIndex) override;
+  HRESULT STDMETHODCALLTYPE AddFrom(BSTR path, LONG* added) override;
+  HRESULT STDMETHODCALLTYPE get_LastProblems(BSTR* problems) override;
+  HRESULT STDMETHODCALLTYPE RemoveMissing(LONG* removed) override;
+  HRESULT STDMETHODCALLTYPE FindMoved(BSTR folder, LONG* found) override;
 
  private:
   using FileCommand = orvelle::Outcome (*)(const orvelle::PlaylistBox& playlist, const std::wstring& path);
@@ -60,4 +67,9 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
   static HRESULT Refuse(HRESULT code, const std::wstring& description);
   static HRESULT Failed(const orvelle::Outcome& outcome, const std::wstring& message);
   static HRESULT NoSuchEntry(const orvelle::PlaylistBox& playlist, LONG index);
+  // A path holding a NUL character, which names no file.
+  static HRESULT NamesNoFile(const std::wstring& path);
+
+  // What the last AddFrom or FindMoved could not read, in the words of a drop's message.
+  std::wstring m_lastProblems;
 };

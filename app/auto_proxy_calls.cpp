@@ -10,6 +10,9 @@
 #include "framework/text_enumerator.h"
 #include "platform/player_launch.h"
 #include "platform/system_error.h"
+#include "playlist/player_command.h"
+#include "window/drop_contents.h"
+#include "window/list_commands.h"
 #include "window/playlist_files.h"
 #include "window/user_messages.h"
 #include "window/within_memory.h"
@@ -29,6 +32,12 @@ HRESULT COrvelleDlgAutoProxy::Refuse(HRESULT code, const std::wstring& descripti
 
 HRESULT COrvelleDlgAutoProxy::Failed(const Outcome& outcome, const std::wstring& message) {
   return Refuse(orvelle::ResultCode(outcome), message);
+}
+
+// The system would read the path only up to a NUL character: another file.
+HRESULT COrvelleDlgAutoProxy::NamesNoFile(const std::wstring& path) {
+  const Outcome outcome = orvelle::SystemFailure(ERROR_INVALID_NAME);
+  return Failed(outcome, orvelle::CouldNotOpenMessage(path, outcome));
 }
 
 HRESULT COrvelleDlgAutoProxy::NoSuchEntry(const PlaylistBox& playlist, LONG index) {
@@ -171,4 +180,85 @@ HRESULT COrvelleDlgAutoProxy::put_Visible(VARIANT_BOOL visible) {
     window.ShowWindow(visible ? SW_SHOW : SW_HIDE);
     return S_OK;
   });
+}
+
+HRESULT COrvelleDlgAutoProxy::Export(BSTR path, VARIANT_BOOL relative) {
+  if (relative) {
+    return OnFile(path, [](const PlaylistBox& playlist, const std::wstring& file) {
+      return orvelle::ExportM3u(playlist, file, true);
+    }, &orvelle::NotSavedMessage, Changes::kNothing);
+  }
+  return OnFile(path, [](const PlaylistBox& playlist, const std::wstring& file) {
+    return orvelle::ExportM3u(playlist, file, false);
+  }, &orvelle::NotSavedMessage, Changes::kNothing);
+}
+
+HRESULT COrvelleDlgAutoProxy::RemoveDuplicates(LONG* removed) {
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    const size_t gone = orvelle::RemoveDuplicateEntries(playlist);
+    if (removed) *removed = LONG(gone);
+    return S_OK;
+  }, Changes::kTheList);
+}
+
+// From the entry at the index, or from the first for 0; nothing at all on an empty list.
+HRESULT COrvelleDlgAutoProxy::PlayAll(LONG fromIndex) {
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    if (fromIndex != 0 && !NamesEntry(playlist, fromIndex)) return NoSuchEntry(playlist, fromIndex);
+    if (playlist.Count() == 0) return S_OK;
+    Outcome outcome;
+    const std::wstring message = orvelle::PlayAllFrom(playlist, int(fromIndex) - 1, outcome);
+    return outcome ? S_OK : Failed(outcome, message);
+  });
+}
+
+// A playlist file that cannot be read is the call's error, as Import's is; folders it could
+// not read are only told in LastProblems, and what it did read is added.
+HRESULT COrvelleDlgAutoProxy::AddFrom(BSTR path, LONG* added) {
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    m_lastProblems.clear();
+    const std::wstring from = orvelle::EntryText(path);
+    if (from.find(L'\0') != std::wstring::npos) return NamesNoFile(from);
+    orvelle::DropContents contents = orvelle::ReadDropContents({from});
+    if (!contents.unreadableFiles.empty()) {
+      const orvelle::UnreadableFile& file = contents.unreadableFiles.front();
+      return Failed(file.outcome, orvelle::CouldNotOpenMessage(file.path, file.outcome));
+    }
+    m_lastProblems = orvelle::DropNotReadMessage({}, contents.unlistedFolders);
+    const size_t count = contents.entries.size();
+    playlist.AddAll(std::move(contents.entries));
+    if (added) *added = LONG(count);
+    return S_OK;
+  }, Changes::kTheList);
+}
+
+HRESULT COrvelleDlgAutoProxy::get_LastProblems(BSTR* problems) {
+  if (!problems) return E_POINTER;
+  *problems = orvelle::NewBstr(m_lastProblems);
+  return *problems ? S_OK : E_OUTOFMEMORY;
+}
+
+// The check runs in the call, as the script waits for its answer anyway; an entry that could
+// not be checked stays.
+HRESULT COrvelleDlgAutoProxy::RemoveMissing(LONG* removed) {
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    const orvelle::EntryCheck check = orvelle::CheckEntries(playlist.Entries(), {});
+    const size_t gone = orvelle::RemoveMissingEntries(playlist, check);
+    if (removed) *removed = LONG(gone);
+    return S_OK;
+  }, Changes::kTheList);
+}
+
+HRESULT COrvelleDlgAutoProxy::FindMoved(BSTR folder, LONG* found) {
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    m_lastProblems.clear();
+    const std::wstring under = orvelle::EntryText(folder);
+    if (under.find(L'\0') != std::wstring::npos) return NamesNoFile(under);
+    const std::vector<std::wstring> entries = playlist.Entries();
+    const orvelle::MovedSearch search = orvelle::SearchMoved(entries, under, {});
+    const orvelle::MovedFiles moved = orvelle::ReplaceMoved(playlist, entries, search);
+    m_lastProblems = orvelle::DropNotReadMessage({}, search.tree.unlisted);
+    if (found) *found = LONG(moved.found.size());
+    return S_OK;
+  }, Changes::kTheList);
 }

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwctype>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -37,7 +38,9 @@
 #include "tests/support/text_conversion.h"
 #include "window/orvelle_dlg.h"
 #include "window/playlist_box.h"
+#include "window/list_commands.h"
 #include "window/playlist_files.h"
+#include "window/user_messages.h"
 
 namespace bench {
 namespace {
@@ -215,6 +218,25 @@ class BenchWindow : public COrvelleDlg {
     }
   }
   void AddPicked(const Entries& paths) { AddBrowsed(paths); }
+  // "Remove Missing Files" as the window runs it, its question answered Yes: the entries
+  // checked off its thread with its progress window, then the missing ones removed; how many.
+  size_t RemoveMissingWithProgress() {
+    auto entries = std::make_shared<Entries>(Playlist().Entries());
+    auto check = std::make_shared<orvelle::EntryCheck>();
+    size_t removed = 0;
+    const orvelle::Outcome started = m_longWork.Start(
+        m_hWnd, {orvelle::kCheckingCaption, orvelle::kEntriesChecked},
+        [entries, check](afx::WorkProgress& progress) {
+          *check = orvelle::CheckEntries(*entries, [&](size_t checked) {
+            return progress.Report(checked, checked < entries->size() ? (*entries)[checked] : L"");
+          });
+          return orvelle::Outcome::Success();
+        },
+        [&](const orvelle::Outcome&) { removed = orvelle::RemoveMissingEntries(Playlist(), *check); });
+    if (!started) return 0;
+    WaitForLongWork();
+    return removed;
+  }
 
  protected:
   BOOL OnInitDialog() override {
@@ -307,7 +329,10 @@ class Benchmark {
       const AddingData adding(tracks_, picked_);
       DropTree(adding);
       PickMany(adding);
+      RemoveMissing(adding, sizes_.back());
     }
+    RemoveDuplicates(sizes_.back());
+    ExportRelative(sizes_.back());
     AnswerDuringWalk(answerAlbums_, 100);
     // Entry by entry, the visible list takes some 6 ms an entry.
     if (sizes_.front() <= 1000) Literal(sizes_.front());
@@ -562,6 +587,79 @@ class Benchmark {
     rows_.emplace_back("pick many files in one Browse", n, "", pick.Median(),
                        "open a list of them", open.Median(), 1.5);
     clear();
+  }
+
+  // "Remove Missing Files" on a list of n: the tracks on disk and, for the rest, paths of no
+  // file; against checking the same paths with GetFileAttributesExW alone.
+  void RemoveMissing(const AddingData& adding, size_t n) {
+    PlaylistBox playlist = window_.Playlist();
+    Entries entries = adding.Tracks();
+    const Entries gone = RealisticPaths(n > entries.size() ? n - entries.size() : 0, 91, files_.Root());
+    entries.insert(entries.end(), gone.begin(), gone.end());
+    const std::wstring list = files_.Output(L"present-and-missing.txt");
+    Write(list, TextPlaylistBytes(Shuffled(entries, 8)));
+    Trial attributes{[] {}, [&] {
+                       WIN32_FILE_ATTRIBUTE_DATA data;
+                       for (const std::wstring& entry : entries)
+                         ::GetFileAttributesExW(entry.c_str(), GetFileExInfoStandard, &data);
+                     }};
+    size_t removed = 0;
+    Trial remove{[&] { Fill(list); }, [&] { removed = window_.RemoveMissingWithProgress(); },
+                 [&] {
+                   Check(removed == gone.size(), "Remove Missing removed " + std::to_string(removed));
+                   CheckCount(int(adding.Tracks().size()), "what Remove Missing left");
+                 }};
+    RunInTurn({&attributes, &remove});
+    Measured("B-attributes GetFileAttributesExW each", entries.size(), "", attributes.Median());
+    rows_.emplace_back("remove missing files", entries.size(), "", remove.Median(),
+                       "B-attributes", attributes.Median(), 1.2);
+    playlist.Clear();
+  }
+
+  // "Remove Duplicates" on a list of n and a hundredth more, its copies in other cases (the
+  // made-up paths have a few of their own), against reading the list once.
+  void RemoveDuplicates(size_t n) {
+    PlaylistBox playlist = window_.Playlist();
+    Entries entries = RealisticPaths(n, 1, files_.Root());
+    const size_t copies = n / 100;
+    for (size_t i = 0; i < copies; ++i) {
+      std::wstring copy = entries[i * 97 % n];
+      for (wchar_t& c : copy) c = wchar_t(::towupper(c));
+      entries.push_back(copy);
+    }
+    const std::wstring list = files_.Output(L"with-duplicates.txt");
+    Write(list, TextPlaylistBytes(Shuffled(entries, 9)));
+    Fill(list);
+    Trial read{[&] { Unselect(); }, [&] { ReadEveryEntry(list_); }};
+    size_t removed = 0;
+    Trial remove{[&] { Fill(list); }, [&] { removed = orvelle::RemoveDuplicateEntries(playlist); },
+                 [&] { CheckCount(int(entries.size() - removed), "what Remove Duplicates left"); }};
+    RunInTurn({&read, &remove});
+    Check(removed >= copies, "Remove Duplicates removed " + std::to_string(removed));
+    Measured("B-read every entry once", entries.size(), "", read.Median());
+    rows_.emplace_back("remove duplicates", entries.size(), "", remove.Median(),
+                       "B-read every entry once", read.Median(), 1.5);
+    playlist.Clear();
+  }
+
+  // Export with paths relative to the playlist against export with full ones.
+  void ExportRelative(size_t n) {
+    PlaylistBox playlist = window_.Playlist();
+    Fill(files_.Text(n, "random"));
+    const std::wstring full = files_.Output(L"full.m3u8");
+    const std::wstring relative = files_.Output(L"relative.m3u8");
+    Trial fullExport{[] {}, [&] { orvelle::ExportM3u(playlist, full, false); }};
+    Trial relativeExport{[] {}, [&] { orvelle::ExportM3u(playlist, relative, true); },
+                         [&] {
+                           Entries back;
+                           orvelle::ImportM3uFile(relative, back);
+                           Check(back.size() == n, "the relative export imports " + std::to_string(back.size()));
+                         }};
+    RunInTurn({&fullExport, &relativeExport});
+    Measured("export with full paths", n, "", fullExport.Median());
+    rows_.emplace_back("export with relative paths", n, "", relativeExport.Median(),
+                       "export with full paths", fullExport.Median(), 1.3);
+    playlist.Clear();
   }
 
   // The entry-by-entry reader and writer on the smallest list, against opening and saving it.

@@ -87,6 +87,7 @@ INT_PTR CFileDialog::DoModal() {
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = m_pParent ? m_pParent->m_hWnd : nullptr;
   dialog.lpstrFilter = m_filter.empty() ? nullptr : filter.c_str();
+  dialog.nFilterIndex = m_filterIndex;
   dialog.lpstrFile = m_buffer.data();
   dialog.nMaxFile = DWORD(m_buffer.size());
   dialog.lpstrDefExt = m_defaultExtension.empty() ? nullptr : m_defaultExtension.c_str();
@@ -101,6 +102,7 @@ INT_PTR CFileDialog::DoModal() {
   }
   BOOL chosen = m_open ? ::GetOpenFileNameW(&dialog) : ::GetSaveFileNameW(&dialog);
   if (!chosen) return IDCANCEL;
+  m_filterIndex = dialog.nFilterIndex;
   TakePathNames(dialog.lpstrFile);
   return IDOK;
 }

@@ -26,6 +26,9 @@ class CFileDialog {
   std::wstring GetPathName() const { return m_pathNames.empty() ? std::wstring() : m_pathNames[0]; }
   // Every chosen file's full path, in the order the dialog gives them.
   const std::vector<std::wstring>& GetPathNames() const { return m_pathNames; }
+  // The filter shown first and, once the user chose a file, the one chosen; counted from 1.
+  void SetFilterIndex(DWORD index) { m_filterIndex = index; }
+  DWORD GetFilterIndex() const { return m_filterIndex; }
 
  private:
   static UINT_PTR CALLBACK HookProc(HWND hook, UINT message, WPARAM wParam, LPARAM lParam);
@@ -44,4 +47,5 @@ class CFileDialog {
   BOOL m_bVistaStyle;
   std::wstring m_buffer;  // where the dialog writes what was chosen
   std::vector<std::wstring> m_pathNames;
+  DWORD m_filterIndex = 1;
 };

@@ -20,9 +20,9 @@ bool ReadsAsTrack(Utf16View entry) {
   return !text.empty() && text[0] != '#';
 }
 
-}  // namespace
-
-std::string FormatM3u(const std::vector<Utf16>& entries) {
+// The file with each entry that reads as a track written as lineOf gives it.
+template <class LineOf>
+std::string Formatted(const std::vector<Utf16>& entries, LineOf lineOf) {
   size_t units = kHeader.size() + kLineEnd.size();
   for (const Utf16& entry : entries) units += entry.size() + kLineEnd.size();
   std::string file;
@@ -31,10 +31,22 @@ std::string FormatM3u(const std::vector<Utf16>& entries) {
   file += kLineEnd;
   for (const Utf16& entry : entries) {
     if (!ReadsAsTrack(entry)) continue;
-    file += Utf16ToUtf8(entry);
+    file += Utf16ToUtf8(lineOf(entry));
     file += kLineEnd;
   }
   return file;
+}
+
+}  // namespace
+
+std::string FormatM3u(const std::vector<Utf16>& entries) {
+  return Formatted(entries, [](const Utf16& entry) -> const Utf16& { return entry; });
+}
+
+std::string FormatRelativeM3u(const std::vector<Utf16>& entries, Utf16View m3uPath,
+                              const SameName& sameName) {
+  const RelativeEntries relative(m3uPath, sameName);
+  return Formatted(entries, [&](const Utf16& entry) { return relative(entry); });
 }
 
 }  // namespace orvelle

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "relative_paths.h"
 #include "utf16.h"
 
 namespace orvelle {
@@ -17,5 +18,11 @@ namespace orvelle {
 // that begins with '#' (a directive), or that may not be an entry (see MayBeEntry), and one
 // holding a line end, which would read as two lines.
 std::string FormatM3u(const std::vector<Utf16>& entries);
+
+// The same file, with every entry that can be named from the playlist's folder written so
+// (see RelativeEntry), for the playlist at m3uPath; ParseM3u reads it back there, or wherever
+// the tree around it is copied, as the same files.
+std::string FormatRelativeM3u(const std::vector<Utf16>& entries, Utf16View m3uPath,
+                              const SameName& sameName);
 
 }  // namespace orvelle

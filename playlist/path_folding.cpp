@@ -71,6 +71,21 @@ Utf16 Joined(Utf16View folder, Utf16View path) {
 
 }  // namespace
 
+bool NeedsFolding(Utf16View path) {
+  if (path.empty()) return false;
+  const Utf16Unit last = path.back();
+  if (last == '.' || IsBlank(last) || IsSeparator(last)) return true;
+  if (path.size() > 2 && IsSeparator(path[0]) && IsSeparator(path[2])) return true;
+  for (size_t i = 0; i < path.size(); ++i) {
+    if (path[i] == '/') return true;
+    if (path[i] != '\\' || i < 2) continue;
+    const Utf16View rest = path.substr(i + 1);
+    if (!rest.empty() && rest[0] == '\\') return true;
+    if (StartsWithAscii(rest, ".\\") || StartsWithAscii(rest, "..\\")) return true;
+  }
+  return false;
+}
+
 Utf16 FoldPath(Utf16View path) {
   if (IsLiteral(path)) return Utf16(path);
   Utf16 root;  // "C:\", "\\", "C:", "\" or nothing

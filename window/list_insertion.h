@@ -19,4 +19,10 @@ int InsertInOrder(const CListBox& list, const std::wstring& entry);
 void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries);
 void InsertAllInOrder(const CListBox& list, EntryBlocks entries);
 
+// Removes the entries at the indexes (ascending, each at most once) in one go, the list drawn
+// once at the end. The selected entry stays selected when it stays, none is selected when it
+// goes; the first entry shown stays first, or the one after it when it goes. Each entry read
+// goes before the list changes, so running out of memory leaves it as it was.
+void RemoveAllAt(const CListBox& list, const std::vector<size_t>& indexes);
+
 }  // namespace orvelle

@@ -39,6 +39,10 @@ const Map COrvelleDlg::messageMap{
     Map::Destroy<&COrvelleDlg::OnDestroy>(),
     Map::DrawItem<IDC_BANNER, &COrvelleDlg::OnDrawBanner>(),
     Map::DpiChanged<&COrvelleDlg::OnDpiChanged>(),
+    Map::Command<ID_LIST_REMOVE_MISSING, &COrvelleDlg::OnRemoveMissing>(),
+    Map::Command<ID_LIST_REMOVE_DUPLICATES, &COrvelleDlg::OnRemoveDuplicates>(),
+    Map::Command<ID_LIST_FIND_MOVED, &COrvelleDlg::OnFindMoved>(),
+    Map::Command<ID_LIST_PLAY_ALL, &COrvelleDlg::OnPlayAll>(),
     Map::Message<orvelle::LongWork::kProgressMessage, &COrvelleDlg::OnLongWorkProgress>(),
     Map::Message<orvelle::LongWork::kEndedMessage, &COrvelleDlg::OnLongWorkEnded>(),
 };

@@ -10,6 +10,8 @@
 #include "framework/dialog_layout.h"
 #include "framework/message_map.h"
 #include "drop_contents.h"
+#include "entry_checks.h"
+#include "list_commands.h"
 #include "long_work.h"
 #include "playlist_list_box.h"
 #include "title_bar_icons.h"
@@ -75,6 +77,20 @@ class COrvelleDlg : public CDialog {
   void OnExportM3u();
   // Plays the double-clicked entry, as "Play selected MP3" does: the click selected it.
   void OnDblclkPlaylist();
+  // The List menu.
+  void OnRemoveMissing();
+  // Once the entries are checked: the question, and the missing ones removed on Yes.
+  void RemoveMissingChecked(const orvelle::Outcome& checked,
+                            const std::vector<std::wstring>& entries,
+                            const orvelle::EntryCheck& check);
+  void OnRemoveDuplicates();
+  void OnFindMoved();
+  // Once the entries are checked and the folder walked: the found ones in their places, and
+  // what it did.
+  void ReplaceMovedFound(const orvelle::Outcome& searched, const std::wstring& folder,
+                         const std::vector<std::wstring>& entries,
+                         const orvelle::MovedSearch& search);
+  void OnPlayAll();
   // Files and folders dropped on the window, and those the program was started with.
   void OnDropFiles(HDROP drop);
   LRESULT OnOpenStartPaths(WPARAM, LPARAM);

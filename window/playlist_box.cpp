@@ -62,6 +62,11 @@ void PlaylistBox::RemoveSelected() const {
   if (selected != LB_ERR) Remove(selected);
 }
 
+void PlaylistBox::RemoveAll(const std::vector<size_t>& indexes) const {
+  CWaitCursor wait;
+  RemoveAllAt(list_, indexes);
+}
+
 void PlaylistBox::Clear() const {
   CWaitCursor wait;
   list_.ResetContent();

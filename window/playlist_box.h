@@ -33,6 +33,8 @@ class PlaylistBox {
   std::wstring Text(int index) const { return list_.GetText(index); }
   void Remove(int index) const { list_.DeleteString(index); }
   void RemoveSelected() const;
+  // Removes the entries at the indexes, ascending, in one go (see RemoveAllAt).
+  void RemoveAll(const std::vector<size_t>& indexes) const;
   void Clear() const;
   void SelectLast() const;
 

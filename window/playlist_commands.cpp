@@ -93,8 +93,13 @@ void COrvelleDlg::OnSaveList() {
 }
 
 void COrvelleDlg::OnExportM3u() {
-  Run(this, m_playlist, {FALSE, L"m3u8", L"playlist.m3u8", L"M3U Playlist (*.m3u8)|*.m3u8|",
-                         kSaving, orvelle::ExportM3u, orvelle::NotSavedMessage});
+  CFileDialog dialog(FALSE, L"m3u8", L"playlist.m3u8", kSaving, orvelle::kExportFilter, this);
+  if (dialog.DoModal() != IDOK) return;
+  const std::wstring path = dialog.GetPathName();
+  const bool relative = dialog.GetFilterIndex() != orvelle::kExportFullPaths;
+  const Outcome outcome = WithinMemory(
+      [&] { return orvelle::ExportM3u(PlaylistBox(m_playlist), path, relative); });
+  if (!outcome) ReportFailure(orvelle::NotSavedMessage(path, outcome));
 }
 
 void COrvelleDlg::OnImportM3u() {

@@ -5,6 +5,8 @@
 
 #include "framework/wait_cursor.h"
 #include "platform/file_io.h"
+#include "platform/file_names.h"
+#include "platform/full_path.h"
 #include "platform/m3u_import.h"
 #include "platform/text_playlist_file.h"
 #include "playlist/m3u_writer.h"
@@ -36,9 +38,13 @@ Outcome ImportM3u(const PlaylistBox& playlist, const std::wstring& path) {
   return outcome;
 }
 
-Outcome ExportM3u(const PlaylistBox& playlist, const std::wstring& path) {
+Outcome ExportM3u(const PlaylistBox& playlist, const std::wstring& path, bool relative) {
   CWaitCursor wait;
-  return ReplaceFileContents(path, FormatM3u(playlist.Entries()));
+  if (!relative) return ReplaceFileContents(path, FormatM3u(playlist.Entries()));
+  // Named from where the file really goes, as the reader resolves them from there.
+  const std::wstring fullPath = FullPathName(path).value_or(path);
+  return ReplaceFileContents(path,
+                             FormatRelativeM3u(playlist.Entries(), fullPath, SameFileName));
 }
 
 }  // namespace orvelle

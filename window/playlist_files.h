@@ -20,7 +20,9 @@ Outcome SaveTextPlaylist(const PlaylistBox& playlist, const std::wstring& path);
 Outcome ImportM3u(const PlaylistBox& playlist, const std::wstring& path);
 
 // Writes the playlist as an extended M3U file (see FormatM3u), the same way as the text
-// playlist: on failure the file is as it was before.
-Outcome ExportM3u(const PlaylistBox& playlist, const std::wstring& path);
+// playlist: on failure the file is as it was before. Relative: each entry on the playlist's
+// volume is named from the playlist's folder (see FormatRelativeM3u); otherwise every entry is
+// written as it stands.
+Outcome ExportM3u(const PlaylistBox& playlist, const std::wstring& path, bool relative);
 
 }  // namespace orvelle

@@ -24,6 +24,12 @@ std::wstring ShownFolder(const std::wstring& path) {
   return path.substr(0, head) + L"\u2026" + path.substr(tail);
 }
 
+// "1 entry", "2 entries".
+std::wstring Entries(size_t count) {
+  return std::to_wstring(count) + (count == 1 ? L" entry" : L" entries");
+}
+
+
 }  // namespace
 
 std::wstring ReasonText(const Outcome& outcome) {
@@ -66,6 +72,56 @@ std::wstring PlayerNotStartedMessage(std::wstring_view programPath, const Outcom
   if (outcome.failure == Failure::kSystem)
     reason = L"The player " + std::wstring(programPath) + L" could not be started: " + reason;
   return FailureMessage(L"The player could not be started.", reason);
+}
+
+std::wstring UncheckedNote(size_t unchecked, const std::wstring& first, const Outcome& why) {
+  if (unchecked == 0) return {};
+  return L"\n\n" + Entries(unchecked) +
+         (unchecked == 1 ? L" could not be checked and stays in the list:\n\""
+                         : L" could not be checked and stay in the list; the first:\n\"") +
+         first + L"\": " + ReasonText(why);
+}
+
+std::wstring NothingReplacedMessage(const Outcome& outcome) {
+  return FailureMessage(L"No entry was replaced.", ReasonText(outcome));
+}
+
+std::wstring RemoveMissingQuestion(size_t missing, size_t count, size_t unchecked,
+                                   const std::wstring& firstUnchecked, const Outcome& why) {
+  return std::to_wstring(missing) + L" of " + std::to_wstring(count) +
+         L" entries name no file. Remove them?" + UncheckedNote(unchecked, firstUnchecked, why);
+}
+
+std::wstring NoneMissingMessage(size_t unchecked, const std::wstring& firstUnchecked,
+                                const Outcome& why) {
+  return (unchecked == 0 ? L"Every entry names a file." : L"No entry was found to name no file.") +
+         UncheckedNote(unchecked, firstUnchecked, why);
+}
+
+std::wstring MovedFilesMessage(const std::wstring& folder, size_t missing, size_t found,
+                               size_t several) {
+  return L"Of the " + Entries(missing) + L" that name no file, " + std::to_wstring(found) +
+         (found == 1 ? L" was" : L" were") + L" found under \"" + folder +
+         L"\" and now " + (found == 1 ? L"names its file" : L"name their files") + L" there.\n" +
+         std::to_wstring(several) + L" had several candidates there and " +
+         (several == 1 ? L"was" : L"were") + L" left as " + (several == 1 ? L"it was" : L"they were") +
+         L".\n" + std::to_wstring(missing - found) + L" " + (missing - found == 1 ? L"is" : L"are") +
+         L" still missing.";
+}
+
+std::wstring DuplicatesRemovedMessage(size_t removed) {
+  if (removed == 1) return L"1 duplicate entry was removed.";
+  return std::to_wstring(removed) + L" duplicate entries were removed.";
+}
+
+std::wstring NothingRemovedMessage(const Outcome& outcome) {
+  return FailureMessage(L"Nothing was removed from the list.", ReasonText(outcome));
+}
+
+std::wstring NotPlayedMessage(const std::wstring& folder, const Outcome& outcome) {
+  return FailureMessage(L"The list was not played.",
+                        L"Its playlist for the player could not be written in \"" + folder +
+                            L"\": " + ReasonText(outcome));
 }
 
 std::wstring DropNotReadMessage(const std::vector<UnreadableFile>& files,

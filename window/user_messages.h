@@ -22,6 +22,12 @@ inline constexpr wchar_t kBusyMessage[] =
 inline constexpr wchar_t kAddingMusicCaption[] = L"Adding music";
 inline constexpr wchar_t kAudioFilesFound[] = L"Audio files found: ";
 
+// The two kinds "Export M3U..." offers, the relative one first; the full one's filter index.
+inline constexpr wchar_t kExportFilter[] =
+    L"M3U8 playlist, paths relative to it (*.m3u8)|*.m3u8|"
+    L"M3U8 playlist, full paths (*.m3u8)|*.m3u8|";
+inline constexpr unsigned long kExportFullPaths = 2;
+
 // Why an operation failed, in the program's words; for a failed call, the system's own, or
 // its error code when the system has no words for it.
 std::wstring ReasonText(const Outcome& outcome);
@@ -35,6 +41,40 @@ std::wstring NotAddedMessage(const Outcome& outcome);
 // When the call that starts it failed, the reason names the program at programPath; when there
 // was none to start, the reason says so.
 std::wstring PlayerNotStartedMessage(std::wstring_view programPath, const Outcome& outcome);
+
+// What "Remove Missing Files" asks, or says when it has nothing to ask: `missing` of `count`
+// entries name no file, and `unchecked` could not be checked (the first of them named with
+// its reason), which stay.
+std::wstring RemoveMissingQuestion(size_t missing, size_t count, size_t unchecked,
+                                   const std::wstring& firstUnchecked, const Outcome& why);
+// What stays because it could not be checked: empty when nothing did, otherwise two line ends
+// and its words.
+std::wstring UncheckedNote(size_t unchecked, const std::wstring& firstUnchecked,
+                           const Outcome& why);
+// When "Find Moved Files..." could not change the list.
+std::wstring NothingReplacedMessage(const Outcome& outcome);
+std::wstring NoneMissingMessage(size_t unchecked, const std::wstring& firstUnchecked,
+                                const Outcome& why);
+// What the progress window says while the entries are checked.
+inline constexpr wchar_t kCheckingCaption[] = L"Checking the list";
+inline constexpr wchar_t kEntriesChecked[] = L"Entries checked: ";
+
+// What "Find Moved Files..." says once done: how many of the `missing` entries it found
+// under the folder, how many had several candidates there, how many are still missing; and
+// what it could not check or read.
+std::wstring MovedFilesMessage(const std::wstring& folder, size_t missing, size_t found,
+                               size_t several);
+inline constexpr wchar_t kFindMovedTitle[] = L"Find the moved files under this folder";
+inline constexpr wchar_t kFindingCaption[] = L"Finding moved files";
+inline constexpr wchar_t kFilesLookedAt[] = L"Entries and files looked at: ";
+
+// What "Remove Duplicates" did.
+inline constexpr wchar_t kNoDuplicatesMessage[] = L"The list holds no duplicate entries.";
+std::wstring DuplicatesRemovedMessage(size_t removed);
+// When a List command could not change the list.
+std::wstring NothingRemovedMessage(const Outcome& outcome);
+// When "Play All" could not write the list for the player into the folder.
+std::wstring NotPlayedMessage(const std::wstring& folder, const Outcome& outcome);
 
 // How many of the folders a drop could not read its message names, with their reasons.
 inline constexpr size_t kUnlistedFoldersNamed = 5;

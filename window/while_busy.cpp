@@ -13,7 +13,9 @@ namespace {
 // Buttons and menu commands that change the list. Saving, exporting and playing read it, and
 // the list changes only once the work has ended, on this thread: they go on.
 constexpr UINT kChangingCommands[] = {IDC_BROWSE_MP3, IDC_DELETE_SELECTED, IDC_CLEAR_LIST,
-                                      ID_FILE_OPEN_LIST, ID_FILE_IMPORT_M3U};
+                                      ID_FILE_OPEN_LIST, ID_FILE_IMPORT_M3U,
+                                      ID_LIST_REMOVE_MISSING, ID_LIST_REMOVE_DUPLICATES,
+                                      ID_LIST_FIND_MOVED};
 
 bool ChangesTheList(UINT message, WPARAM wParam) {
   // Clicks and menus come with 0 in the high word, accelerators with 1.

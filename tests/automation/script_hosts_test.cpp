@@ -21,6 +21,7 @@
 #include "tests/support/playlist_bytes.h"
 #include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
+#include "tests/support/unix_commands.h"
 #include "tests/win/test_player_records.h"
 #include "window_user.h"
 
@@ -139,6 +140,80 @@ TEST_P(ScriptHost, WorksThePlaylistTheUserSees) {
 
 INSTANTIATE_TEST_SUITE_P(JScriptAndVBScript, ScriptHost,
                          ::testing::Values(Script{"JScript", "playlist.js"}, Script{"VBScript", "playlist.vbs"}),
+                         [](const ::testing::TestParamInfo<Script>& info) { return info.param.language; });
+
+// The List members from each script host: AddFrom with a folder one of whose folders cannot be
+// read, LastProblems, RemoveDuplicates, Export of both kinds read back, PlayAll, and errors.
+class ListMembersHost : public ScriptHost {};
+
+TEST_P(ListMembersHost, AddFromRemoveDuplicatesExportAndPlayAll) {
+  ASSERT_TRUE(player_->Installed()) << "cannot put the test player at " << kPlayer;
+  test::TakePlayerStarts(0, player_->Folder(), 0);
+  const test::TemporaryFolder folder;
+  const std::string music = folder.File("Music");
+  for (const std::string& made : {music, music + "\\Lists", music + "\\Sub", folder.File("Other")})
+    ASSERT_TRUE(::CreateDirectoryW(test::Wide(made).c_str(), nullptr)) << made;
+  for (const std::string& file : {music + "\\A.mp3", music + "\\B.mp3", music + "\\Sub\\c.mp3",
+                                  music + "\\notes.txt"})
+    test::WriteBytes(file, "");
+  const std::string other = folder.File("Other\\d.mp3");
+  test::WriteBytes(other, "");
+  test::WriteBytes(folder.File("list.m3u"), "#EXTM3U\r\n" + other + "\r\n");
+  const test::FolderTooDeepToOpen deep(test::Wide(music + "\\Deep"));
+  const std::string script =
+      e2e::WinePathOfUnixPath(std::string(ORVELLE_SCRIPTS_UNIX_DIR) + "/" + GetParam().file);
+  const std::string report = folder.File("report.txt");
+
+  std::optional<Process> host;
+  Process copy = CopyStartedBy([&] {
+    host.emplace(Process::Start(kScriptHost, "//nologo \"" + script + "\" \"" + folder.Path() + "\"", report));
+  });
+  ASSERT_TRUE(host->EndsWithin(kScriptPatience)) << "the script did not end";
+  EXPECT_EQ(host->ExitCode(), 0u);
+  ExpectEndsCleanly(copy);
+
+  std::map<std::string, std::string> said = ReportOf(test::ReadBytes(report));
+  const std::string problems = said["problems"];
+  said.erase("problems");
+  const Entries listed{music + "\\A.mp3", music + "\\B.mp3", music + "\\Sub\\c.mp3", other};
+  const std::string missingList = folder.File("missing.m3u");
+  const std::map<std::string, std::string> expected = {
+      {"added folder", "3"},
+      {"added list", "1"},
+      {"problems after", ""},
+      {"duplicates", "2"},
+      {"none twice", "0"},
+      {"items", Joined(listed)},
+      {"imported", Joined(listed)},
+      {"bad play index", "8002000B There is no entry 99: the list holds 4 entries."},
+      {"unreadable list", "80070002 " + e2e::CouldNotOpenMessage(missingList, test::ShownReason(ERROR_FILE_NOT_FOUND))},
+      {"count after errors", "4"},
+      {"found", "1"},
+      {"problems after finding", ""},
+      {"removed missing", "1"},
+      {"after removing", Joined({"\\\\nosuchserver\\share\\x.mp3", listed[0], listed[1], listed[2], other, other})},
+  };
+  EXPECT_EQ(said, expected) << "the script said:\n" << test::ReadBytes(report);
+  EXPECT_EQ(problems.rfind("The folder \"", 0), 0u) << problems;
+  EXPECT_NE(problems.find("could not be read; what it holds is not in the list."), std::string::npos)
+      << problems;
+
+  EXPECT_EQ(test::ReadBytes(music + "\\Lists\\relative.m3u8"),
+            "#EXTM3U\r\n..\\A.mp3\r\n..\\B.mp3\r\n..\\Sub\\c.mp3\r\n..\\..\\Other\\d.mp3\r\n");
+  std::string full = "#EXTM3U\r\n";
+  for (const std::string& entry : listed) full += entry + "\r\n";
+  EXPECT_EQ(test::ReadBytes(music + "\\Lists\\full.m3u8"), full);
+
+  // PlayAll(2): from the second entry to the end, then the first.
+  const auto starts = test::TakePlayerStarts(1, player_->Folder());
+  ASSERT_EQ(starts.size(), 1u) << "the player did not start";
+  ASSERT_EQ(starts[0].crt.size(), 2u);
+  EXPECT_EQ(test::ReadBytes(starts[0].crt[1]), "#EXTM3U\r\n" + listed[1] + "\r\n" + listed[2] + "\r\n" +
+                                                   listed[3] + "\r\n" + listed[0] + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(JScriptAndVBScript, ListMembersHost,
+                         ::testing::Values(Script{"JScript", "travels.js"}, Script{"VBScript", "travels.vbs"}),
                          [](const ::testing::TestParamInfo<Script>& info) { return info.param.language; });
 
 }  // namespace

@@ -381,7 +381,7 @@ TEST_F(AddingMusic, DeleteWithNothingSelectedDoesNothing) {
 
 // --- Export M3U ------------------------------------------------------------------------------
 
-TEST_F(AddingMusic, ExportThenClearThenImportGivesTheSameList) {
+TEST_F(AddingMusic, ExportWithFullPathsThenClearThenImportGivesTheSameList) {
   Entries entries{"C:\\Music\\" + kOddFolderName + "\\a.mp3", "\\\\server\\share\\b.mp3",
                   "http://radio.example/live"};
   for (const ScriptName& name : kScriptNames) entries.push_back(std::string("D:\\") + name.name);
@@ -389,7 +389,10 @@ TEST_F(AddingMusic, ExportThenClearThenImportGivesTheSameList) {
   const ListState before = app_.Shown();
   const std::string exported = Path("playlist.m3u8");
 
-  ChooseFile(app_, kExport, exported);
+  const FileDialogWindow dialog = FileDialogOf(app_, kExport);
+  dialog.ChooseFilter(1);
+  dialog.TypeFileName(exported);
+  dialog.Ok();
   WaitUntilIdle(app_, kWait);
   std::string bytes = "#EXTM3U\r\n";
   for (const std::string& entry : before.entries) bytes += entry + "\r\n";

@@ -47,7 +47,7 @@ class PlaylistCommands : public ::testing::Test {
 struct FileDialogCase {
   Command command;
   const char* title;  // the platform's own, which tells an open dialog from a save dialog
-  const char* filter;
+  std::vector<std::string> filters;
   const char* proposedName;
   bool itemDialog;  // the system's current dialog, which Browse shows to choose many files
 };
@@ -56,17 +56,21 @@ std::ostream& operator<<(std::ostream& out, const FileDialogCase& row) {
 }
 
 const FileDialogCase kFileDialogs[] = {
-    {kBrowse, "Open", "MP3 Music(*.mp3)", "", true},
-    {kOpen, "Open", "Text Document(*.txt)", "", false},
-    {kSave, "Save As", "Text Documents(*.txt)", "mp3.txt", false},
-    {kImport, "Open", "M3U Playlist (*.m3u;*.m3u8)", "", false},
-    {kExport, "Save As", "M3U Playlist (*.m3u8)", "playlist.m3u8", false},
+    {kBrowse, "Open", {"MP3 Music(*.mp3)"}, "", true},
+    {kOpen, "Open", {"Text Document(*.txt)"}, "", false},
+    {kSave, "Save As", {"Text Documents(*.txt)"}, "mp3.txt", false},
+    {kImport, "Open", {"M3U Playlist (*.m3u;*.m3u8)"}, "", false},
+    {kExport,
+     "Save As",
+     {"M3U8 playlist, paths relative to it (*.m3u8)", "M3U8 playlist, full paths (*.m3u8)"},
+     "playlist.m3u8",
+     false},
 };
 
 class FileDialogs : public PlaylistCommands,
                     public ::testing::WithParamInterface<FileDialogCase> {};
 
-TEST_P(FileDialogs, IsModalToTheWindowOffersOneFilterAndCancelChangesNothing) {
+TEST_P(FileDialogs, IsModalToTheWindowOffersItsFiltersAndCancelChangesNothing) {
   const FileDialogCase& row = GetParam();
   app_.Load({"C:\\Music\\kept.mp3", "C:\\Music\\selected.mp3"});
   app_.Select(1);
@@ -77,7 +81,7 @@ TEST_P(FileDialogs, IsModalToTheWindowOffersOneFilterAndCancelChangesNothing) {
   EXPECT_EQ(Owner(dialog.Handle()), app_.Window());
   EXPECT_FALSE(::IsWindowEnabled(app_.Window()));
   EXPECT_EQ(dialog.Title(), row.title);
-  EXPECT_EQ(dialog.Filters(), std::vector<std::string>{row.filter});
+  EXPECT_EQ(dialog.Filters(), row.filters);
   EXPECT_EQ(dialog.FileName(), row.proposedName);
   EXPECT_EQ(dialog.IsItemDialog(), row.itemDialog);
   // Nothing reads the read-only box's state, so no open dialog shows it.

@@ -130,6 +130,16 @@ void FileDialogWindow::TypeFileName(const std::string& name) const {
   Send(NameField(), WM_SETTEXT, 0, LPARAM(text.c_str()));
 }
 
+void FileDialogWindow::ChooseFilter(int index) const {
+  HWND list = Control(dialog_, kFileTypeList);
+  if (Send(list, CB_SETCURSEL, WPARAM(index), 0) != index)
+    Fail("the file dialog has no file type " + std::to_string(index));
+  // What the list tells its dialog when a user picks from it; the dialog takes the choice at
+  // the second.
+  for (WORD code : {WORD(CBN_SELCHANGE), WORD(CBN_SELENDOK)})
+    Send(dialog_, WM_COMMAND, MAKEWPARAM(kFileTypeList, code), LPARAM(list));
+}
+
 void FileDialogWindow::OpenFolder(const std::string& folder) const {
   const std::string name = folder.substr(folder.find_last_of('\\') + 1);
   HWND lookIn = FindControl(dialog_, kLookInCombo);

@@ -28,6 +28,8 @@ class FileDialogWindow {
   // The names its folder view shows, in the view's order.
   std::vector<std::string> ShownNames() const;
   void TypeFileName(const std::string& name) const;
+  // Picks the file type at this index of the list (from 0), as a user picks it.
+  void ChooseFilter(int index) const;
   // Types the folder's path and presses OK, as a user goes to a folder, and waits until the
   // dialog shows that folder.
   void OpenFolder(const std::string& folder) const;

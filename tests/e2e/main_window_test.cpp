@@ -31,6 +31,10 @@ constexpr int kExportM3u = 32781;
 constexpr int kQuit = 32779;
 constexpr int kHelpAbout = 32780;
 constexpr int kAboutIcon = 1015;
+constexpr int kRemoveMissing = 32790;
+constexpr int kRemoveDuplicates = 32791;
+constexpr int kFindMoved = 32792;
+constexpr int kPlayAll = 32793;
 constexpr WPARAM kSystemAbout = 0x0010;
 constexpr int kMainTemplate = 102;
 constexpr int kMenu = 134;
@@ -324,11 +328,16 @@ MenuItem Popup(const char* text, std::vector<MenuItem> items) {
 }
 
 // Every menu and item has its mnemonic; an item with an accelerator shows its key after a tab.
+// The List menu stands between File and Help.
 const std::vector<MenuItem> kMenuBar = {
     Popup("&File",
           {Command("&Open mp3.txt\tCtrl+O", kOpenList), Command("&Save mp3.txt\tCtrl+S", kSaveList),
            Separator(), Command("&Import *.m3u file\tCtrl+I", kImportM3u),
            Command("&Export M3U...\tCtrl+E", kExportM3u), Separator(), Command("&Quit", kQuit)}),
+    Popup("&List", {Command("Remove &Missing Files", kRemoveMissing),
+                    Command("Remove &Duplicates", kRemoveDuplicates),
+                    Command("&Find Moved Files...", kFindMoved), Separator(),
+                    Command("&Play All", kPlayAll)}),
     Popup("&Help", {Command("&About...", kHelpAbout)}),
 };
 
@@ -493,7 +502,7 @@ TEST_P(FileDialogCommandTest, OpensItsFileDialogAndCancelChangesNothing) {
   EXPECT_EQ(ListEntries(List()), std::vector<std::string>{});
 }
 
-// One filter each: no choice of showing all files.
+// One filter each, no choice of showing all files; Export's two kinds.
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, FileDialogCommandTest,
     ::testing::Values(
@@ -503,7 +512,9 @@ INSTANTIATE_TEST_SUITE_P(
         FileDialogCase{
             "ImportM3u", Source::Menu, kImportM3u, "Open", {"M3U Playlist (*.m3u;*.m3u8)"}, ""},
         FileDialogCase{"ExportM3u", Source::Menu, kExportM3u, "Save As",
-                       {"M3U Playlist (*.m3u8)"}, "playlist.m3u8"},
+                       {"M3U8 playlist, paths relative to it (*.m3u8)",
+                        "M3U8 playlist, full paths (*.m3u8)"},
+                       "playlist.m3u8"},
         FileDialogCase{"BrowseMp3", Source::Button, kBrowseMp3, "Open", {"MP3 Music(*.mp3)"}, ""}),
     [](const ::testing::TestParamInfo<FileDialogCase>& info) {
       return std::string(info.param.name);

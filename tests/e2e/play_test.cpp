@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/unique_handle.h"
 #include "tests/e2e/script_names.h"
 #include "tests/support/text_conversion.h"
 #include "tests/win/player_registrations.h"
@@ -233,6 +234,72 @@ TEST_F(PlaySelected, WithoutTheUsualPlayerTheRegisteredOneOrTheTypesProgramPlays
   box.Press(IDOK);
   EXPECT_TRUE(startsIn(Duration(500)).empty()) << "the program in the list ran";
   EXPECT_TRUE(Starts(1, Duration(0)).empty()) << "the usual place was used";
+}
+
+// --- Play All ---------------------------------------------------------------------------------
+
+// The one argument of one start of the player: the playlist file it was given.
+std::string PlayedFile() {
+  const auto starts = Starts(1);
+  if (starts.size() != 1 || starts[0].size() != 2) {
+    ADD_FAILURE() << "the player did not start with one argument";
+    return {};
+  }
+  return starts[0][1];
+}
+
+TEST_F(PlaySelected, PlayAllHandsThePlayerTheListFromTheSelectedEntryAround) {
+  struct Round {
+    int selected;
+    std::vector<size_t> order;
+  };
+  for (const Round& round : {Round{LB_ERR, {0, 1, 2}}, Round{1, {1, 2, 0}}, Round{2, {2, 0, 1}}}) {
+    if (round.selected != LB_ERR) app_.Select(round.selected);
+    app_.Give(kPlayAll);
+    const std::string played = PlayedFile();
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played.substr(played.size() - 5), ".m3u8");
+    std::string bytes = "#EXTM3U\r\n";
+    for (size_t index : round.order) bytes += kEntries[index] + "\r\n";
+    EXPECT_EQ(ReadBytes(played), bytes) << "selected " << round.selected;
+    EXPECT_EQ(app_.Shown(), (ListState{kEntries, round.selected}));
+  }
+  app_.Process().ExpectNoOtherDialog();
+}
+
+TEST_F(PlaySelected, PlayAllRemovesEarlierPlaysFilesLaterButNeverOneStillOpen) {
+  app_.Give(kPlayAll);
+  const std::string first = PlayedFile();
+  ASSERT_TRUE(FileExists(first));
+  // A player still reading the first list.
+  afx::UniqueFile reading(::CreateFileW(test::FromUtf8(first).c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(reading);
+  app_.Give(kPlayAll);
+  const std::string second = PlayedFile();
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(FileExists(first)) << "removed while a player had it open";
+  EXPECT_TRUE(FileExists(second));
+
+  reading.Reset();
+  app_.Give(kPlayAll);
+  const std::string third = PlayedFile();
+  EXPECT_FALSE(FileExists(first)) << "an earlier play's file was kept";
+  EXPECT_FALSE(FileExists(second)) << "an earlier play's file was kept";
+  EXPECT_TRUE(FileExists(third));
+}
+
+TEST_F(PlaySelected, PlayAllWithoutAPlayerSaysSoAndChangesNothing) {
+  ASSERT_TRUE(::MoveFileW(test::FromUtf8(kPlayer).c_str(), test::FromUtf8(kAside).c_str()));
+  app_.Select(2);
+  const ListState before = app_.Shown();
+  const MessageBoxWindow box = app_.AskedBy(kPlayAll);
+  const MessageBoxLook look = LookOf(box);
+  EXPECT_EQ(look, Warning(look.text, app_.Window()));
+  EXPECT_EQ(look.text.rfind("The player could not be started.\n\n", 0), 0u) << look.text;
+  box.Press(IDOK);
+  EXPECT_EQ(app_.Shown(), before);
+  EXPECT_TRUE(Starts(1, Duration(500)).empty());
 }
 
 }  // namespace

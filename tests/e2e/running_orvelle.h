@@ -35,6 +35,10 @@ inline constexpr Command kOpen{"Open mp3.txt", ID_FILE_OPEN_LIST, false};
 inline constexpr Command kSave{"Save mp3.txt", ID_FILE_SAVE_LIST, false, true};
 inline constexpr Command kImport{"Import *.m3u file", ID_FILE_IMPORT_M3U, false};
 inline constexpr Command kExport{"Export M3U...", ID_FILE_EXPORT_M3U, false, true};
+inline constexpr Command kRemoveMissing{"Remove Missing Files", ID_LIST_REMOVE_MISSING, false};
+inline constexpr Command kRemoveDuplicates{"Remove Duplicates", ID_LIST_REMOVE_DUPLICATES, false};
+inline constexpr Command kFindMoved{"Find Moved Files...", ID_LIST_FIND_MOVED, false};
+inline constexpr Command kPlayAll{"Play All", ID_LIST_PLAY_ALL, false};
 std::ostream& operator<<(std::ostream& out, const Command& command);
 
 // A name for a parameterized test case made of text: letters and digits only, each word

@@ -84,7 +84,7 @@ class RefusedSave : public ::testing::Test {
     const std::vector<std::string> files = FilesIn(folder);
     const ListState shown = app_.Shown();
 
-    ChooseFile(app_, command, target.path);
+    Choose(command, target.path);
 
     EXPECT_EQ(TakeMessage(app_), NotSavedMessage(target.path, ShownReason(target.error)));
     EXPECT_EQ(FileExists(target.path), existed);
@@ -93,9 +93,17 @@ class RefusedSave : public ::testing::Test {
     EXPECT_EQ(app_.Shown(), shown);
     // And the program goes on: the same list saves where it can be written.
     const std::string elsewhere = app_.File("elsewhere.txt");
-    ChooseFile(app_, command, elsewhere);
+    Choose(command, elsewhere);
     Quit(app_);
     EXPECT_EQ(ReadBytes(elsewhere), WrittenBy(command, SomeEntries()));
+  }
+
+  // Names the file in the command's dialog; Export's with its full paths, which WrittenBy writes.
+  void Choose(const Command& command, const std::string& path) {
+    const FileDialogWindow dialog = FileDialogOf(app_, command);
+    if (command.id == kExport.id) dialog.ChooseFilter(1);
+    dialog.TypeFileName(path);
+    dialog.Ok();
   }
 
   RunningOrvelle app_;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "playlist/ascii.h"
 #include "playlist/m3u.h"
 #include "tests/native/fake_code_pages.h"
 #include "tests/native/utf16_text.h"
@@ -118,6 +119,53 @@ TEST(M3uForOtherPrograms, ReadsAsTheyReadTheirOwn) {
   const std::string file = FormatM3u(ImportedKinds());
   EXPECT_EQ(AsOtherProgramsRead(file), expected);
   EXPECT_EQ(file.substr(0, 3), "#EX") << "no byte-order mark: it begins with the header";
+}
+
+// A tree of music with its playlist in it: entries beside, below and above the playlist's
+// folder, on another drive, and a URL; in the list's order.
+Entries TreeEntries(const Utf16& root) {
+  return {root + U16(u"\\#1 Hits\\d.mp3"), root + U16(u"\\Albums\\\u00C9t\u00E9\\c.mp3"),
+          root + U16(u"\\Lists\\a.mp3"), root + U16(u"\\Lists\\Live\\b.mp3"),
+          U16(u"D:\\Other\\e.mp3"), U16(u"http://radio.example/live")};
+}
+const Utf16 kTree = U16(u"C:\\Users\\Me\\Music");
+const Utf16 kTreePlaylist = kTree + U16(u"\\Lists\\list.m3u8");
+
+bool SameAsciiIgnoringCase(Utf16View a, Utf16View b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (ToUpperAscii(a[i]) != ToUpperAscii(b[i])) return false;
+  return true;
+}
+
+TEST(M3uRelative, NamesFromThePlaylistsFolderWhatIsOnItsDrive) {
+  const std::string file = FormatRelativeM3u(TreeEntries(kTree), kTreePlaylist, SameAsciiIgnoringCase);
+  EXPECT_EQ(AsOtherProgramsRead(file),
+            (std::vector<std::string>{"..\\#1 Hits\\d.mp3", "..\\Albums\\\xC3\x89t\xC3\xA9\\c.mp3",
+                                      "a.mp3", "Live\\b.mp3", "D:\\Other\\e.mp3",
+                                      "http://radio.example/live"}));
+  EXPECT_EQ(file.substr(0, 9), "#EXTM3U\r\n") << "no byte-order mark, the header first";
+}
+
+TEST(M3uRelative, ImportingGivesBackTheSameEntriesWhereItWasWritten) {
+  const std::string file = FormatRelativeM3u(TreeEntries(kTree), kTreePlaylist, SameAsciiIgnoringCase);
+  EXPECT_EQ(ParseM3u(file, kTreePlaylist, TextDefault::kUtf8, test::Latin1().fromAnsi),
+            TreeEntries(kTree));
+}
+
+TEST(M3uRelative, TheTreeCopiedElsewhereImportsWithItsNewPaths) {
+  const std::string file = FormatRelativeM3u(TreeEntries(kTree), kTreePlaylist, SameAsciiIgnoringCase);
+  const Utf16 copy = U16(u"\\\\car\\usb\\Music");
+  EXPECT_EQ(ParseM3u(file, copy + U16(u"\\Lists\\list.m3u8"), TextDefault::kUtf8,
+                     test::Latin1().fromAnsi),
+            TreeEntries(copy));
+}
+
+TEST(M3uRelative, FullPathsAreTheFileOfBefore) {
+  EXPECT_EQ(FormatM3u(TreeEntries(kTree)).find(".."), std::string::npos);
+  const Entries elsewhere = ParseM3u(FormatM3u(TreeEntries(kTree)), U16(u"E:\\x.m3u8"),
+                                     TextDefault::kUtf8, test::Latin1().fromAnsi);
+  EXPECT_EQ(elsewhere, TreeEntries(kTree));
 }
 
 TEST(M3uForOtherPrograms, IsTheFileBeetsWritesOnWindowsButItsByteOrderMark) {

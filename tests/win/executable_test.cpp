@@ -145,7 +145,8 @@ std::vector<std::string> MenuItems(HMENU menu, const std::string& popup = "") {
   return items;
 }
 
-// "Export M3U..." comes after "Import *.m3u file"; every older item keeps its id and order.
+// "Export M3U..." comes after "Import *.m3u file", the List menu between File and Help; every
+// older item keeps its id and order.
 TEST_F(Resources, MenuHoldsEveryCommandOnceInItsPlace) {
   HMENU menu = ::LoadMenuW(module_, MAKEINTRESOURCEW(IDR_PLAYLIST_MENU));
   ASSERT_NE(menu, nullptr) << ::GetLastError();
@@ -154,6 +155,8 @@ TEST_F(Resources, MenuHoldsEveryCommandOnceInItsPlace) {
                 "&File/&Open mp3.txt\tCtrl+O=32776", "&File/&Save mp3.txt\tCtrl+S=32777",
                 "&File/-", "&File/&Import *.m3u file\tCtrl+I=32778",
                 "&File/&Export M3U...\tCtrl+E=32781", "&File/-", "&File/&Quit=32779",
+                "&List/Remove &Missing Files=32790", "&List/Remove &Duplicates=32791",
+                "&List/&Find Moved Files...=32792", "&List/-", "&List/&Play All=32793",
                 "&Help/&About...=32780"}));
   ::DestroyMenu(menu);
 }

@@ -220,5 +220,68 @@ TEST_F(BulkOrder, LeavesTheListSortedForTheControlsOwnAdding) {
   EXPECT_EQ(InPlaylistOrder(list_), NaiveInPlaylistOrder());
 }
 
+// --- Removing many at once -----------------------------------------------------------------
+
+// Which entry is selected before: none, one that stays, or one that goes.
+enum class Removed { kNoSelection, kSelectedStays, kSelectedGoes };
+struct RemovalCase {
+  size_t count;
+  size_t every;  // every so many entries goes, from the second on
+  Removed selection;
+};
+std::string Name(const RemovalCase& c) {
+  const char* selections[] = {"", "SelectedStays", "SelectedGoes"};
+  return "Every" + std::to_string(c.every) + "Of" + std::to_string(c.count) +
+         selections[int(c.selection)];
+}
+void PrintTo(const RemovalCase& c, std::ostream* os) { *os << Name(c); }
+
+class BulkRemoval : public BulkOrder, public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(BulkRemoval, RemovesExactlyThoseKeepingTheSelectionAndTheTop) {
+  const RemovalCase& c = GetParam();
+  playlist_.AddAll(MixedPaths(c.count, 13));
+  const Entries before = playlist_.Entries();
+  std::vector<size_t> indexes;
+  for (size_t i = 1; i < c.count; i += c.every) indexes.push_back(i);
+  const int selected = c.selection == Removed::kNoSelection  ? LB_ERR
+                       : c.selection == Removed::kSelectedGoes ? int(indexes[indexes.size() / 2])
+                                                               : int(indexes[indexes.size() / 2]) + 1;
+  ASSERT_FALSE(c.every == 1 && c.selection == Removed::kSelectedStays);
+  const int top = int(indexes[indexes.size() / 3]);  // an entry that goes
+  playlist_.Select(selected);
+  list_.SendMessage(LB_SETTOPINDEX, WPARAM(top));
+  const std::wstring selectedText = selected == LB_ERR ? L"" : playlist_.Text(selected);
+  const std::wstring topFollower = playlist_.Text(top + 1);
+
+  playlist_.RemoveAll(indexes);
+
+  Entries expected;
+  for (size_t i = 0, next = 0; i < before.size(); ++i) {
+    if (next < indexes.size() && indexes[next] == i) ++next;
+    else expected.push_back(before[i]);
+  }
+  EXPECT_EQ(playlist_.Entries(), expected);
+  if (c.selection == Removed::kSelectedStays) {
+    ASSERT_NE(playlist_.Selected(), LB_ERR);
+    EXPECT_EQ(playlist_.Text(playlist_.Selected()), selectedText);
+  } else {
+    EXPECT_EQ(playlist_.Selected(), LB_ERR);
+  }
+  if (c.every > 1) {
+    EXPECT_EQ(playlist_.Text(TopIndex(list_)), topFollower);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Removals, BulkRemoval,
+                         ::testing::Values(RemovalCase{300, 50, Removed::kNoSelection},
+                                           RemovalCase{300, 50, Removed::kSelectedStays},
+                                           RemovalCase{300, 50, Removed::kSelectedGoes},
+                                           RemovalCase{2000, 3, Removed::kNoSelection},
+                                           RemovalCase{2000, 3, Removed::kSelectedStays},
+                                           RemovalCase{2000, 3, Removed::kSelectedGoes},
+                                           RemovalCase{300, 1, Removed::kSelectedGoes}),
+                         [](const auto& info) { return Name(info.param); });
+
 }  // namespace
 }  // namespace orvelle

@@ -1,0 +1,75 @@
+// Which entries name no file, checked as "Remove Missing Files" checks them: on several threads
+// for a long list, every entry once, in the list's order, and stopped when asked.
+#include "window/entry_checks.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/test_files.h"
+
+namespace orvelle {
+namespace {
+
+class EntryChecks : public ::testing::Test {
+ protected:
+  // count entries: files that are there, files that are not, shares that do not answer and
+  // URLs, in turn; what the check must find.
+  void Make(size_t count) {
+    for (int i = 0; i < 7; ++i) test::WriteBytes(folder_.File(L"there " + std::to_wstring(i) + L".mp3"), "");
+    for (size_t i = 0; i < count; ++i) {
+      switch (i % 4) {
+        case 0:
+          entries_.push_back(folder_.File(L"there " + std::to_wstring(i % 7) + L".mp3"));
+          break;
+        case 1:
+          entries_.push_back(folder_.File(L"gone\\" + std::to_wstring(i) + L".mp3"));
+          missing_.push_back(i);
+          break;
+        case 2:
+          entries_.push_back(L"\\\\nosuchserver\\share\\" + std::to_wstring(i) + L".mp3");
+          unchecked_.push_back(i);
+          break;
+        default:
+          entries_.push_back(L"http://radio.example/" + std::to_wstring(i));
+      }
+    }
+  }
+  static std::vector<size_t> IndexesOf(const std::vector<UncheckedEntry>& entries) {
+    std::vector<size_t> indexes;
+    for (const UncheckedEntry& entry : entries) indexes.push_back(entry.index);
+    return indexes;
+  }
+
+  test::TemporaryFolder folder_;
+  std::vector<std::wstring> entries_;
+  std::vector<size_t> missing_, unchecked_;
+};
+
+TEST_F(EntryChecks, FindsEveryMissingAndUncheckableEntryInOrderShortOrLong) {
+  for (size_t count : {size_t(9), size_t(10001)}) {
+    entries_.clear();
+    missing_.clear();
+    unchecked_.clear();
+    Make(count);
+    size_t reports = 0;
+    const EntryCheck check = CheckEntries(entries_, [&](size_t checked) {
+      EXPECT_LE(checked, count);
+      ++reports;
+      return true;
+    });
+    EXPECT_EQ(check.missing, missing_) << count;
+    EXPECT_EQ(IndexesOf(check.unchecked), unchecked_) << count;
+    ASSERT_FALSE(check.unchecked.empty());
+    EXPECT_FALSE(check.unchecked[0].outcome) << "no reason for " << check.unchecked[0].index;
+    EXPECT_GT(reports, 0u);
+  }
+}
+
+TEST_F(EntryChecks, StopsWhenToldTo) {
+  Make(40000);
+  size_t asked = 0;
+  const EntryCheck check = CheckEntries(entries_, [&](size_t) { return ++asked < 2; });
+  EXPECT_LT(check.missing.size(), missing_.size() / 2) << "it went on after it was told to stop";
+}
+
+}  // namespace
+}  // namespace orvelle
