@@ -66,8 +66,9 @@ std::wstring PlayAllFrom(const PlaylistBox& playlist, int first, Outcome& outcom
   std::wstring path;
   outcome = WriteTemporaryPlaylist(FormatM3u(entries), path);
   if (!outcome) return NotPlayedMessage(TemporaryPlaylistFolder(), outcome);
-  outcome = StartPlayer(path);
-  if (!outcome) return PlayerNotStartedMessage(AsciiToUtf16(kPlayerPath), outcome);
+  PlayerStart started = StartPlayer(path);
+  outcome = std::move(started.outcome);
+  if (!outcome) return PlayerNotStartedMessage(started.program, outcome);
   return {};
 }
 

@@ -168,6 +168,8 @@ void InsertSorted(const CListBox& list, LCID locale, SortedBlocks& sorted) {
   ::InvalidateRect(list.m_hWnd, nullptr, TRUE);
 }
 
+}  // namespace
+
 void RemoveAllAt(const CListBox& list, const std::vector<size_t>& indexes) {
   if (indexes.empty()) return;
   const int count = list.GetCount();
@@ -207,8 +209,6 @@ void RemoveAllAt(const CListBox& list, const std::vector<size_t>& indexes) {
   list.SetRedraw(true);
   ::InvalidateRect(list.m_hWnd, nullptr, TRUE);
 }
-
-}  // namespace
 
 void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries) {
   if (entries.empty()) return;

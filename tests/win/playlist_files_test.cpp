@@ -272,9 +272,12 @@ TEST_F(PlaylistFiles, PathsOfAnyLengthAreSavedExportedOpenedAndImported) {
   playlist_.AddAll({entry});
 
   ASSERT_TRUE(SaveTextPlaylist(playlist_, list));
-  ASSERT_TRUE(ExportM3u(playlist_, exported));
+  ASSERT_TRUE(ExportM3u(playlist_, exported, false));
   EXPECT_EQ(ReadBytes(L"\\\\?\\" + list), Utf8(entry) + "\r\n\r\n");
   EXPECT_EQ(ReadBytes(L"\\\\?\\" + exported), "#EXTM3U\r\n" + Utf8(entry) + "\r\n");
+  const std::wstring relative = folder + L"\\relative.m3u8";
+  ASSERT_TRUE(ExportM3u(playlist_, relative, true));
+  EXPECT_EQ(ReadBytes(L"\\\\?\\" + relative), "#EXTM3U\r\ndeep song.mp3\r\n");
   EXPECT_FALSE(test::FileExists(L"\\\\?\\" + TemporaryFileFor(list)));
   playlist_.Clear();
   ASSERT_TRUE(OpenTextPlaylist(playlist_, list));
