@@ -136,7 +136,12 @@ struct StopWay {
 };
 std::ostream& operator<<(std::ostream& out, const StopWay& way) { return out << way.name; }
 
-class LargeDropStopped : public LargeDrop, public ::testing::WithParamInterface<StopWay> {};
+// The larger tree of LargeDropBusy: the walk must still run when the progress window shows,
+// however fast the machine lists folders.
+class LargeDropStopped : public LargeDrop, public ::testing::WithParamInterface<StopWay> {
+ protected:
+  LargeDropStopped() : LargeDrop(1000, 60) {}
+};
 
 TEST_P(LargeDropStopped, AddsNothingAndTheWindowTakesTheNextDrop) {
   app_.Load({"C:\\Music\\kept.mp3", "Z:\\last.mp3"});
@@ -196,31 +201,32 @@ TEST_F(LargeDropBusy, CommandsThatChangeTheListAreRefusedWithAWordWhy) {
 }
 
 // Quitting while the walk runs stops it and ends the program as ever.
+// Each way asks the quit question once.
 struct QuitWay {
   const char* name;
   void (*ask)(HWND window);
-  int questions;
 };
 std::ostream& operator<<(std::ostream& out, const QuitWay& way) { return out << way.name; }
 
-class LargeDropQuit : public LargeDrop, public ::testing::WithParamInterface<QuitWay> {};
+class LargeDropQuit : public LargeDrop, public ::testing::WithParamInterface<QuitWay> {
+ protected:
+  LargeDropQuit() : LargeDrop(1000, 60) {}
+};
 
 TEST_P(LargeDropQuit, EndsTheProgramCleanly) {
   ShownProgress();
   GetParam().ask(app_.Window());
-  for (int question = 0; question < GetParam().questions; ++question) {
-    const MessageBoxWindow box = app_.WaitForMessageBox();
-    EXPECT_EQ(box.Text(), "Are you sure you want to quit?");
-    box.Press(IDYES);
-  }
+  const MessageBoxWindow box = app_.WaitForMessageBox();
+  EXPECT_EQ(box.Text(), "Are you sure you want to quit?");
+  box.Press(IDYES);
   EXPECT_EQ(app_.Process().WaitForExit(), 0u) << "the program did not end as it ends";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, LargeDropQuit,
-    ::testing::Values(QuitWay{"Quit", [](HWND w) { ChooseCommand(w, ID_FILE_QUIT); }, 1},
-                      QuitWay{"Esc", [](HWND w) { PressKey(w, Key::Escape); }, 1},
-                      QuitWay{"TitleBar", [](HWND w) { CloseFromTitleBar(w); }, 2}),
+    ::testing::Values(QuitWay{"Quit", [](HWND w) { ChooseCommand(w, ID_FILE_QUIT); }},
+                      QuitWay{"Esc", [](HWND w) { PressKey(w, Key::Escape); }},
+                      QuitWay{"TitleBar", [](HWND w) { CloseFromTitleBar(w); }}),
     NamedAfterParameter());
 
 }  // namespace
