@@ -90,7 +90,7 @@ class Walk {
   FolderTree Run(const std::wstring& folder) {
     const std::wstring full = FullPathName(folder).value_or(folder);
     pending_.push_back({full, UnlimitedPath(full)});
-    while (!pending_.empty()) {
+    while (!pending_.empty() && !stopped_) {
       Pending next = std::move(pending_.back());
       pending_.pop_back();
       if (progress_ && !progress_(tree_.files.size(), next.path)) break;
@@ -117,7 +117,14 @@ class Walk {
     }
     // Listed in reverse, the subfolders come out of the stack in the order they were found.
     const size_t firstSubfolder = pending_.size();
+    size_t read = 0;
     do {
+      // A folder of many thousand names is told of as it is read, and may be stopped there.
+      if (++read % kNamesBetweenReports == 0 && progress_ &&
+          !progress_(tree_.files.size(), folder.path)) {
+        stopped_ = true;
+        return;
+      }
       if (IsDotOrDotDot(found.cFileName)) continue;
       switch (WalkStepFor(found.dwFileAttributes, found.dwReserved0)) {
         case WalkStep::kSkip:
@@ -138,8 +145,11 @@ class Walk {
 
   void Unlisted(const Pending& folder) { tree_.unlisted.push_back({folder.path, LastErrorFailure()}); }
 
+  static constexpr size_t kNamesBetweenReports = 1024;
+
   const FileNameFilter& wanted_;
   const WalkProgress& progress_;
+  bool stopped_ = false;
   std::vector<Pending> pending_;
   std::set<FolderIdentity> visited_;
   FolderTree tree_;

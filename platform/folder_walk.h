@@ -23,8 +23,9 @@ struct FolderTree {
 
 // Takes a file's name, without its folder.
 using FileNameFilter = std::function<bool(std::wstring_view name)>;
-// Told before each folder is listed how many files the walk has taken so far and which folder
-// it reads next; false stops the walk there (what it found so far is what it gives).
+// Told before each folder is listed, and after every thousand or so names of a large folder,
+// how many files the walk has taken so far and which folder it reads; false stops the walk
+// there (what it found so far is what it gives).
 using WalkProgress = std::function<bool(size_t filesTaken, const std::wstring& folder)>;
 
 // The files of the folder and of every folder below it whose names `wanted` takes, as full

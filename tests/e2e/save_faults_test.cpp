@@ -98,12 +98,12 @@ class RefusedSave : public ::testing::Test {
     EXPECT_EQ(ReadBytes(elsewhere), WrittenBy(command, SomeEntries()));
   }
 
-  // Names the file in the command's dialog; Export's with its full paths, which WrittenBy writes.
+  // Names the file in the command's dialog, replacing one that is there as a user agrees to;
+  // Export's with its full paths, which WrittenBy writes.
   void Choose(const Command& command, const std::string& path) {
     const FileDialogWindow dialog = FileDialogOf(app_, command);
     if (command.id == kExport.id) dialog.ChooseFilter(1);
-    dialog.TypeFileName(path);
-    dialog.Ok();
+    NameFile(app_.Process(), dialog, command, path);
   }
 
   RunningOrvelle app_;

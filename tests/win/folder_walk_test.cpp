@@ -157,5 +157,29 @@ TEST_F(WalkFolderTreeTest, TellsItsProgressAndStopsWhenTold) {
   EXPECT_EQ(asked, 2u);
 }
 
+// One folder of many files is not read to its end once the walk is told to stop inside it.
+TEST_F(WalkFolderTreeTest, StopsInsideAFolderOfManyFiles) {
+  std::vector<std::wstring> names;
+  for (int i = 0; i < 5000; ++i) names.push_back(L"song " + std::to_wstring(i) + L".mp3");
+  Make(root_, names);
+  std::vector<size_t> told;
+  const FolderTree whole = WalkFolderTree(root_, AnyName, [&](size_t taken, const std::wstring& folder) {
+    EXPECT_EQ(folder, root_);
+    told.push_back(taken);
+    return true;
+  });
+  EXPECT_EQ(whole.files.size(), names.size());
+  ASSERT_GE(told.size(), 3u) << "a large folder is told of while it is read";
+  EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+
+  size_t asked = 0;
+  const FolderTree stopped = WalkFolderTree(root_, AnyName, [&](size_t, const std::wstring&) {
+    return ++asked < 2;
+  });
+  EXPECT_EQ(asked, 2u);
+  EXPECT_GT(stopped.files.size(), 0u);
+  EXPECT_LT(stopped.files.size(), names.size()) << "the folder was read to its end after the stop";
+}
+
 }  // namespace
 }  // namespace orvelle
