@@ -93,7 +93,9 @@ TEST_F(LongPaths, AreSavedExportedOpenedAndImportedByTheNamesTheDialogsGive) {
   EXPECT_EQ(LongFileBytes(list), TextPlaylistBytes(one));
   app.ChooseFile(kExport, exported);
   WaitFor("the playlist to be exported", [&] { return !LongFileBytes(exported).empty(); });
-  EXPECT_EQ(LongFileBytes(exported), "#EXTM3U\r\n" + song_ + "\r\n");
+  // The dialog's first kind names the entry from the playlist's folder, a sibling of its top.
+  EXPECT_EQ(LongFileBytes(exported),
+            "#EXTM3U\r\n..\\" + song_.substr(top_.Path().size() + 1) + "\r\n");
   app.Process().ExpectNoOtherDialog();
 
   app.ChooseFile(kOpen, list);
