@@ -28,6 +28,13 @@ class EntryBlocks {
     starts_.swap(other.starts_);
     std::swap(units_, other.units_);
   }
+  // The blocks, the texts one after the other in the order they came; this is left empty.
+  std::vector<std::string> TakeBlocks() {
+    std::vector<std::string> taken;
+    taken.swap(blocks_);
+    EntryBlocks().Swap(*this);
+    return taken;
+  }
   size_t Count() const { return starts_.size(); }
   // The UTF-16 units of all the texts together.
   size_t Units() const { return units_; }

@@ -157,14 +157,47 @@ std::vector<size_t> OrderOf(LCID locale, size_t count, size_t letters, TextOf te
   std::iota(order.begin(), order.end(), size_t(0));
   const LetterKeys keys(locale, count, letters, textOf);
   std::wstring roomA, roomB;
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+  // Below zero, zero or above as the list's comparison puts entry a before, level with or
+  // after entry b, before the tie-break of code units.
+  auto compare = [&](size_t a, size_t b) {
+    const int byLetters = keys.Compare(a, b);
+    if (byLetters != 0) return byLetters;
+    const std::wstring& textA = textOf(a, roomA);
+    const std::wstring& textB = textOf(b, roomB);
+    if (textA == textB) return 0;
+    const int level =
+        ::CompareStringW(locale, NORM_IGNORECASE, textA.c_str(), -1, textB.c_str(), -1);
+    return level == CSTR_EQUAL ? 0 : level == CSTR_GREATER_THAN ? 1 : -1;
+  };
+  auto sortsBefore = [&](size_t a, size_t b) {
     const int byLetters = keys.Compare(a, b);
     if (byLetters != 0) return byLetters < 0;
     const std::wstring& textA = textOf(a, roomA);
     const std::wstring& textB = textOf(b, roomB);
     if (textA == textB) return false;
     return CompareTexts(locale, textA.c_str(), textB.c_str()) < 0;
-  });
+  };
+  // A list the program saved, or one in reverse, is in order already but for the tie-break
+  // of entries the comparison calls level: one look at each pair says so, where sorting would
+  // compare each entry many times, and only each run of level entries is sorted. Any other
+  // order meets its first pair out of order within a few entries.
+  auto inOrderBy = [&](int direction) {
+    for (size_t i = 1; i < count; ++i)
+      if (compare(order[i - 1], order[i]) * direction > 0) return false;
+    return true;
+  };
+  const bool ascending = inOrderBy(1);
+  if (ascending || inOrderBy(-1)) {
+    if (!ascending) std::reverse(order.begin(), order.end());
+    for (size_t begin = 0; begin < count;) {
+      size_t end = begin + 1;
+      while (end < count && compare(order[end - 1], order[end]) == 0) ++end;
+      if (end - begin > 1) std::sort(order.begin() + begin, order.begin() + end, sortsBefore);
+      begin = end;
+    }
+    return order;
+  }
+  std::sort(order.begin(), order.end(), sortsBefore);
   return order;
 }
 

@@ -21,6 +21,11 @@ SortedBlocks::SortedBlocks(const EntryBlocks& entries, const std::vector<size_t>
   count_ = order.size();
 }
 
+SortedBlocks::SortedBlocks(EntryBlocks&& inOrder) {
+  count_ = inOrder.Count();
+  blocks_ = inOrder.TakeBlocks();
+}
+
 char* SortedBlocks::Append(size_t size) { return RoomInBlocks(blocks_, size); }
 
 }  // namespace orvelle

@@ -18,6 +18,8 @@ class SortedBlocks {
   SortedBlocks(const std::vector<std::wstring>& entries, const std::vector<size_t>& order);
   // The same from texts kept as EntryBlocks keeps them, copied as they are kept.
   SortedBlocks(const EntryBlocks& entries, const std::vector<size_t>& order);
+  // Texts that came in the list's order already: their blocks are taken as they are.
+  explicit SortedBlocks(EntryBlocks&& inOrder);
 
   size_t Count() const { return count_; }
   // About what the texts take as UTF-16.

@@ -44,6 +44,27 @@ TEST_P(OrderOf, IsTheControlsWhateverOrderTheEntriesCameIn) {
   EXPECT_EQ(Sorted(expected), expected) << "already sorted";
 }
 
+// A list in order but for the tie-break, as another program may have sorted it: each run of
+// entries the control calls level stands the wrong way round, and so does the whole list.
+TEST_P(OrderOf, IsTheControlsWhenOnlyLevelEntriesStandTheOtherWayRound) {
+  Entries entries = GetParam().entries();
+  AddOneByOne(entries);
+  const Entries expected = NaiveInPlaylistOrder();
+  auto level = [&](const std::wstring& a, const std::wstring& b) {
+    return ::CompareStringW(Locale(), NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) == CSTR_EQUAL;
+  };
+  Entries levelSwapped = expected;
+  for (auto begin = levelSwapped.begin(); begin != levelSwapped.end();) {
+    auto end = begin + 1;
+    while (end != levelSwapped.end() && level(*(end - 1), *end)) ++end;
+    std::reverse(begin, end);
+    begin = end;
+  }
+  EXPECT_EQ(Sorted(levelSwapped), expected) << "level entries the other way round";
+  EXPECT_EQ(Sorted(Entries(levelSwapped.rbegin(), levelSwapped.rend())), expected)
+      << "the whole list in reverse";
+}
+
 INSTANTIATE_TEST_SUITE_P(Entries, OrderOf, ::testing::ValuesIn(test::HardEntryCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
