@@ -338,7 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReplaceCase{kSave, "notes.txt", IDNO, nullptr},
                       ReplaceCase{kSave, "notes.txt", IDYES, "C:\\new.mp3\r\n\r\n"},
                       ReplaceCase{kExport, "mix.m3u8", IDNO, nullptr},
-                      ReplaceCase{kExport, "mix.m3u8", IDYES, "C:\\new.mp3\r\n"}),
+                      // Named from the playlist's folder, as the dialog's first kind writes.
+                      ReplaceCase{kExport, "mix.m3u8", IDYES, "..\\new.mp3\r\n"}),
     NamedAfterParameter());
 
 // --- Open mp3.txt and Import *.m3u file add to the list -----------------------------------
