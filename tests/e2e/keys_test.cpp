@@ -27,7 +27,7 @@ const AcceleratorCase kAccelerators[] = {
     {kOpen, 'O', {"Open", "Text Document(*.txt)"}},
     {kSave, 'S', {"Save As", "Text Documents(*.txt)"}},
     {kImport, 'I', {"Open", "M3U Playlist (*.m3u;*.m3u8)"}},
-    {kExport, 'E', {"Save As", "M3U Playlist (*.m3u8)"}},
+    {kExport, 'E', {"Save As", "M3U8 playlist, paths relative to it (*.m3u8)"}},
 };
 
 // The file dialog the keys opened, cancelled; nothing else may be open then.
@@ -35,7 +35,10 @@ void ExpectFileDialog(const RunningOrvelle& app, const FileDialogShown& shown) {
   const FileDialogWindow dialog = WaitForFileDialog(app.Process());
   EXPECT_EQ(Owner(dialog.Handle()), app.Window());
   EXPECT_EQ(dialog.Title(), shown.title);
-  EXPECT_EQ(dialog.Filters(), std::vector<std::string>{shown.filter});
+  // Its first file type tells which command's dialog it is.
+  const std::vector<std::string> filters = dialog.Filters();
+  ASSERT_FALSE(filters.empty());
+  EXPECT_EQ(filters.front(), shown.filter);
   dialog.Cancel();
   app.Process().ExpectNoOtherDialog();
 }
