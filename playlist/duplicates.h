@@ -22,4 +22,20 @@ using UpperCase = std::function<void(Utf16Unit* text, size_t size)>;
 std::vector<size_t> DuplicateIndexes(const std::vector<Utf16>& entries, size_t keep,
                                      const UpperCase& upper);
 
+// Entries one after another in one text: entry i is text[starts[i], starts[i + 1]).
+struct JoinedEntries {
+  Utf16 text;
+  std::vector<size_t> starts{0};
+
+  size_t Count() const { return starts.size() - 1; }
+  void Add(Utf16View entry) {
+    text += entry;
+    starts.push_back(text.size());
+  }
+};
+
+// The same of entries kept in one text, which becomes the keys: a long list is read into it
+// with no allocation per entry.
+std::vector<size_t> DuplicateIndexes(JoinedEntries entries, size_t keep, const UpperCase& upper);
+
 }  // namespace orvelle

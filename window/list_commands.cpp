@@ -1,6 +1,7 @@
 #include "list_commands.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/file_names.h"
@@ -16,8 +17,9 @@ namespace orvelle {
 
 size_t RemoveDuplicateEntries(const PlaylistBox& playlist) {
   const int selected = playlist.Selected();
+  JoinedEntries entries = playlist.EntriesJoined();
   const std::vector<size_t> duplicates = DuplicateIndexes(
-      playlist.Entries(), selected == LB_ERR ? SIZE_MAX : size_t(selected), UpperCaseFileName);
+      std::move(entries), selected == LB_ERR ? SIZE_MAX : size_t(selected), UpperCaseFileName);
   playlist.RemoveAll(duplicates);
   return duplicates.size();
 }

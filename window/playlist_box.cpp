@@ -57,6 +57,25 @@ std::vector<std::wstring> PlaylistBox::Entries() const {
   return entries;
 }
 
+JoinedEntries PlaylistBox::EntriesJoined() const {
+  const int count = list_.GetCount();
+  JoinedEntries joined;
+  joined.starts.reserve(size_t(std::max(count, 0)) + 1);
+  // As FileBytes reads them: one message an entry where the list knows its longest entry.
+  const size_t longest = size_t(list_.SendMessage(kLongestEntryMessage));
+  std::wstring entry(longest + 1, L'\0');
+  for (int i = 0; i < count; ++i) {
+    if (longest == 0) {
+      list_.GetText(i, entry);
+      joined.Add(entry);
+      continue;
+    }
+    const LRESULT copied = list_.SendMessage(LB_GETTEXT, WPARAM(i), LPARAM(entry.data()));
+    joined.Add(std::wstring_view(entry.data(), copied > 0 ? size_t(copied) : 0));
+  }
+  return joined;
+}
+
 void PlaylistBox::RemoveSelected() const {
   const int selected = list_.GetCurSel();
   if (selected != LB_ERR) Remove(selected);

@@ -6,6 +6,7 @@
 
 #include "entry_blocks.h"
 #include "framework/list_box.h"
+#include "playlist/duplicates.h"
 
 namespace orvelle {
 
@@ -22,6 +23,8 @@ class PlaylistBox {
   void AddAll(EntryBlocks entries) const;
   // Every entry, in the list's order.
   std::vector<std::wstring> Entries() const;
+  // The same in one text, each entry read in one message into a reused buffer.
+  JoinedEntries EntriesJoined() const;
   // The list as a text playlist file (see TextPlaylistWriter), each entry read once straight
   // into the file's text.
   std::string FileBytes() const;
