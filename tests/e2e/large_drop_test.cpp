@@ -194,7 +194,11 @@ TEST_F(LargeDropBusy, CommandsThatChangeTheListAreRefusedWithAWordWhy) {
     EXPECT_EQ(app_.Shown(), before) << attempt.what;
   }
   // Saving reads the list: it goes on meanwhile, with the list as it is.
+  ASSERT_TRUE(Exists(progress)) << "the walk ended before the save";
   EXPECT_EQ(SaveAndRead(app_, app_.File("saved.txt")), TextPlaylistBytes(before.entries));
+  // On a very busy machine the walk may end meanwhile and add its tracks; Cancel while it still
+  // runs adds nothing (the stopping ways are tried one by one in LargeDropStopped).
+  if (!Exists(progress)) return;
   Click(progress, IDCANCEL);
   WaitUntilGone(progress, "the progress window after Cancel");
   EXPECT_EQ(app_.Shown(), before);
