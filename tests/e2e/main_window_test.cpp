@@ -151,6 +151,8 @@ class MainWindowTest : public ::testing::Test {
     EXPECT_TRUE(IsShown(main_));
   }
 
+  // The window starts at its template's place, whatever an earlier test's copy kept.
+  NoKeptWindowPlace noKeptPlace_;
   test::TemporaryFolder folder_;
   std::string exe_;
   Program program_;

@@ -57,4 +57,18 @@ void DeleteRegistryTree(HKEY root, const std::string& key) {
     Fail("cannot remove the registry key " + key + ": error " + std::to_string(status));
 }
 
+namespace {
+const wchar_t kSettingsKey[] = L"Software\\Orvelle";
+const wchar_t kWindowValue[] = L"Window";
+}  // namespace
+
+NoKeptWindowPlace::NoKeptWindowPlace() {
+  DeleteRegistryValue(HKEY_CURRENT_USER, test::Utf8(kSettingsKey), test::Utf8(kWindowValue));
+}
+
+// A destructor must not throw: whatever is left is gone at the next one's start.
+NoKeptWindowPlace::~NoKeptWindowPlace() {
+  ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, kWindowValue);
+}
+
 }  // namespace orvelle::e2e

@@ -20,4 +20,15 @@ void DeleteRegistryValue(HKEY root, const std::string& key, const std::string& v
 // Removes the key with everything below it; nothing when it is missing.
 void DeleteRegistryTree(HKEY root, const std::string& key);
 
+// Orvelle's kept window place (HKEY_CURRENT_USER\Software\Orvelle, value Window) removed now
+// and again when this goes: a copy started meanwhile comes up at its template's size and place,
+// and no later test starts where this one's copy ended.
+class NoKeptWindowPlace {
+ public:
+  NoKeptWindowPlace();
+  ~NoKeptWindowPlace();
+  NoKeptWindowPlace(const NoKeptWindowPlace&) = delete;
+  NoKeptWindowPlace& operator=(const NoKeptWindowPlace&) = delete;
+};
+
 }  // namespace orvelle::e2e

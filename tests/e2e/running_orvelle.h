@@ -130,6 +130,8 @@ class RunningOrvelle {
   void Load(const Entries& entries) const;
 
  private:
+  // Each copy starts at the template's place, whatever an earlier test's copy kept.
+  NoKeptWindowPlace noKeptPlace_;
   test::TemporaryFolder folder_;
   std::string folderPath_;
   Program program_;

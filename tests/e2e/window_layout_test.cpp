@@ -33,13 +33,6 @@ RECT WindowRect(HWND window) {
 int Width(const RECT& rect) { return rect.right - rect.left; }
 int Height(const RECT& rect) { return rect.bottom - rect.top; }
 
-// The place kept from an earlier run is gone before the test and after it, whatever the test
-// left, so that no other test starts where this one ended.
-struct NoKeptPlace {
-  NoKeptPlace() { DeleteRegistryValue(HKEY_CURRENT_USER, kSettingsKey, kWindowValue); }
-  ~NoKeptPlace() { DeleteRegistryValue(HKEY_CURRENT_USER, kSettingsKey, kWindowValue); }
-};
-
 // A copy of Orvelle started in a folder of its own, ended as a user ends it.
 struct Started {
   explicit Started(const test::TemporaryFolder& folder)
@@ -119,7 +112,7 @@ void ExpectLaidOutFor(HWND main, const std::vector<RECT>& atStart, const RECT& s
 
 class WindowLayoutTest : public ::testing::Test {
  protected:
-  NoKeptPlace noKeptPlace_;
+  NoKeptWindowPlace noKeptPlace_;
   test::TemporaryFolder folder_;
 };
 
