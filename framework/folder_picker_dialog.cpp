@@ -2,6 +2,8 @@
 
 #include <shobjidl.h>
 
+#include <memory>
+
 #include "com_ref.h"
 #include "modal_ui.h"
 
@@ -24,7 +26,8 @@ INT_PTR CFolderPickerDialog::DoModal() {
   if (FAILED(dialog->GetResult(chosen.Put()))) return IDCANCEL;
   wchar_t* path = nullptr;
   if (FAILED(chosen->GetDisplayName(SIGDN_FILESYSPATH, &path)) || !path) return IDCANCEL;
-  m_pathName = path;
-  ::CoTaskMemFree(path);
+  // The path's memory is the dialog's to free, whatever happens to the copy.
+  const std::unique_ptr<wchar_t, decltype(&::CoTaskMemFree)> owned(path, &::CoTaskMemFree);
+  m_pathName = owned.get();
   return IDOK;
 }
