@@ -68,11 +68,28 @@ start_xvfb() {
   export DISPLAY=:$number
 }
 
+# require_runnable_wine: stops with the reason when Wine cannot start a program here. Wine's
+# own programs are 32-bit x86, as Orvelle.exe is: a kernel that runs no 32-bit code (IA-32
+# emulation off) refuses them with no more than "Exec format error".
+require_runnable_wine() {
+  local said
+  if said=$(wine --version 2>&1); then return 0; fi
+  if printf '%s' "$said" | grep -q 'Exec format error'; then
+    echo "Wine cannot run on this machine: its kernel does not run 32-bit x86 programs (IA-32" >&2
+    echo "emulation is off), and Wine's programs and Orvelle.exe are 32-bit. The build works;" >&2
+    echo "running and testing it need a machine that runs 32-bit x86 code (ia32_emulation=on)." >&2
+  else
+    echo "Wine does not start: $said" >&2
+  fi
+  exit 1
+}
+
 # boot_test_prefix LOG: starts the persistent wineserver of $WINEPREFIX and boots the prefix,
 # making it first when it is new, then sets it up as every test prefix is. What wineboot says
 # goes to LOG.
 boot_test_prefix() {
   local log=$1
+  require_runnable_wine
   # The persistent server comes first: one left over from wineboot would refuse it.
   mkdir -p "$WINEPREFIX"
   wineserver -p </dev/null >/dev/null 2>&1

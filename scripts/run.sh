@@ -12,6 +12,7 @@ build_windows_target "$build" Orvelle
 exe=$build/app/Orvelle.exe
 
 wine_environment "$build/wineprefix"
+require_runnable_wine
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   echo "Starting $exe on display $DISPLAY"
   exec wine "$exe"
