@@ -12,8 +12,8 @@ build_windows_target "$build" Orvelle
 exe=$build/app/Orvelle.exe
 
 wine_environment "$build/wineprefix"
-require_runnable_wine
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  require_runnable_wine  # the private session below checks it as it boots the prefix
   echo "Starting $exe on display $DISPLAY"
   exec wine "$exe"
 fi
