@@ -2,10 +2,9 @@
 
 #include <shobjidl.h>
 
-#include <memory>
-
 #include "com_ref.h"
 #include "modal_ui.h"
+#include "platform/unique_handle.h"
 
 CFolderPickerDialog::CFolderPickerDialog(const wchar_t* title, CWnd* parent)
     : m_title(title ? title : L""), m_pParent(parent) {}
@@ -24,10 +23,8 @@ INT_PTR CFolderPickerDialog::DoModal() {
   if (FAILED(dialog->Show(m_pParent ? m_pParent->m_hWnd : nullptr))) return IDCANCEL;
   afx::ComRef<IShellItem> chosen;
   if (FAILED(dialog->GetResult(chosen.Put()))) return IDCANCEL;
-  wchar_t* path = nullptr;
-  if (FAILED(chosen->GetDisplayName(SIGDN_FILESYSPATH, &path)) || !path) return IDCANCEL;
-  // The path's memory is the dialog's to free, whatever happens to the copy.
-  const std::unique_ptr<wchar_t, decltype(&::CoTaskMemFree)> owned(path, &::CoTaskMemFree);
-  m_pathName = owned.get();
+  afx::UniqueTaskText path;
+  if (FAILED(chosen->GetDisplayName(SIGDN_FILESYSPATH, path.Put())) || !path) return IDCANCEL;
+  m_pathName = path.Get();
   return IDOK;
 }

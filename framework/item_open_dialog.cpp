@@ -1,17 +1,11 @@
 #include "item_open_dialog.h"
 
-#include <memory>
-
 #include "com_ref.h"
 #include "modal_ui.h"
+#include "platform/unique_handle.h"
 
 namespace afx {
 namespace {
-
-struct TaskMemoryFree {
-  void operator()(wchar_t* text) const { ::CoTaskMemFree(text); }
-};
-using TaskMemoryText = std::unique_ptr<wchar_t, TaskMemoryFree>;
 
 // Everything the dialog is told before it shows; false when it takes something not.
 bool Prepare(IFileOpenDialog& dialog, const std::vector<FileType>& types,
@@ -39,12 +33,11 @@ bool TakePaths(IFileOpenDialog& dialog, std::vector<std::wstring>& paths) {
   paths.reserve(count);
   for (DWORD index = 0; index < count; ++index) {
     ComRef<IShellItem> item;
-    wchar_t* path = nullptr;
+    UniqueTaskText path;
     if (FAILED(items->GetItemAt(index, item.Put())) ||
-        FAILED(item->GetDisplayName(SIGDN_FILESYSPATH, &path)))
+        FAILED(item->GetDisplayName(SIGDN_FILESYSPATH, path.Put())) || !path)
       return false;
-    const TaskMemoryText owned(path);
-    paths.emplace_back(owned.get());
+    paths.emplace_back(path.Get());
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "full_path.h"
+#include "unique_handle.h"
 #include "playlist/file_kinds.h"
 
 namespace orvelle {
@@ -62,12 +63,9 @@ bool IsProgramFile(const std::wstring& path) {
 }
 
 std::optional<std::wstring> KnownFolder(REFKNOWNFOLDERID id) {
-  wchar_t* path = nullptr;
-  const HRESULT result = ::SHGetKnownFolderPath(id, 0, nullptr, &path);
-  std::optional<std::wstring> folder;
-  if (SUCCEEDED(result) && path) folder = path;
-  ::CoTaskMemFree(path);
-  return folder;
+  afx::UniqueTaskText path;
+  if (FAILED(::SHGetKnownFolderPath(id, 0, nullptr, path.Put())) || !path) return std::nullopt;
+  return std::wstring(path.Get());
 }
 
 std::optional<std::wstring> EnvironmentFolder(const wchar_t* name) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <windows.h>
+#include <objbase.h>
 #include <shellapi.h>
 
 #include <utility>
@@ -72,5 +73,7 @@ using UniqueDrop = UniqueHandle<NullWhenNone<HDROP, ::DragFinish>>;
 // An icon made for one size (LoadImage without LR_SHARED, LoadIconWithScaleDown).
 using UniqueIcon = UniqueHandle<NullWhenNone<HICON, ::DestroyIcon>>;
 using UniqueHook = UniqueHandle<NullWhenNone<HHOOK, ::UnhookWindowsHookEx>>;
+// Text the shell allocates for its caller (GetDisplayName, SHGetKnownFolderPath).
+using UniqueTaskText = UniqueHandle<NullWhenNone<wchar_t*, ::CoTaskMemFree>>;
 
 }  // namespace afx
