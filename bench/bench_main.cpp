@@ -754,14 +754,17 @@ class Benchmark {
     // The rows whose peak working set is measured, as at the largest size.
     Measured("open into the empty list", n, "random", open.Median());
     Measured("save", n, "", save.Median());
-    auto growth = [&](const std::string& name, double at, double atBase) {
+    auto growth = [&](const std::string& name, double at, double atBase, double limit) {
       rows_.emplace_back("growth of " + name + " " + pair, n, "", at, "itself at a tenth", atBase,
-                         12);
+                         limit);
     };
-    growth("open", open.Median(), openRandom_.back());
-    growth("import", import.Median(), imports_.back());
-    growth("save", save.Median(), saves_.back());
-    growth("clear", clear.Median(), clears_.back());
+    // Opening and importing end in the list box taking every entry: where the list box by
+    // itself grows faster than 12 per tenfold, they may grow as fast as it, and no faster.
+    const double listBoxGrowth = std::max(12.0, alone / aloneBase);
+    growth("open", open.Median(), openRandom_.back(), listBoxGrowth);
+    growth("import", import.Median(), imports_.back(), listBoxGrowth);
+    growth("save", save.Median(), saves_.back(), 12);
+    growth("clear", clear.Median(), clears_.back(), 12);
     rows_.emplace_back("growth of B-lb alone " + pair, n, "", alone, "itself at a tenth",
                        aloneBase);
   }

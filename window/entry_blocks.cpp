@@ -80,10 +80,22 @@ size_t EntryBlocks::Decode(const char* at, std::wstring& text) {
 void EntryBlocks::Add(std::wstring_view text) {
   text = UpToNul(text);
   const bool narrow = IsNarrow(text);
+  const size_t blocks = blocks_.size();
   char* at = RoomInBlocks(blocks_, SizeOf(text, narrow));
+  if (blocks_.size() != blocks) firsts_.push_back(starts_.size());
   EncodeAs(text, narrow, at);
   starts_.push_back(at);
   units_ += text.size();
+}
+
+size_t EntryBlocks::Bytes() const {
+  size_t bytes = 0;
+  for (const std::string& block : blocks_) bytes += block.size();
+  return bytes;
+}
+
+size_t EntryBlocks::BlockOf(size_t index) const {
+  return size_t(std::upper_bound(firsts_.begin(), firsts_.end(), index) - firsts_.begin()) - 1;
 }
 
 std::string_view EntryBlocks::Encoded(size_t index) const {

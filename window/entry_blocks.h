@@ -25,19 +25,25 @@ class EntryBlocks {
   void Add(std::wstring_view text);
   void Swap(EntryBlocks& other) noexcept {
     blocks_.swap(other.blocks_);
+    firsts_.swap(other.firsts_);
     starts_.swap(other.starts_);
     std::swap(units_, other.units_);
-  }
-  // The blocks, the texts one after the other in the order they came; this is left empty.
-  std::vector<std::string> TakeBlocks() {
-    std::vector<std::string> taken;
-    taken.swap(blocks_);
-    EntryBlocks().Swap(*this);
-    return taken;
   }
   size_t Count() const { return starts_.size(); }
   // The UTF-16 units of all the texts together.
   size_t Units() const { return units_; }
+  // The bytes the texts take, as they are kept.
+  size_t Bytes() const;
+
+  // The texts come one after the other: block k holds those from the index its first text
+  // has up to the next block's first.
+  size_t BlockCount() const { return blocks_.size(); }
+  size_t BlockOf(size_t index) const;
+  size_t TextsIn(size_t block) const {
+    return (block + 1 < firsts_.size() ? firsts_[block + 1] : starts_.size()) - firsts_[block];
+  }
+  // Frees the block's memory; its texts cannot be read any more.
+  void Release(size_t block) { std::string().swap(blocks_[block]); }
   // The text at the index into `text`, whose room is reused.
   void Read(size_t index, std::wstring& text) const { Decode(starts_[index], text); }
 
@@ -54,6 +60,7 @@ class EntryBlocks {
   static void EncodeAs(std::wstring_view text, bool narrow, char* at);
 
   std::vector<std::string> blocks_;
+  std::vector<size_t> firsts_;  // the index of each block's first text
   std::vector<const char*> starts_;
   size_t units_ = 0;
 };

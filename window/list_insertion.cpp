@@ -76,14 +76,6 @@ SortedBlocks InListOrder(LCID locale, std::vector<std::wstring> entries) {
   return SortedBlocks(entries, ListOrder(locale, entries));
 }
 
-// The entries in the list's order; the copy in the order they came goes first. Entries that
-// came in that order already, as from a list the program saved, are not copied at all.
-SortedBlocks InListOrder(EntryBlocks entries, const std::vector<size_t>& order) {
-  for (size_t i = 0; i < order.size(); ++i)
-    if (order[i] != i) return SortedBlocks(entries, order);
-  return SortedBlocks(std::move(entries));
-}
-
 // Puts each new entry at its place among those the list holds, which move up to make room.
 void InsertAmong(const CListBox& list, LCID locale, SortedBlocks& sorted) {
   Places places(list, locale);
@@ -228,8 +220,8 @@ void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries) {
 void InsertAllInOrder(const CListBox& list, EntryBlocks entries) {
   if (entries.Count() == 0) return;
   const LCID locale = LCID(list.SendMessage(LB_GETLOCALE));
-  const std::vector<size_t> order = ListOrder(locale, entries);
-  SortedBlocks sorted = InListOrder(std::move(entries), order);
+  std::vector<size_t> order = ListOrder(locale, entries);
+  SortedBlocks sorted(std::move(entries), std::move(order));
   InsertSorted(list, locale, sorted);
 }
 

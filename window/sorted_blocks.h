@@ -16,15 +16,16 @@ namespace orvelle {
 class SortedBlocks {
  public:
   SortedBlocks(const std::vector<std::wstring>& entries, const std::vector<size_t>& order);
-  // The same from texts kept as EntryBlocks keeps them, copied as they are kept.
-  SortedBlocks(const EntryBlocks& entries, const std::vector<size_t>& order);
-  // Texts that came in the list's order already: their blocks are taken as they are.
-  explicit SortedBlocks(EntryBlocks&& inOrder);
+  // Texts kept as EntryBlocks keeps them, to be given in `order`. An order that goes through
+  // their blocks one after the other, either way, as a list the program saved does or its
+  // reverse, frees each block as it goes: the texts are given from where they are. Any other
+  // would hold every block to the end, and is copied in order first.
+  SortedBlocks(EntryBlocks&& entries, std::vector<size_t> order);
 
   size_t Count() const { return count_; }
   // About what the texts take as UTF-16.
   size_t Utf16Bytes() const {
-    size_t bytes = 0;
+    size_t bytes = 2 * kept_.Bytes();
     for (const std::string& block : blocks_) bytes += 2 * block.size();
     return bytes;
   }
@@ -34,6 +35,18 @@ class SortedBlocks {
   template <class Take>
   void GiveAway(Take take) {
     std::wstring text;
+    if (!order_.empty()) {
+      std::vector<size_t> left(kept_.BlockCount());
+      for (size_t block = 0; block < left.size(); ++block) left[block] = kept_.TextsIn(block);
+      for (size_t index : order_) {
+        kept_.Read(index, text);
+        take(text.c_str());
+        const size_t block = kept_.BlockOf(index);
+        if (--left[block] == 0) kept_.Release(block);
+      }
+      EntryBlocks().Swap(kept_);
+      std::vector<size_t>().swap(order_);
+    }
     for (std::string& block : blocks_) {
       for (size_t at = 0; at < block.size();) {
         at += EntryBlocks::Decode(block.data() + at, text);
@@ -47,7 +60,9 @@ class SortedBlocks {
   // Room for a text of this many bytes, as EntryBlocks keeps it.
   char* Append(size_t size);
 
-  std::vector<std::string> blocks_;
+  std::vector<std::string> blocks_;  // the texts copied in order,
+  EntryBlocks kept_;                 // or as they came,
+  std::vector<size_t> order_;        // with the order to give them in
   size_t count_ = 0;
 };
 

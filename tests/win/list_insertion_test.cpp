@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include "platform/m3u_import.h"
 #include "playlist_test_bed.h"
@@ -20,6 +21,13 @@ using test::MixedPaths;
 using test::Utf8;
 
 constexpr char kUtf8Mark[] = "\xef\xbb\xbf";
+
+// A text playlist of the entries; they are in several scripts, so the file is UTF-8.
+void WriteTextPlaylist(const std::wstring& file, const Entries& entries) {
+  std::string bytes = kUtf8Mark;
+  for (const std::wstring& entry : entries) bytes += Utf8(entry) + "\r\n";
+  test::WriteBytes(file, bytes + "\r\n");
+}
 
 // The playlist's list and, beside it, one that is filled one LB_ADDSTRING at a time.
 class BulkOrder : public test::PlaylistTestBed {};
@@ -59,11 +67,8 @@ class BulkWay : public BulkOrder, public ::testing::WithParamInterface<WayCase> 
         for (const std::wstring& entry : entries) playlist_.Add(entry);
         return entries;
       case Way::kOpenTextFile: {
-        // The entries are in several scripts: the file is UTF-8.
-        std::string bytes = kUtf8Mark;
-        for (const std::wstring& entry : entries) bytes += Utf8(entry) + "\r\n";
         const std::wstring file = folder_.File(L"list.txt");
-        test::WriteBytes(file, bytes + "\r\n");
+        WriteTextPlaylist(file, entries);
         EXPECT_TRUE(OpenTextPlaylist(playlist_, file));
         return entries;
       }
@@ -162,6 +167,26 @@ TEST_F(BulkOrder, GivesOneListWhateverTheOrderAndWayTheEntriesCameIn) {
   playlist_.Clear();
   playlist_.AddAll(expected);
   EXPECT_EQ(playlist_.Entries(), expected) << "already sorted";
+}
+
+// Megabytes of entries, kept in several blocks while they are opened, with entries the
+// control calls level on either side of the blocks' boundaries: a saved list and its reverse
+// are given from where they are, a shuffled one is copied in order first.
+TEST_F(BulkOrder, AFileOfManyMegabytesOpensToOneListAsSavedReversedOrShuffled) {
+  playlist_.AddAll(MixedPaths(60000, 41));
+  const Entries expected = playlist_.Entries();
+  Entries shuffled = expected;
+  std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(43));
+  const std::pair<const char*, Entries> orders[] = {
+      {"as saved", expected}, {"reversed", Entries(expected.rbegin(), expected.rend())},
+      {"shuffled", shuffled}};
+  const std::wstring file = folder_.File(L"list.txt");
+  for (const auto& [order, entries] : orders) {
+    WriteTextPlaylist(file, entries);
+    playlist_.Clear();
+    ASSERT_TRUE(OpenTextPlaylist(playlist_, file)) << order;
+    EXPECT_EQ(playlist_.Entries(), expected) << order;
+  }
 }
 
 class HardEntries : public BulkOrder,
