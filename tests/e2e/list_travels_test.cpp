@@ -132,12 +132,22 @@ constexpr int kProgressCount = 1040;
 
 // The progress window of the window's long work, once it shows.
 HWND ShownProgressWindow(RunningOrvelle& app) {
-  return WaitFor("the progress window to show", [&]() -> HWND {
-    for (HWND window : app.Process().TopLevelWindows())
-      if (Owner(window) == app.Window() && FindControl(window, kProgressCount) && IsShown(window))
-        return window;
-    return nullptr;
-  });
+  try {
+    return WaitFor("the progress window to show", [&]() -> HWND {
+      for (HWND window : app.Process().TopLevelWindows())
+        if (Owner(window) == app.Window() && FindControl(window, kProgressCount) && IsShown(window))
+          return window;
+      return nullptr;
+    });
+  } catch (const DriverFailure& timedOut) {
+    // What shows instead says why: the dialog that should have started the work, or its answer.
+    try {
+      app.Process().ExpectNoOtherDialog(Duration{0});
+    } catch (const DriverFailure& instead) {
+      Fail(std::string(timedOut.what()) + "; " + instead.what());
+    }
+    throw;
+  }
 }
 
 // Presses Cancel in the progress window once it shows, with this caption; then the window
