@@ -34,9 +34,9 @@ constexpr Duration kAnswerBound{2000};
 
 class LargeDrop : public ::testing::Test {
  protected:
-  // 24,000 tracks in 400 albums by default: a walk that takes a while under Wine.
-  explicit LargeDrop(int albums = 400, int tracksPerAlbum = 60)
-      : tree_(test::FromUtf8(app_.File("Collection")), albums, tracksPerAlbum) {}
+  LargeDrop()
+      : tree_(test::FromUtf8(app_.File("Collection")), test::kLongWalkAlbums,
+              test::kLongWalkTracksPerAlbum) {}
 
   std::string Top() const { return test::Utf8(tree_.Top()); }
   std::string EmptyFile(const std::string& name) const {
@@ -136,12 +136,7 @@ struct StopWay {
 };
 std::ostream& operator<<(std::ostream& out, const StopWay& way) { return out << way.name; }
 
-// The larger tree of LargeDropBusy: the walk must still run when the progress window shows,
-// however fast the machine lists folders.
-class LargeDropStopped : public LargeDrop, public ::testing::WithParamInterface<StopWay> {
- protected:
-  LargeDropStopped() : LargeDrop(1000, 60) {}
-};
+class LargeDropStopped : public LargeDrop, public ::testing::WithParamInterface<StopWay> {};
 
 TEST_P(LargeDropStopped, AddsNothingAndTheWindowTakesTheNextDrop) {
   app_.Load({"C:\\Music\\kept.mp3", "Z:\\last.mp3"});
@@ -163,11 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, LargeDropStopped,
                                            StopWay{"Closed", [](HWND p) { CloseFromTitleBar(p); }}),
                          NamedAfterParameter());
 
-// A larger tree: every command below must still find the walk running.
-class LargeDropBusy : public LargeDrop {
- protected:
-  LargeDropBusy() : LargeDrop(1000, 60) {}
-};
+// Every command below must still find the walk running.
+class LargeDropBusy : public LargeDrop {};
 
 TEST_F(LargeDropBusy, CommandsThatChangeTheListAreRefusedWithAWordWhy) {
   app_.Load({"C:\\Music\\kept.mp3"});
@@ -212,10 +204,7 @@ struct QuitWay {
 };
 std::ostream& operator<<(std::ostream& out, const QuitWay& way) { return out << way.name; }
 
-class LargeDropQuit : public LargeDrop, public ::testing::WithParamInterface<QuitWay> {
- protected:
-  LargeDropQuit() : LargeDrop(1000, 60) {}
-};
+class LargeDropQuit : public LargeDrop, public ::testing::WithParamInterface<QuitWay> {};
 
 TEST_P(LargeDropQuit, EndsTheProgramCleanly) {
   ShownProgress();

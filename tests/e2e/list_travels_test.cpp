@@ -258,7 +258,8 @@ TEST_F(ListTravels, FindMovedCancelledInItsDialogChangesNothing) {
 }
 
 TEST_F(ListTravels, CancelInTheMiddleOfFindMovedLeavesTheListAsItWas) {
-  const test::LargeMusicTree tree(test::FromUtf8(app_.File("Collection")), 400, 60);
+  const test::LargeMusicTree tree(test::FromUtf8(app_.File("Collection")), test::kLongWalkAlbums,
+                                  test::kLongWalkTracksPerAlbum);
   app_.Load({app_.File("t1.mp3"), app_.File("gone.mp3")});
   const ListState before = app_.Shown();
 

@@ -7,6 +7,11 @@
 
 namespace orvelle::test {
 
+// Enough tracks that walking them still runs when a progress window shows, half a second in,
+// however fast the machine lists folders: 1,000 albums of 60.
+inline constexpr int kLongWalkAlbums = 1000;
+inline constexpr int kLongWalkTracksPerAlbum = 60;
+
 class LargeMusicTree {
  public:
   // At `top` (a Windows path, not there yet): folders "Album 1" ... "Album <albums>", each
