@@ -631,10 +631,16 @@ TEST_F(MainWindowTest, MinimizesAndRestoresThroughTheSystemCommands) {
   const Image banner_before = CaptureScreen(banner);
   ChooseSystemCommand(main_, SC_MINIMIZE);
   // Wine marks the window iconic a moment before it takes its client area away: wait for both.
-  WaitFor("the window to be minimized with no client area", [&] {
+  try {
+    WaitFor("the window to be minimized with no client area", [&] {
+      const RECT client = ClientRect(main_);
+      return ::IsIconic(main_) && ::IsRectEmpty(&client);
+    });
+  } catch (const DriverFailure& failure) {
     const RECT client = ClientRect(main_);
-    return ::IsIconic(main_) && ::IsRectEmpty(&client);
-  });
+    FAIL() << failure.what() << ": " << (::IsIconic(main_) ? "iconic" : "not iconic")
+           << ", client area " << client.right - client.left << " x " << client.bottom - client.top;
+  }
   const WindowIcons icons = IconsOf(main_, kAppIcon);
   EXPECT_EQ(icons.drag, icons.resource);
 
