@@ -760,9 +760,9 @@ class Benchmark {
     };
     // Opening and importing end in the list box taking every entry: where the list box by
     // itself grows faster than 12 per tenfold, they may grow as fast as it, and no faster.
-    const double listBoxGrowth = std::max(12.0, alone / aloneBase);
-    growth("open", open.Median(), openRandom_.back(), listBoxGrowth);
-    growth("import", import.Median(), imports_.back(), listBoxGrowth);
+    const double fillingLimit = std::max(12.0, alone / aloneBase);
+    growth("open", open.Median(), openRandom_.back(), fillingLimit);
+    growth("import", import.Median(), imports_.back(), fillingLimit);
     growth("save", save.Median(), saves_.back(), 12);
     growth("clear", clear.Median(), clears_.back(), 12);
     rows_.emplace_back("growth of B-lb alone " + pair, n, "", alone, "itself at a tenth",

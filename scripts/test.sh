@@ -23,7 +23,7 @@ cmake --build "$builds/win" -j "$jobs"
 
 start_wine_session "$builds/win"
 # A test that hangs to its limit runs once more: now and then a Wine process stalls for good
-# (seen twice in many runs, both in the order tests, the second at the exit of a process whose
-# test had passed; never in 300 runs of that test alone). Only a hang is run again; a failure
-# fails.
+# (seen three times in many runs, all in the order tests, the last two at the exit of a process
+# whose test had passed; never in 300 runs of that test alone). Only a hang is run again; a
+# failure fails.
 ctest --test-dir "$builds/win" --output-on-failure --timeout 300 -j "$jobs" --repeat after-timeout:2 "${labels[@]}"

@@ -29,6 +29,12 @@ char* RoomInBlocks(std::vector<std::string>& blocks, size_t size) {
   return &block[start];
 }
 
+size_t BytesIn(const std::vector<std::string>& blocks) {
+  size_t bytes = 0;
+  for (const std::string& block : blocks) bytes += block.size();
+  return bytes;
+}
+
 EntryBlocks::EntryBlocks(const std::vector<std::wstring>& entries) {
   starts_.reserve(entries.size());
   for (const std::wstring& entry : entries) Add(entry);
@@ -86,12 +92,6 @@ void EntryBlocks::Add(std::wstring_view text) {
   EncodeAs(text, narrow, at);
   starts_.push_back(at);
   units_ += text.size();
-}
-
-size_t EntryBlocks::Bytes() const {
-  size_t bytes = 0;
-  for (const std::string& block : blocks_) bytes += block.size();
-  return bytes;
 }
 
 size_t EntryBlocks::BlockOf(size_t index) const {

@@ -12,6 +12,8 @@ namespace orvelle {
 // Room for `size` bytes at the end of the last of the blocks, or of a new one of about a
 // megabyte: no block ever grows past its room, so what is in it stays where it is.
 char* RoomInBlocks(std::vector<std::string>& blocks, size_t size);
+// The bytes that the blocks hold together.
+size_t BytesIn(const std::vector<std::string>& blocks);
 
 // Texts in blocks of about a megabyte, one after the other, each readable by its index: no
 // text is a string of its own. A text whose characters are all below U+0100, as most paths'
@@ -33,7 +35,7 @@ class EntryBlocks {
   // The UTF-16 units of all the texts together.
   size_t Units() const { return units_; }
   // The bytes the texts take, as they are kept.
-  size_t Bytes() const;
+  size_t Bytes() const { return BytesIn(blocks_); }
 
   // The texts come one after the other: block k holds those from the index its first text
   // has up to the next block's first.

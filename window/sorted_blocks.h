@@ -24,11 +24,7 @@ class SortedBlocks {
 
   size_t Count() const { return count_; }
   // About what the texts take as UTF-16.
-  size_t Utf16Bytes() const {
-    size_t bytes = 2 * kept_.Bytes();
-    for (const std::string& block : blocks_) bytes += 2 * block.size();
-    return bytes;
-  }
+  size_t Utf16Bytes() const { return 2 * (kept_.Bytes() + BytesIn(blocks_)); }
 
   // Each text in turn, up to its first NUL; each block is freed once its texts have been
   // given. A text is valid only during its call.
