@@ -12,8 +12,8 @@
 #include "framework/ole_object_factory.h"
 #include "orvelle_h.h"
 #include "playlist/outcome.h"
-#include "window/orvelle_dlg.h"
-#include "window/playlist_box.h"
+#include "window/main/orvelle_dlg.h"
+#include "window/list/playlist_box.h"
 
 class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvelleApplication> {
  public:

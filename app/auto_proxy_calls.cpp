@@ -7,15 +7,16 @@
 #include "bstr_text.h"
 #include "framework/com_error.h"
 #include "framework/modal_ui.h"
+#include "framework/wait_cursor.h"
 #include "framework/text_enumerator.h"
 #include "platform/player_launch.h"
 #include "platform/system_error.h"
 #include "playlist/player_command.h"
-#include "window/drop_contents.h"
-#include "window/list_commands.h"
-#include "window/playlist_files.h"
-#include "window/user_messages.h"
-#include "window/within_memory.h"
+#include "window/commands/drop_contents.h"
+#include "window/commands/list_commands.h"
+#include "window/commands/playlist_files.h"
+#include "window/main/user_messages.h"
+#include "platform/within_memory.h"
 
 using orvelle::Outcome;
 using orvelle::PlaylistBox;
@@ -66,7 +67,10 @@ HRESULT COrvelleDlgAutoProxy::OnFile(BSTR path, FileCommand command, FailureMess
     // The system would read the path only up to a NUL character: another file.
     const Outcome outcome = file.find(L'\0') != std::wstring::npos
                                 ? orvelle::SystemFailure(ERROR_INVALID_NAME)
-                                : orvelle::WithinMemory([&] { return command(playlist, file); });
+                                : orvelle::WithinMemory([&] {
+                                    CWaitCursor wait;
+                                    return command(playlist, file);
+                                  });
     return outcome ? S_OK : Failed(outcome, message(file, outcome));
   }, changes);
 }
@@ -206,9 +210,8 @@ HRESULT COrvelleDlgAutoProxy::PlayAll(LONG fromIndex) {
   return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
     if (fromIndex != 0 && !NamesEntry(playlist, fromIndex)) return NoSuchEntry(playlist, fromIndex);
     if (playlist.Count() == 0) return S_OK;
-    Outcome outcome;
-    const std::wstring message = orvelle::PlayAllFrom(playlist, int(fromIndex) - 1, outcome);
-    return outcome ? S_OK : Failed(outcome, message);
+    const orvelle::PlayAllStart start = orvelle::PlayAllFrom(playlist, int(fromIndex) - 1);
+    return start.Overall() ? S_OK : Failed(start.Overall(), orvelle::PlayAllFailedMessage(start));
   });
 }
 

@@ -8,7 +8,7 @@
 #include "framework/type_library.h"
 #include "platform/full_path.h"
 #include "res/resource.h"
-#include "window/orvelle_dlg.h"
+#include "window/main/orvelle_dlg.h"
 
 // Built in this order, before the entry point runs: the factory, then the application. The
 // class is the coclass of app/orvelle.idl.

@@ -2,7 +2,7 @@
 // is released, or once its client has ended while the window is hidden after a confirmed quit.
 #include "orvelle_app.h"
 
-#include "window/orvelle_dlg.h"
+#include "window/main/orvelle_dlg.h"
 
 void COrvelleApp::OnLastObjectReleased() {
   COrvelleDlg* window = MainWindow();

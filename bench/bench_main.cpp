@@ -36,11 +36,11 @@
 #include "tests/support/large_music_tree.h"
 #include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
-#include "window/orvelle_dlg.h"
-#include "window/playlist_box.h"
-#include "window/list_commands.h"
-#include "window/playlist_files.h"
-#include "window/user_messages.h"
+#include "window/main/orvelle_dlg.h"
+#include "window/list/playlist_box.h"
+#include "window/commands/list_commands.h"
+#include "window/commands/playlist_files.h"
+#include "window/main/user_messages.h"
 
 namespace bench {
 namespace {

@@ -29,6 +29,9 @@ class CListBox : public CWnd {
   std::wstring GetText(int index) const;
   // The same into `text`, whose room is reused from entry to entry.
   void GetText(int index, std::wstring& text) const;
+  int GetTopIndex() const { return int(SendMessage(LB_GETTOPINDEX)); }
+  int SetTopIndex(int index) const { return int(SendMessage(LB_SETTOPINDEX, WPARAM(index))); }
+  int GetCaretIndex() const { return int(SendMessage(LB_GETCARETINDEX)); }
   void SetRedraw(bool redraw) const { SendMessage(WM_SETREDRAW, redraw ? TRUE : FALSE); }
   // The entry nearest to the point (in the list's client coordinates); outside is set when the
   // point is on no entry at all.

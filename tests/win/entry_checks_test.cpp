@@ -1,6 +1,6 @@
 // Which entries name no file, checked as "Remove Missing Files" checks them: on several threads
 // for a long list, every entry once, in the list's order, and stopped when asked.
-#include "window/entry_checks.h"
+#include "window/commands/entry_checks.h"
 
 #include <gtest/gtest.h>
 

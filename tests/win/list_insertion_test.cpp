@@ -11,7 +11,7 @@
 #include "platform/m3u_import.h"
 #include "playlist_test_bed.h"
 #include "tests/support/text_conversion.h"
-#include "window/playlist_files.h"
+#include "window/commands/playlist_files.h"
 
 namespace orvelle {
 namespace {

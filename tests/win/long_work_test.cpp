@@ -1,7 +1,7 @@
 // The window's long work on its worker thread: what the window gets back, whatever the work
 // does; that a cancelled work's result never arrives; that its reports reach the window one
 // posted message at a time however fast the work makes them.
-#include "window/long_work.h"
+#include "window/main/long_work.h"
 
 #include <gtest/gtest.h>
 

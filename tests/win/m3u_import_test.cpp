@@ -9,7 +9,7 @@
 #include "tests/native/utf16_bytes.h"
 #include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
-#include "window/playlist_box.h"
+#include "window/list/playlist_box.h"
 
 namespace orvelle {
 namespace {

@@ -1,5 +1,5 @@
 // The playlist over a real sorted list box: adding, removing, clearing and the selection.
-#include "window/playlist_box.h"
+#include "window/list/playlist_box.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The playlist's file commands over a real sorted list box: what they read, write and leave.
-#include "window/playlist_files.h"
+#include "window/commands/playlist_files.h"
 
 #include <gtest/gtest.h>
 

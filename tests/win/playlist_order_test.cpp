@@ -1,5 +1,5 @@
 // The playlist's order on plain vectors of entries, judged by the list box control's comparison.
-#include "window/playlist_order.h"
+#include "window/list/playlist_order.h"
 
 #include <gtest/gtest.h>
 

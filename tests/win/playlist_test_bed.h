@@ -3,7 +3,7 @@
 
 #include "control_order.h"
 #include "tests/support/test_files.h"
-#include "window/playlist_box.h"
+#include "window/list/playlist_box.h"
 
 namespace orvelle::test {
 

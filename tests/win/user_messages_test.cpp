@@ -1,5 +1,5 @@
 // The sentences of the playlist commands to the letter, for every kind of failure.
-#include "window/user_messages.h"
+#include "window/main/user_messages.h"
 
 #include <gtest/gtest.h>
 

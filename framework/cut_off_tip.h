@@ -1,0 +1,31 @@
+// The whole text of a list entry that the list's edge cuts off, shown while the mouse is on it.
+#pragma once
+
+#include <string>
+
+#include "list_box.h"
+#include "platform/unique_handle.h"
+
+namespace afx {
+
+// A tooltip laid over the entry under the mouse when the entry's text does not fit between
+// the list's edges, showing all of it; none for an entry that shows whole. The list tells it
+// where the mouse is and when it leaves, scrolls or changes.
+class CutOffTip {
+ public:
+  explicit CutOffTip(const CListBox& list) : list_(list) {}
+
+  void MouseMovedTo(POINT point);
+  void Hide();
+
+ private:
+  bool Create();
+  void ShowOver(int index, const RECT& textRect);
+
+  const CListBox& list_;
+  afx::UniqueWindow tip_;
+  int shown_ = -1;  // the entry whose text the tip shows, -1 while it shows none
+  std::wstring text_;
+};
+
+}  // namespace afx

@@ -1,0 +1,28 @@
+#include "monitors.h"
+
+#include <algorithm>
+
+namespace afx {
+
+POINT WorkspaceOrigin() {
+  MONITORINFO primary{};
+  primary.cbSize = sizeof primary;
+  if (!::GetMonitorInfoW(::MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &primary))
+    return {0, 0};
+  return {primary.rcWork.left - primary.rcMonitor.left, primary.rcWork.top - primary.rcMonitor.top};
+}
+
+void KeepOnAMonitor(RECT& rect) {
+  if (::MonitorFromRect(&rect, MONITOR_DEFAULTTONULL)) return;
+  MONITORINFO nearest{};
+  nearest.cbSize = sizeof nearest;
+  if (!::GetMonitorInfoW(::MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &nearest)) return;
+  const RECT& work = nearest.rcWork;
+  const LONG width = std::min(rect.right - rect.left, work.right - work.left);
+  const LONG height = std::min(rect.bottom - rect.top, work.bottom - work.top);
+  const LONG left = std::clamp(rect.left, work.left, work.right - width);
+  const LONG top = std::clamp(rect.top, work.top, work.bottom - height);
+  rect = {left, top, left + width, top + height};
+}
+
+}  // namespace afx

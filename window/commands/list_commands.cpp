@@ -1,0 +1,73 @@
+#include "list_commands.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "platform/file_names.h"
+#include "platform/temporary_playlists.h"
+#include "playlist/duplicates.h"
+#include "playlist/file_kinds.h"
+#include "playlist/m3u_writer.h"
+#include "playlist/player_command.h"
+
+namespace orvelle {
+
+size_t RemoveDuplicateEntries(const PlaylistBox& playlist) {
+  const int selected = playlist.Selected();
+  JoinedEntries entries = playlist.EntriesJoined();
+  const std::vector<size_t> duplicates = DuplicateIndexes(
+      std::move(entries), selected == LB_ERR ? SIZE_MAX : size_t(selected), UpperCaseFileName);
+  playlist.RemoveAll(duplicates);
+  return duplicates.size();
+}
+
+size_t RemoveMissingEntries(const PlaylistBox& playlist, const EntryCheck& check) {
+  playlist.RemoveAll(check.missing);
+  return check.missing.size();
+}
+
+MovedSearch SearchMoved(const std::vector<std::wstring>& entries, const std::wstring& folder,
+                        const SearchProgress& going) {
+  MovedSearch search;
+  search.check = CheckEntries(entries, [&](size_t checked) {
+    return !going || going(checked, checked < entries.size() ? entries[checked] : folder);
+  });
+  if (search.check.missing.empty() || (going && !going(entries.size(), folder))) return search;
+  search.tree = WalkFolderTree(
+      folder, [](std::wstring_view name) { return KindOfFile(name) == FileKind::kAudio; },
+      [&](size_t found, const std::wstring& where) {
+        return !going || going(entries.size() + found, where);
+      });
+  return search;
+}
+
+MovedFiles ReplaceMoved(const PlaylistBox& playlist, const std::vector<std::wstring>& entries,
+                        const MovedSearch& search) {
+  std::vector<std::wstring> missing;
+  missing.reserve(search.check.missing.size());
+  for (size_t index : search.check.missing) missing.push_back(entries[index]);
+  MovedFiles moved = FindMovedFiles(missing, search.tree.files, UpperCaseFileName);
+  std::vector<size_t> replaced;
+  std::vector<std::wstring> paths;
+  for (MovedFile& file : moved.found) {
+    replaced.push_back(search.check.missing[file.missing]);
+    paths.push_back(std::move(file.path));
+  }
+  playlist.RemoveAll(replaced);
+  playlist.AddAll(std::move(paths));
+  return moved;
+}
+
+PlayAllStart PlayAllFrom(const PlaylistBox& playlist, int first) {
+  std::vector<std::wstring> entries = playlist.Entries();
+  if (first > 0 && size_t(first) < entries.size())
+    std::rotate(entries.begin(), entries.begin() + first, entries.end());
+  PlayAllStart start;
+  std::wstring path;
+  start.written = WriteTemporaryPlaylist(FormatM3u(entries), path);
+  if (start.written) start.player = StartPlayer(path);
+  return start;
+}
+
+}  // namespace orvelle

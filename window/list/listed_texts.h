@@ -1,0 +1,32 @@
+// Every entry a list box holds, read once, for changes that rebuild the list in one pass.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "framework/list_box.h"
+
+namespace orvelle {
+
+// Each insertion or removal moves every entry after it: from about one changed entry in this
+// many, reading the entries once and putting the list back in one pass costs less, and grows
+// only with the list's length.
+inline constexpr size_t kRebuildShare = 16;
+
+// Every entry the list holds, as the control keeps it, in blocks of about a megabyte (see
+// RoomInBlocks), for no block of the list's whole size to be copied while it grows.
+class ListedTexts {
+ public:
+  explicit ListedTexts(const CListBox& list);
+
+  int Count() const { return int(texts_.size()); }
+  size_t Utf16Bytes() const;
+  const wchar_t* Text(int index) const { return texts_[size_t(index)]; }
+
+ private:
+  std::vector<std::wstring> blocks_;
+  std::vector<const wchar_t*> texts_;
+};
+
+}  // namespace orvelle

@@ -1,0 +1,100 @@
+#include "playlist_box.h"
+
+#include <algorithm>
+
+#include "framework/wait_cursor.h"
+#include "list_insertion.h"
+#include "list_removal.h"
+#include "playlist_list_box.h"
+#include "platform/text_conversion.h"
+#include "playlist/text_playlist.h"
+
+namespace orvelle {
+
+int PlaylistBox::Add(const std::wstring& entry) const { return InsertInOrder(list_, entry); }
+
+void PlaylistBox::AddAll(std::vector<std::wstring> entries) const {
+  InsertAllInOrder(list_, std::move(entries));
+}
+
+void PlaylistBox::AddAll(EntryBlocks entries) const {
+  InsertAllInOrder(list_, std::move(entries));
+}
+
+std::string PlaylistBox::FileBytes() const {
+  const int count = list_.GetCount();
+  TextPlaylistWriter file;
+  // Room for what a few entries across the list suggest, and a quarter more; what is not used
+  // is never touched. Each entry is read straight into the file's lines, with room for the
+  // NUL after it.
+  size_t sampled = 0;
+  const int samples = std::min(count, 64);
+  for (int i = 0; i < samples; ++i)
+    sampled += size_t(std::max(list_.GetTextLen(i * (count / samples)), 0));
+  if (samples > 0) {
+    const size_t guess = (sampled / size_t(samples) + 1) * size_t(count);
+    file.Reserve(TextPlaylistWriter::SizeOf(size_t(count), guess) * 5 / 4);
+  }
+  // Where the list knows how long its longest entry may be, every entry is read in one message
+  // into room for that: asking each one's length first would double the messages.
+  const size_t longest = size_t(list_.SendMessage(kLongestEntryMessage));
+  for (int i = 0; i < count; ++i) {
+    const size_t length = longest > 0 ? longest : size_t(std::max(list_.GetTextLen(i), 0));
+    file.AddInPlace(length + 1, [&](wchar_t* at) {
+      const LRESULT copied = list_.SendMessage(LB_GETTEXT, WPARAM(i), LPARAM(at));
+      return size_t(copied > 0 ? copied : 0);
+    });
+  }
+  // Converted once, whole: the ANSI file the program always wrote while every character is in
+  // the code page, UTF-8 otherwise.
+  return file.Finish(WideToAnsiExactly);
+}
+
+std::vector<std::wstring> PlaylistBox::Entries() const {
+  const int count = list_.GetCount();
+  std::vector<std::wstring> entries;
+  entries.reserve(size_t(count > 0 ? count : 0));
+  for (int i = 0; i < count; ++i) entries.push_back(list_.GetText(i));
+  return entries;
+}
+
+JoinedEntries PlaylistBox::EntriesJoined() const {
+  const int count = list_.GetCount();
+  JoinedEntries joined;
+  joined.starts.reserve(size_t(std::max(count, 0)) + 1);
+  // As FileBytes reads them: one message an entry where the list knows its longest entry.
+  const size_t longest = size_t(list_.SendMessage(kLongestEntryMessage));
+  std::wstring entry(longest + 1, L'\0');
+  for (int i = 0; i < count; ++i) {
+    if (longest == 0) {
+      list_.GetText(i, entry);
+      joined.Add(entry);
+      continue;
+    }
+    const LRESULT copied = list_.SendMessage(LB_GETTEXT, WPARAM(i), LPARAM(entry.data()));
+    joined.Add(std::wstring_view(entry.data(), copied > 0 ? size_t(copied) : 0));
+  }
+  return joined;
+}
+
+void PlaylistBox::RemoveSelected() const {
+  const int selected = list_.GetCurSel();
+  if (selected != LB_ERR) Remove(selected);
+}
+
+void PlaylistBox::RemoveAll(const std::vector<size_t>& indexes) const {
+  CWaitCursor wait;
+  RemoveAllAt(list_, indexes);
+}
+
+void PlaylistBox::Clear() const {
+  CWaitCursor wait;
+  list_.ResetContent();
+}
+
+void PlaylistBox::SelectLast() const {
+  const int count = list_.GetCount();
+  if (count > 0) list_.SetCurSel(count - 1);
+}
+
+}  // namespace orvelle

@@ -1,0 +1,48 @@
+// The playlist as the main window's sorted list box holds it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "playlist/entry_blocks.h"
+#include "framework/list_box.h"
+#include "playlist/duplicates.h"
+
+namespace orvelle {
+
+// The entries stand in the playlist's order (see playlist_order.h).
+class PlaylistBox {
+ public:
+  explicit PlaylistBox(const CListBox& list) : list_(list) {}
+
+  // Each entry lands at its sorted place; the selected entry stays selected. Gives the new
+  // entry's index, or -1 (LB_ERR) when the list has no room.
+  int Add(const std::wstring& entry) const;
+  // Ends as adding each entry in turn would (see InsertAllInOrder).
+  void AddAll(std::vector<std::wstring> entries) const;
+  void AddAll(EntryBlocks entries) const;
+  // Every entry, in the list's order.
+  std::vector<std::wstring> Entries() const;
+  // The same in one text, each entry read in one message into a reused buffer.
+  JoinedEntries EntriesJoined() const;
+  // The list as a text playlist file (see TextPlaylistWriter), each entry read once straight
+  // into the file's text.
+  std::string FileBytes() const;
+  int Count() const { return list_.GetCount(); }
+  // The selected entry's index, or -1 (LB_ERR) when none is selected.
+  int Selected() const { return list_.GetCurSel(); }
+  // Selects the entry at the index; -1 selects none.
+  void Select(int index) const { list_.SetCurSel(index); }
+  std::wstring Text(int index) const { return list_.GetText(index); }
+  void Remove(int index) const { list_.DeleteString(index); }
+  void RemoveSelected() const;
+  // Removes the entries at the indexes, ascending, in one go (see RemoveAllAt).
+  void RemoveAll(const std::vector<size_t>& indexes) const;
+  void Clear() const;
+  void SelectLast() const;
+
+ private:
+  const CListBox& list_;
+};
+
+}  // namespace orvelle

@@ -1,0 +1,126 @@
+#include "playlist_list_box.h"
+
+#include <algorithm>
+#include <string_view>
+
+using Map = MessageMap<CPlaylistListBox>;
+
+const Map CPlaylistListBox::messageMap{
+    Map::GetDlgCode<&CPlaylistListBox::OnGetDlgCode>(),
+    Map::KeyDown<&CPlaylistListBox::OnKeyDown>(),
+    Map::LButtonDblClk<&CPlaylistListBox::OnLButtonDblClk>(),
+    Map::Message<LB_ADDSTRING, &CPlaylistListBox::OnAddString>(),
+    Map::Message<LB_INSERTSTRING, &CPlaylistListBox::OnInsertString>(),
+    Map::Message<LB_DELETESTRING, &CPlaylistListBox::OnDeleteString>(),
+    Map::Message<LB_RESETCONTENT, &CPlaylistListBox::OnResetContent>(),
+    Map::Message<WM_SETFONT, &CPlaylistListBox::OnSetFont>(),
+    Map::Message<WM_SETREDRAW, &CPlaylistListBox::OnSetRedraw>(),
+    Map::Message<WM_MOUSEMOVE, &CPlaylistListBox::OnMouseMove>(),
+    Map::Message<WM_MOUSELEAVE, &CPlaylistListBox::OnMouseLeave>(),
+    Map::Message<WM_VSCROLL, &CPlaylistListBox::OnScroll>(),
+    Map::Message<WM_HSCROLL, &CPlaylistListBox::OnScroll>(),
+    Map::Message<WM_MOUSEWHEEL, &CPlaylistListBox::OnScroll>(),
+    Map::Message<kLongestEntryMessage, &CPlaylistListBox::OnLongestEntry>(),
+};
+
+bool CPlaylistListBox::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  return messageMap.Dispatch(*this, message, wParam, lParam, result);
+}
+
+UINT CPlaylistListBox::OnGetDlgCode(const MSG* message) {
+  const UINT wanted = UINT(DefWindowProc(WM_GETDLGCODE, message ? message->wParam : 0,
+                                         LPARAM(message)));
+  const bool enter = message && message->message == WM_KEYDOWN && message->wParam == VK_RETURN;
+  return enter ? wanted | DLGC_WANTMESSAGE : wanted;
+}
+
+void CPlaylistListBox::OnKeyDown(UINT key, UINT, UINT) {
+  if (key == VK_DELETE) {
+    Notify(kDeletePressed);
+  } else if (key == VK_RETURN) {
+    // The window hears of it as of a double click, and plays the entry the same way.
+    if (GetCurSel() != LB_ERR) Notify(LBN_DBLCLK);
+  } else {
+    Default();
+  }
+}
+
+void CPlaylistListBox::Notify(WORD code) {
+  ::SendMessageW(::GetParent(m_hWnd), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(m_hWnd), code),
+                 LPARAM(m_hWnd));
+}
+
+void CPlaylistListBox::OnLButtonDblClk(UINT, POINT point) {
+  BOOL outside = TRUE;
+  ItemFromPoint(point, outside);
+  if (!outside) Default();
+}
+
+LRESULT CPlaylistListBox::Added(UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT index = DefWindowProc(message, wParam, lParam);
+  if (index >= 0 && lParam) {
+    const std::wstring_view text = reinterpret_cast<const wchar_t*>(lParam);
+    m_longestEntry = std::max(m_longestEntry, text.size());
+    m_extent.Added(text);
+  }
+  return index;
+}
+
+LRESULT CPlaylistListBox::OnAddString(WPARAM wParam, LPARAM lParam) {
+  return Added(LB_ADDSTRING, wParam, lParam);
+}
+
+LRESULT CPlaylistListBox::OnInsertString(WPARAM wParam, LPARAM lParam) {
+  return Added(LB_INSERTSTRING, wParam, lParam);
+}
+
+LRESULT CPlaylistListBox::OnDeleteString(WPARAM wParam, LPARAM lParam) {
+  m_cutOffTip.Hide();
+  m_extent.Removing(int(wParam));
+  const LRESULT left = DefWindowProc(LB_DELETESTRING, wParam, lParam);
+  if (left != LB_ERR) m_extent.Removed();
+  return left;
+}
+
+LRESULT CPlaylistListBox::OnResetContent(WPARAM wParam, LPARAM lParam) {
+  m_cutOffTip.Hide();
+  const LRESULT result = DefWindowProc(LB_RESETCONTENT, wParam, lParam);
+  m_extent.Cleared();
+  m_longestEntry = 0;
+  return result;
+}
+
+LRESULT CPlaylistListBox::OnSetFont(WPARAM wParam, LPARAM lParam) {
+  m_cutOffTip.Hide();
+  const LRESULT result = DefWindowProc(WM_SETFONT, wParam, lParam);
+  m_extent.FontChanged();
+  return result;
+}
+
+LRESULT CPlaylistListBox::OnSetRedraw(WPARAM wParam, LPARAM lParam) {
+  // Set before drawing comes back, so that the list is drawn once with its scroll bar.
+  if (wParam) m_extent.RedrawHeld(false);
+  const LRESULT result = DefWindowProc(WM_SETREDRAW, wParam, lParam);
+  if (!wParam) m_extent.RedrawHeld(true);
+  return result;
+}
+
+LRESULT CPlaylistListBox::OnLongestEntry(WPARAM, LPARAM) { return LRESULT(m_longestEntry); }
+
+LRESULT CPlaylistListBox::OnMouseMove(WPARAM, LPARAM lParam) {
+  m_cutOffTip.MouseMovedTo(POINT{short(LOWORD(lParam)), short(HIWORD(lParam))});
+  Default();
+  return 0;
+}
+
+LRESULT CPlaylistListBox::OnMouseLeave(WPARAM, LPARAM) {
+  m_cutOffTip.Hide();
+  Default();
+  return 0;
+}
+
+LRESULT CPlaylistListBox::OnScroll(WPARAM, LPARAM) {
+  m_cutOffTip.Hide();
+  Default();
+  return 0;
+}

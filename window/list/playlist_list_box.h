@@ -1,0 +1,59 @@
+// CPlaylistListBox: the main window's list, which takes keys and double clicks as a playlist
+// does. Its styles stay as the resource gives them; it subclasses the control instead.
+#pragma once
+
+#include "framework/cut_off_tip.h"
+#include "framework/list_box.h"
+#include "framework/message_map.h"
+#include "framework/horizontal_extent.h"
+
+// Sent to the list: the length in UTF-16 units that no entry it holds is longer than, or 0
+// when it keeps no count (a list that is not a CPlaylistListBox does not answer).
+inline constexpr UINT kLongestEntryMessage = WM_APP + 70;
+
+class CPlaylistListBox : public CListBox {
+ public:
+  // What the list tells its parent, as a WM_COMMAND with its id, besides the list box's own
+  // notifications: the Delete key was pressed on it.
+  static constexpr WORD kDeletePressed = 0x0100;
+
+  // The list's font has changed (a new DPI brings one): the entries are measured again. A new
+  // font set with WM_SETFONT does this by itself.
+  void RefreshHorizontalExtent() { m_extent.FontChanged(); }
+
+ protected:
+  bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+  // The list takes Enter itself, which the dialog manager would take for the default button.
+  UINT OnGetDlgCode(const MSG* message);
+  // Delete is told to the parent (kDeletePressed); Enter on the selected entry is the
+  // keyboard's double click, and with nothing selected it does nothing.
+  void OnKeyDown(UINT key, UINT repeats, UINT flags);
+  // A double click on no entry is no double click: the window plays only the entry clicked.
+  void OnLButtonDblClk(UINT flags, POINT point);
+
+  // Whatever puts entries in or takes them out, the list scrolls sideways as far as its
+  // widest entry needs (see HorizontalExtent).
+  LRESULT OnAddString(WPARAM wParam, LPARAM lParam);
+  LRESULT OnInsertString(WPARAM wParam, LPARAM lParam);
+  LRESULT OnDeleteString(WPARAM wParam, LPARAM lParam);
+  LRESULT OnResetContent(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSetRedraw(WPARAM wParam, LPARAM lParam);
+  // The mouse on an entry the list's edge cuts off shows its whole text (see CutOffTip).
+  LRESULT OnMouseMove(WPARAM wParam, LPARAM lParam);
+  LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
+  LRESULT OnScroll(WPARAM wParam, LPARAM lParam);
+  LRESULT OnLongestEntry(WPARAM wParam, LPARAM lParam);
+
+ private:
+  // Tells the parent, as a control tells its dialog.
+  void Notify(WORD code);
+  LRESULT Added(UINT message, WPARAM wParam, LPARAM lParam);
+
+  afx::HorizontalExtent m_extent{*this};
+  size_t m_longestEntry = 0;  // since the list was last empty
+  afx::CutOffTip m_cutOffTip{*this};
+
+  static const MessageMap<CPlaylistListBox> messageMap;
+};

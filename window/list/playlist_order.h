@@ -1,0 +1,51 @@
+// The playlist's order: the list box's own comparison and its tie-break, on plain strings.
+#pragma once
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "playlist/entry_blocks.h"
+
+namespace orvelle {
+
+// The list's order is the list box's own comparison: its locale with case ignored, on the
+// UTF-16 text the control keeps. Entries that comparison calls equal ("a.mp3" and "A.MP3",
+// "Strasse" and the same word with a sharp s) stand in the order of their UTF-16 code units,
+// so the list is the same whichever way and in whatever order they came in, and stays sorted
+// as the control sees it: a later LB_ADDSTRING still finds its place.
+
+// Below zero, zero or above as text a comes before, is the same as, or comes after b in the
+// list's order.
+int CompareTexts(LCID locale, const wchar_t* a, const wchar_t* b);
+
+// The entries' indexes in the list's order.
+std::vector<size_t> ListOrder(LCID locale, const std::vector<std::wstring>& entries);
+std::vector<size_t> ListOrder(LCID locale, const EntryBlocks& entries);
+
+// The first index from `from` up to `count` whose entry sorts after a new one, or count:
+// where the new entry goes when it follows one that went to `from`. It looks near `from`
+// first, in steps that double, then halves the last step.
+template <class SortsAfter>
+int PlaceAfter(int from, int count, SortsAfter sortsAfter) {
+  int low = from;
+  int step = 1;
+  int probe = from;
+  while (probe < count && !sortsAfter(probe)) {
+    low = probe + 1;
+    probe = low + std::min(step, count - low);
+    step *= 2;
+  }
+  int high = std::min(probe, count);
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (sortsAfter(middle)) high = middle;
+    else low = middle + 1;
+  }
+  return low;
+}
+
+}  // namespace orvelle
