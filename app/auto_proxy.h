@@ -52,17 +52,19 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
 
  private:
   using FileCommand = orvelle::Outcome (*)(const orvelle::PlaylistBox& playlist, const std::wstring& path);
-  using FailureMessage = std::wstring (*)(const std::wstring& path, const orvelle::Outcome& outcome);
 
-  // Runs `work` with the window and its list, unless the window is busy or gone; a failure
-  // it returns is the client's COM error. Work that changes the list also waits for no
-  // long work of the window: while that runs, it is refused.
-  enum class Changes { kNothing, kTheList };
+  // Runs `work`, the call's command, with the window and its list, unless the window is busy
+  // or gone, or its long work runs and refuses the command (see busy_rule.h); a failure it
+  // returns is the client's COM error.
   template <class Work>
-  HRESULT OnWindow(Work work, Changes changes = Changes::kNothing);
-  // One of the File menu's commands on the file at the path; when it fails, the client's
-  // error has the words of the window's message.
-  HRESULT OnFile(BSTR path, FileCommand command, FailureMessage message, Changes changes);
+  HRESULT OnWindow(Work work, orvelle::PlaylistCommand command = orvelle::PlaylistCommand::kRead);
+  // One of the File menu's commands that write the file at the path; when it fails, the
+  // client's error has the words of the window's message.
+  HRESULT OnFile(BSTR path, FileCommand command, orvelle::PlaylistCommand which);
+  // Open and Import: the file read as the window's long work, which the call waits for.
+  HRESULT OpenFile(BSTR path, bool m3u);
+  // Waits for the long work the call started; the client's error when it was cancelled.
+  static HRESULT WaitForWork(COrvelleDlg& window);
   // The client's COM error with these words.
   static HRESULT Refuse(HRESULT code, const std::wstring& description);
   static HRESULT Failed(const orvelle::Outcome& outcome, const std::wstring& message);

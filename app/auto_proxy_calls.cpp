@@ -46,22 +46,27 @@ HRESULT COrvelleDlgAutoProxy::NoSuchEntry(const PlaylistBox& playlist, LONG inde
 }
 
 template <class Work>
-HRESULT COrvelleDlgAutoProxy::OnWindow(Work work, Changes changes) {
+HRESULT COrvelleDlgAutoProxy::OnWindow(Work work, orvelle::PlaylistCommand command) {
   if (afx::ModalUiOpen()) return Refuse(HRESULT_FROM_WIN32(ERROR_BUSY), orvelle::kWindowBusyMessage);
   const std::shared_ptr<COrvelleDlg> window = m_pWindow.lock();
   if (!window || !window->m_hWnd) return Refuse(RPC_E_DISCONNECTED, orvelle::kWindowGoneMessage);
-  if (changes == Changes::kTheList && window->LongWorkRunning())
+  if (window->Refuses(command))
     return Refuse(HRESULT_FROM_WIN32(ERROR_BUSY), orvelle::kWindowWorkingMessage);
   try {
-    return work(*window, PlaylistBox(window->m_playlist));
+    return work(*window, window->Playlist());
   } catch (const std::bad_alloc&) {
     const Outcome outcome = orvelle::SystemFailure(ERROR_NOT_ENOUGH_MEMORY);
     return Failed(outcome, orvelle::ReasonText(outcome));
   }
 }
 
-HRESULT COrvelleDlgAutoProxy::OnFile(BSTR path, FileCommand command, FailureMessage message,
-                                     Changes changes) {
+HRESULT COrvelleDlgAutoProxy::WaitForWork(COrvelleDlg& window) {
+  const Outcome ended = window.LongWork().WaitForEnd();
+  return ended ? S_OK : Failed(ended, orvelle::kWorkCancelledMessage);
+}
+
+HRESULT COrvelleDlgAutoProxy::OnFile(BSTR path, FileCommand command,
+                                     orvelle::PlaylistCommand which) {
   return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
     const std::wstring file = orvelle::EntryText(path);
     // The system would read the path only up to a NUL character: another file.
@@ -71,8 +76,20 @@ HRESULT COrvelleDlgAutoProxy::OnFile(BSTR path, FileCommand command, FailureMess
                                     CWaitCursor wait;
                                     return command(playlist, file);
                                   });
-    return outcome ? S_OK : Failed(outcome, message(file, outcome));
-  }, changes);
+    return outcome ? S_OK : Failed(outcome, orvelle::NotSavedMessage(file, outcome));
+  }, which);
+}
+
+HRESULT COrvelleDlgAutoProxy::OpenFile(BSTR path, bool m3u) {
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox&) {
+    const std::wstring file = orvelle::EntryText(path);
+    if (file.find(L'\0') != std::wstring::npos) return NamesNoFile(file);
+    Outcome opened;
+    const Outcome started = window.StartOpen(file, m3u, [&](const Outcome& outcome) { opened = outcome; });
+    if (!started) return Failed(started, orvelle::CouldNotOpenMessage(file, started));
+    if (const HRESULT waited = WaitForWork(window); FAILED(waited)) return waited;
+    return opened ? S_OK : Failed(opened, orvelle::CouldNotOpenMessage(file, opened));
+  }, m3u ? orvelle::PlaylistCommand::kImport : orvelle::PlaylistCommand::kOpen);
 }
 
 HRESULT COrvelleDlgAutoProxy::get_Count(LONG* count) {
@@ -113,7 +130,7 @@ HRESULT COrvelleDlgAutoProxy::Add(BSTR path, LONG* index) {
     if (added < 0) throw std::bad_alloc();  // the list has no room left
     if (index) *index = added + 1;
     return S_OK;
-  }, Changes::kTheList);
+  }, orvelle::PlaylistCommand::kAdd);
 }
 
 HRESULT COrvelleDlgAutoProxy::Remove(LONG index) {
@@ -121,7 +138,7 @@ HRESULT COrvelleDlgAutoProxy::Remove(LONG index) {
     if (!NamesEntry(playlist, index)) return NoSuchEntry(playlist, index);
     playlist.Remove(int(index - 1));
     return S_OK;
-  }, Changes::kTheList);
+  }, orvelle::PlaylistCommand::kDelete);
 }
 
 // Unlike the button, no question: the script asked.
@@ -129,20 +146,16 @@ HRESULT COrvelleDlgAutoProxy::Clear() {
   return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
     playlist.Clear();
     return S_OK;
-  }, Changes::kTheList);
+  }, orvelle::PlaylistCommand::kClear);
 }
 
-HRESULT COrvelleDlgAutoProxy::Open(BSTR path) {
-  return OnFile(path, &orvelle::OpenTextPlaylist, &orvelle::CouldNotOpenMessage, Changes::kTheList);
-}
+HRESULT COrvelleDlgAutoProxy::Open(BSTR path) { return OpenFile(path, false); }
 
 HRESULT COrvelleDlgAutoProxy::Save(BSTR path) {
-  return OnFile(path, &orvelle::SaveTextPlaylist, &orvelle::NotSavedMessage, Changes::kNothing);
+  return OnFile(path, &orvelle::SaveTextPlaylist, orvelle::PlaylistCommand::kSave);
 }
 
-HRESULT COrvelleDlgAutoProxy::Import(BSTR path) {
-  return OnFile(path, &orvelle::ImportM3u, &orvelle::CouldNotOpenMessage, Changes::kTheList);
-}
+HRESULT COrvelleDlgAutoProxy::Import(BSTR path) { return OpenFile(path, true); }
 
 HRESULT COrvelleDlgAutoProxy::get_Selected(LONG* index) {
   if (!index) return E_POINTER;
@@ -158,7 +171,7 @@ HRESULT COrvelleDlgAutoProxy::put_Selected(LONG index) {
     if (index != 0 && !NamesEntry(playlist, index)) return NoSuchEntry(playlist, index);
     playlist.Select(int(index - 1));  // 0 selects none
     return S_OK;
-  });
+  }, orvelle::PlaylistCommand::kSelect);
 }
 
 HRESULT COrvelleDlgAutoProxy::Play(LONG index) {
@@ -167,7 +180,7 @@ HRESULT COrvelleDlgAutoProxy::Play(LONG index) {
     const orvelle::PlayerStart started = orvelle::StartPlayer(playlist.Text(int(index - 1)));
     if (started.outcome) return S_OK;
     return Failed(started.outcome, orvelle::PlayerNotStartedMessage(started.program, started.outcome));
-  });
+  }, orvelle::PlaylistCommand::kPlay);
 }
 
 HRESULT COrvelleDlgAutoProxy::get_Visible(VARIANT_BOOL* visible) {
@@ -175,7 +188,7 @@ HRESULT COrvelleDlgAutoProxy::get_Visible(VARIANT_BOOL* visible) {
   return OnWindow([&](COrvelleDlg& window, const PlaylistBox&) {
     *visible = ::IsWindowVisible(window.m_hWnd) ? VARIANT_TRUE : VARIANT_FALSE;
     return S_OK;
-  });
+  }, orvelle::PlaylistCommand::kShow);
 }
 
 // A hidden window ends its copy once no object is held, as after a confirmed quit.
@@ -183,18 +196,18 @@ HRESULT COrvelleDlgAutoProxy::put_Visible(VARIANT_BOOL visible) {
   return OnWindow([&](COrvelleDlg& window, const PlaylistBox&) {
     window.ShowWindow(visible ? SW_SHOW : SW_HIDE);
     return S_OK;
-  });
+  }, orvelle::PlaylistCommand::kShow);
 }
 
 HRESULT COrvelleDlgAutoProxy::Export(BSTR path, VARIANT_BOOL relative) {
   if (relative) {
     return OnFile(path, [](const PlaylistBox& playlist, const std::wstring& file) {
       return orvelle::ExportM3u(playlist, file, true);
-    }, &orvelle::NotSavedMessage, Changes::kNothing);
+    }, orvelle::PlaylistCommand::kExport);
   }
   return OnFile(path, [](const PlaylistBox& playlist, const std::wstring& file) {
     return orvelle::ExportM3u(playlist, file, false);
-  }, &orvelle::NotSavedMessage, Changes::kNothing);
+  }, orvelle::PlaylistCommand::kExport);
 }
 
 HRESULT COrvelleDlgAutoProxy::RemoveDuplicates(LONG* removed) {
@@ -202,7 +215,7 @@ HRESULT COrvelleDlgAutoProxy::RemoveDuplicates(LONG* removed) {
     const size_t gone = orvelle::RemoveDuplicateEntries(playlist);
     if (removed) *removed = LONG(gone);
     return S_OK;
-  }, Changes::kTheList);
+  }, orvelle::PlaylistCommand::kRemoveDuplicates);
 }
 
 // From the entry at the index, or from the first for 0; nothing at all on an empty list.
@@ -212,27 +225,34 @@ HRESULT COrvelleDlgAutoProxy::PlayAll(LONG fromIndex) {
     if (playlist.Count() == 0) return S_OK;
     const orvelle::PlayAllStart start = orvelle::PlayAllFrom(playlist, int(fromIndex) - 1);
     return start.Overall() ? S_OK : Failed(start.Overall(), orvelle::PlayAllFailedMessage(start));
-  });
+  }, orvelle::PlaylistCommand::kPlayAll);
 }
 
 // A playlist file that cannot be read is the call's error, as Import's is; folders it could
-// not read are only told in LastProblems, and what it did read is added.
+// not read are only told in LastProblems, and what it did read is added. The walk is the
+// window's long work: the window answers while the call waits for it.
 HRESULT COrvelleDlgAutoProxy::AddFrom(BSTR path, LONG* added) {
-  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox&) {
     m_lastProblems.clear();
     const std::wstring from = orvelle::EntryText(path);
     if (from.find(L'\0') != std::wstring::npos) return NamesNoFile(from);
-    orvelle::DropContents contents = orvelle::ReadDropContents({from});
-    if (!contents.unreadableFiles.empty()) {
-      const orvelle::UnreadableFile& file = contents.unreadableFiles.front();
-      return Failed(file.outcome, orvelle::CouldNotOpenMessage(file.path, file.outcome));
-    }
-    m_lastProblems = orvelle::DropNotReadMessage({}, contents.unlistedFolders);
-    const size_t count = contents.entries.size();
-    playlist.AddAll(std::move(contents.entries));
-    if (added) *added = LONG(count);
-    return S_OK;
-  }, Changes::kTheList);
+    HRESULT result = S_OK;
+    const Outcome started = window.StartDrop({from}, [&](const Outcome& outcome, size_t count,
+                                                         const orvelle::DropContents& contents) {
+      if (!outcome) {
+        result = Failed(outcome, orvelle::NotAddedMessage(outcome));
+      } else if (!contents.unreadableFiles.empty()) {
+        const orvelle::UnreadableFile& file = contents.unreadableFiles.front();
+        result = Failed(file.outcome, orvelle::CouldNotOpenMessage(file.path, file.outcome));
+      } else {
+        m_lastProblems = orvelle::DropNotReadMessage({}, contents.unlistedFolders);
+        if (added) *added = LONG(count);
+      }
+    });
+    if (!started) return Failed(started, orvelle::NotAddedMessage(started));
+    if (const HRESULT waited = WaitForWork(window); FAILED(waited)) return waited;
+    return result;
+  }, orvelle::PlaylistCommand::kDrop);
 }
 
 HRESULT COrvelleDlgAutoProxy::get_LastProblems(BSTR* problems) {
@@ -241,27 +261,46 @@ HRESULT COrvelleDlgAutoProxy::get_LastProblems(BSTR* problems) {
   return *problems ? S_OK : E_OUTOFMEMORY;
 }
 
-// The check runs in the call, as the script waits for its answer anyway; an entry that could
-// not be checked stays.
+// The check is the window's long work, which the call waits for; an entry that could not be
+// checked stays.
 HRESULT COrvelleDlgAutoProxy::RemoveMissing(LONG* removed) {
-  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
-    const orvelle::EntryCheck check = orvelle::CheckEntries(playlist.Entries(), {});
-    const size_t gone = orvelle::RemoveMissingEntries(playlist, check);
-    if (removed) *removed = LONG(gone);
-    return S_OK;
-  }, Changes::kTheList);
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox& playlist) {
+    HRESULT result = S_OK;
+    const Outcome started = window.StartCheck([&](const Outcome& outcome,
+                                                  const std::vector<std::wstring>&,
+                                                  const orvelle::EntryCheck& check) {
+      const Outcome removal = !outcome ? outcome : orvelle::WithinMemory([&] {
+        const size_t gone = orvelle::RemoveMissingEntries(playlist, check);
+        if (removed) *removed = LONG(gone);
+        return Outcome::Success();
+      });
+      if (!removal) result = Failed(removal, orvelle::NothingRemovedMessage(removal));
+    });
+    if (!started) return Failed(started, orvelle::NothingRemovedMessage(started));
+    if (const HRESULT waited = WaitForWork(window); FAILED(waited)) return waited;
+    return result;
+  }, orvelle::PlaylistCommand::kRemoveMissing);
 }
 
 HRESULT COrvelleDlgAutoProxy::FindMoved(BSTR folder, LONG* found) {
-  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox& playlist) {
     m_lastProblems.clear();
     const std::wstring under = orvelle::EntryText(folder);
     if (under.find(L'\0') != std::wstring::npos) return NamesNoFile(under);
-    const std::vector<std::wstring> entries = playlist.Entries();
-    const orvelle::MovedSearch search = orvelle::SearchMoved(entries, under, {});
-    const orvelle::MovedFiles moved = orvelle::ReplaceMoved(playlist, entries, search);
-    m_lastProblems = orvelle::DropNotReadMessage({}, search.tree.unlisted);
-    if (found) *found = LONG(moved.found.size());
-    return S_OK;
-  }, Changes::kTheList);
+    HRESULT result = S_OK;
+    const Outcome started = window.StartMovedSearch(
+        under, [&](const Outcome& outcome, const std::vector<std::wstring>& entries,
+                   const orvelle::MovedSearch& search) {
+          const Outcome replaced = !outcome ? outcome : orvelle::WithinMemory([&] {
+            const orvelle::MovedFiles moved = orvelle::ReplaceMoved(playlist, entries, search);
+            m_lastProblems = orvelle::DropNotReadMessage({}, search.tree.unlisted);
+            if (found) *found = LONG(moved.found.size());
+            return Outcome::Success();
+          });
+          if (!replaced) result = Failed(replaced, orvelle::NothingReplacedMessage(replaced));
+        });
+    if (!started) return Failed(started, orvelle::NothingReplacedMessage(started));
+    if (const HRESULT waited = WaitForWork(window); FAILED(waited)) return waited;
+    return result;
+  }, orvelle::PlaylistCommand::kFindMoved);
 }

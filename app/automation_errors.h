@@ -17,6 +17,9 @@ inline constexpr wchar_t kWindowBusyMessage[] =
 // While long work of the window runs (see its progress window), for calls that change the list.
 inline constexpr wchar_t kWindowWorkingMessage[] =
     L"Orvelle's window is busy with work its progress window shows. Try again once it is done.";
+// When the user cancels, in the window's progress window, the work a call waits for.
+inline constexpr wchar_t kWorkCancelledMessage[] =
+    L"The work was cancelled in Orvelle's progress window; the list was not changed.";
 // Once the window has gone, or its client was taken for gone.
 inline constexpr wchar_t kWindowGoneMessage[] = L"Orvelle's window has closed.";
 

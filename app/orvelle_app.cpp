@@ -40,8 +40,10 @@ BOOL COrvelleApp::InitInstance() {
     // The paths it was started with are a drop on the window, named from the current folder;
     // a copy that OLE started takes none.
     if (!startedByOle) {
+      std::vector<std::wstring> paths;
       for (const std::wstring& name : commandLine.m_fileNames)
-        if (!name.empty()) dialog.m_pathsToOpen.push_back(orvelle::FullPathName(name).value_or(name));
+        if (!name.empty()) paths.push_back(orvelle::FullPathName(name).value_or(name));
+      dialog.OpenOnStart(std::move(paths));
     }
     m_pMainWnd = &dialog;
     dialog.DoModal();

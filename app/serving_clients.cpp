@@ -6,7 +6,7 @@
 
 void COrvelleApp::OnLastObjectReleased() {
   COrvelleDlg* window = MainWindow();
-  if (window && window->m_hWnd && (RunEmbedded() || RunAutomated())) window->EndDialog(IDCANCEL);
+  if (window && window->m_hWnd && (RunEmbedded() || RunAutomated())) window->EndNow();
 }
 
 // COM may never release the objects of a client that died: they hold the window no more.
@@ -14,5 +14,5 @@ void COrvelleApp::OnClientEnded() {
   COrvelleDlg* window = MainWindow();
   if (!window) return;
   window->DetachProxies();
-  if (window->m_hWnd && !::IsWindowVisible(window->m_hWnd)) window->EndDialog(IDCANCEL);
+  if (window->m_hWnd && !::IsWindowVisible(window->m_hWnd)) window->EndNow();
 }

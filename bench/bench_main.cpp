@@ -184,8 +184,16 @@ class AddingData {
 class BenchWindow : public COrvelleDlg {
  public:
   explicit BenchWindow(std::function<void(BenchWindow&)> work) : work_(std::move(work)) {}
-  const CListBox& List() const { return m_playlist; }
-  PlaylistBox Playlist() const { return PlaylistBox(m_playlist); }
+  const CListBox& List() const { return PlaylistControl(); }
+  // "Open mp3.txt" and "Import *.m3u file" as the window runs them, up to their end.
+  void Open(const std::wstring& path) {
+    StartOpen(path, false, [](const orvelle::Outcome&) {});
+    LongWork().WaitForEnd();
+  }
+  void Import(const std::wstring& path) {
+    StartOpen(path, true, [](const orvelle::Outcome&) {});
+    LongWork().WaitForEnd();
+  }
   // What a drop does, up to its end on the window's thread, and what Browse does once its
   // dialog has returned.
   void Drop(const Entries& paths) {
@@ -195,19 +203,21 @@ class BenchWindow : public COrvelleDlg {
   // The walk of a dropped folder as the window runs it, off its thread with its progress
   // window (shown after half a second), up to its end; how many audio files it found.
   size_t WalkWithProgress(const std::wstring& folder) {
-    auto found = std::make_shared<size_t>(0);
-    const orvelle::Outcome started = m_longWork.Start(
+    size_t found = 0;
+    const orvelle::Outcome started = LongWork().Start<size_t>(
         m_hWnd, {L"Adding music", L"Audio files found: "},
-        [found, folder](afx::WorkProgress& progress) {
-          *found = orvelle::ReadDropContents({folder}, [&](size_t count, const std::wstring& where) {
-                     return progress.Report(count, where);
-                   }).entries.size();
-          return orvelle::Outcome::Success();
+        [folder](afx::WorkProgress& progress) {
+          return orvelle::ReadDropContents({folder}, [&](size_t count, const std::wstring& where) {
+                   return progress.Report(count, where);
+                 }).entries.size();
         },
-        [](const orvelle::Outcome&) {});
+        [&found](const orvelle::Outcome&, size_t& walked) -> orvelle::Pieces {
+          found = walked;
+          return {};
+        });
     if (!started) return 0;
     WaitForLongWork();
-    return *found;
+    return found;
   }
   // Runs the window's messages until its long work has ended.
   void WaitForLongWork() {
@@ -221,18 +231,11 @@ class BenchWindow : public COrvelleDlg {
   // "Remove Missing Files" as the window runs it, its question answered Yes: the entries
   // checked off its thread with its progress window, then the missing ones removed; how many.
   size_t RemoveMissingWithProgress() {
-    auto entries = std::make_shared<Entries>(Playlist().Entries());
-    auto check = std::make_shared<orvelle::EntryCheck>();
     size_t removed = 0;
-    const orvelle::Outcome started = m_longWork.Start(
-        m_hWnd, {orvelle::kCheckingCaption, orvelle::kEntriesChecked},
-        [entries, check](afx::WorkProgress& progress) {
-          *check = orvelle::CheckEntries(*entries, [&](size_t checked) {
-            return progress.Report(checked, checked < entries->size() ? (*entries)[checked] : L"");
-          });
-          return orvelle::Outcome::Success();
-        },
-        [&](const orvelle::Outcome&) { removed = orvelle::RemoveMissingEntries(Playlist(), *check); });
+    const orvelle::Outcome started = StartCheck(
+        [&](const orvelle::Outcome&, const Entries&, const orvelle::EntryCheck& check) {
+          removed = orvelle::RemoveMissingEntries(Playlist(), check);
+        });
     if (!started) return 0;
     WaitForLongWork();
     return removed;
@@ -390,7 +393,7 @@ class Benchmark {
   void Fill(const std::wstring& path) {
     PlaylistBox playlist = window_.Playlist();
     playlist.Clear();
-    orvelle::OpenTextPlaylist(playlist, path);
+    window_.Open(path);
   }
   void Unselect() {
     list_.SetCurSel(-1);
@@ -431,7 +434,7 @@ class Benchmark {
                unsorted.reset();
              }};
     Trial naive{clear, [&] { AddEachHoldingRedraw(list_, entries); }};
-    Trial open{clear, [&] { orvelle::OpenTextPlaylist(playlist, path); },
+    Trial open{clear, [&] { window_.Open(path); },
                [&] { CheckCount(int(n), "open"); }};
     RunInTurn({&io, &key, &lb, &naive, &open});
 
@@ -449,10 +452,10 @@ class Benchmark {
     PlaylistBox playlist = window_.Playlist();
     const size_t both = n + size_t(ImportedCount(n));
     Trial all{[&] { playlist.Clear(); },
-              [&] { orvelle::OpenTextPlaylist(playlist, files_.Union(n)); },
+              [&] { window_.Open(files_.Union(n)); },
               [&] { CheckCount(int(both), "open the union"); }};
     Trial import{[&] { Fill(files_.Text(n, "random")); },
-                 [&] { orvelle::ImportM3u(playlist, files_.Import(n)); },
+                 [&] { window_.Import(files_.Import(n)); },
                  [&] { CheckCount(int(both), "import"); }};
     RunInTurn({&all, &import});
     Measured("open the union", both, "random", all.Median());
@@ -527,7 +530,7 @@ class Benchmark {
                },
                [&] { Check(walked_ == n, "B-walk found " + std::to_string(walked_)); }};
     Entries opened;
-    Trial open{clear, [&] { orvelle::OpenTextPlaylist(playlist, adding.TracksList()); },
+    Trial open{clear, [&] { window_.Open(adding.TracksList()); },
                [&] {
                  CheckCount(int(n), "open the tracks' list");
                  opened = ReadEveryEntry(list_);
@@ -578,7 +581,7 @@ class Benchmark {
     PlaylistBox playlist = window_.Playlist();
     auto clear = [playlist] { playlist.Clear(); };
     const size_t n = adding.Picked().size();
-    Trial open{clear, [&] { orvelle::OpenTextPlaylist(playlist, adding.PickedList()); },
+    Trial open{clear, [&] { window_.Open(adding.PickedList()); },
                [&] { CheckCount(int(n), "open the picked files' list"); }};
     Trial pick{clear, [&] { window_.AddPicked(adding.Picked()); },
                [&] { CheckCount(int(n), "pick many files"); }};
@@ -733,11 +736,11 @@ class Benchmark {
     const std::string pair = std::to_string(n) + "/" + std::to_string(base);
     PlaylistBox playlist = window_.Playlist();
     const std::wstring path = files_.Text(n, "random");
-    Trial open{[&] { playlist.Clear(); }, [&] { orvelle::OpenTextPlaylist(playlist, path); },
+    Trial open{[&] { playlist.Clear(); }, [&] { window_.Open(path); },
                [&] { CheckCount(int(n), "open at scale"); }};
     RunInTurn(runs, {&open});
     int imported = 0;
-    Trial import{[&] { Fill(path); }, [&] { orvelle::ImportM3u(playlist, files_.Import(n)); },
+    Trial import{[&] { Fill(path); }, [&] { window_.Import(files_.Import(n)); },
                  [&] { imported = list_.GetCount() - int(n); }};
     RunInTurn(runs, {&import});
     Check(imported == ImportedCount(n), "import at scale");
@@ -825,11 +828,11 @@ int MeasureMemory(const std::string& workload, size_t n, const std::string& orde
   size_t growth = 0;
   BenchWindow window([&](BenchWindow& w) {
     PlaylistBox playlist = w.Playlist();
-    if (workload != "open") orvelle::OpenTextPlaylist(playlist, files.Text(n, "random"));
+    if (workload != "open") w.Open(files.Text(n, "random"));
     Settle(w.m_hWnd);
     growth = PeakGrowth([&] {
-      if (workload == "open") orvelle::OpenTextPlaylist(playlist, files.Text(n, order));
-      if (workload == "import") orvelle::ImportM3u(playlist, files.Import(n));
+      if (workload == "open") w.Open(files.Text(n, order));
+      if (workload == "import") w.Import(files.Import(n));
       if (workload == "save") orvelle::SaveTextPlaylist(playlist, files.Output(L"memory.txt"));
       if (workload == "add") playlist.Add(files.Root() + L"My Music\\Zz\\new.mp3");
       if (workload == "clear") playlist.Clear();

@@ -59,6 +59,11 @@ void ProgressWindow::SetLine(int id, const std::wstring& line, std::wstring& sho
   ::SetDlgItemTextW(window_, id, shown.c_str());
 }
 
+void ProgressWindow::DisableCancel() {
+  onCancel_ = nullptr;
+  if (window_) ::EnableWindow(::GetDlgItem(window_, IDCANCEL), FALSE);
+}
+
 void ProgressWindow::CancelPressed() {
   if (!onCancel_) return;
   ::EnableWindow(::GetDlgItem(window_, IDCANCEL), FALSE);

@@ -32,6 +32,9 @@ class ProgressWindow {
   bool Create(HWND owner, const Layout& layout, const std::wstring& caption, UINT delay,
               std::function<void()> onCancel);
   void Destroy();
+  // From now on the work can no longer be cancelled: Cancel is greyed, and closing the window
+  // does nothing.
+  void DisableCancel();
   // The lines it shows; a line that has not changed is not drawn again.
   void Show(const std::wstring& count, const std::wstring& text);
 

@@ -32,6 +32,8 @@ SortedBlocks::SortedBlocks(EntryBlocks&& entries, std::vector<size_t> order) {
   if (GoesThroughBlocksInTurn(entries, order)) {
     kept_.Swap(entries);
     order_.swap(order);
+    left_.resize(kept_.BlockCount());
+    for (size_t block = 0; block < left_.size(); ++block) left_[block] = kept_.TextsIn(block);
     return;
   }
   for (size_t index : order) {

@@ -15,6 +15,7 @@ namespace orvelle {
 // other keeps its UTF-16 units. Either way it comes back unit for unit.
 class SortedBlocks {
  public:
+  SortedBlocks() = default;
   SortedBlocks(const std::vector<Utf16>& entries, const std::vector<size_t>& order);
   // Texts kept as EntryBlocks keeps them, to be given in `order`. An order that goes through
   // their blocks one after the other, either way, as a list the program saved does or its
@@ -26,30 +27,38 @@ class SortedBlocks {
   // About what the texts take as UTF-16.
   size_t Utf16Bytes() const { return 2 * (kept_.Bytes() + BytesIn(blocks_)); }
 
-  // Each text in turn, up to its first NUL; each block is freed once its texts have been
-  // given. A text is valid only during its call.
-  template <class Take>
-  void GiveAway(Take take) {
-    Utf16 text;
-    if (!order_.empty()) {
-      std::vector<size_t> left(kept_.BlockCount());
-      for (size_t block = 0; block < left.size(); ++block) left[block] = kept_.TextsIn(block);
-      for (size_t index : order_) {
-        kept_.Read(index, text);
-        take(text.c_str());
-        const size_t block = kept_.BlockOf(index);
-        if (--left[block] == 0) kept_.Release(block);
+  // The next text into `text`, up to its first NUL; false once every text has been given.
+  // Each block is freed once its texts have been given.
+  bool Next(Utf16& text) {
+    if (next_ < order_.size()) {
+      const size_t index = order_[next_++];
+      kept_.Read(index, text);
+      const size_t block = kept_.BlockOf(index);
+      if (--left_[block] == 0) kept_.Release(block);
+      if (next_ == order_.size()) {
+        EntryBlocks().Swap(kept_);
+        std::vector<size_t>().swap(order_);
+        std::vector<size_t>().swap(left_);
+        next_ = 0;
       }
-      EntryBlocks().Swap(kept_);
-      std::vector<size_t>().swap(order_);
+      return true;
     }
-    for (std::string& block : blocks_) {
-      for (size_t at = 0; at < block.size();) {
-        at += EntryBlocks::Decode(block.data() + at, text);
-        take(text.c_str());
+    for (; copied_ < blocks_.size(); ++copied_, at_ = 0) {
+      std::string& block = blocks_[copied_];
+      if (at_ < block.size()) {
+        at_ += EntryBlocks::Decode(block.data() + at_, text);
+        if (at_ >= block.size()) std::string().swap(block);
+        return true;
       }
       std::string().swap(block);
     }
+    return false;
+  }
+  // Every text in turn, as Next gives them. A text is valid only during its call.
+  template <class Take>
+  void GiveAway(Take take) {
+    Utf16 text;
+    while (Next(text)) take(text.c_str());
   }
 
  private:
@@ -59,6 +68,9 @@ class SortedBlocks {
   std::vector<std::string> blocks_;  // the texts copied in order,
   EntryBlocks kept_;                 // or as they came,
   std::vector<size_t> order_;        // with the order to give them in
+  std::vector<size_t> left_;         // and how many texts of each block are still to give
+  size_t next_ = 0;                  // in order_
+  size_t copied_ = 0, at_ = 0;       // the block of blocks_ and the place in it
   size_t count_ = 0;
 };
 

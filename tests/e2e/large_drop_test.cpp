@@ -63,13 +63,7 @@ class LargeDrop : public ::testing::Test {
     return progress;
   }
   // How long the window takes to answer a message sent to it now, in milliseconds.
-  double AnswerTime() const {
-    const auto sent = std::chrono::steady_clock::now();
-    DWORD_PTR unused = 0;
-    if (!::SendMessageTimeoutW(app_.Window(), WM_NULL, 0, 0, SMTO_NORMAL, UINT(kAnswerBound.count()), &unused))
-      Fail("the window did not answer within " + std::to_string(kAnswerBound.count()) + " ms");
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count();
-  }
+  double AnswerTime() const { return e2e::AnswerTime(app_.Window(), kAnswerBound); }
   // The list as it shows once the window is at rest again: a file dropped now goes in only
   // once no walk runs, so when it shows, nothing of an earlier drop is still to come.
   ListState ShownOnceAtRest(const ListState& before) {

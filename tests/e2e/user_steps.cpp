@@ -1,5 +1,7 @@
 #include "tests/e2e/user_steps.h"
 
+#include <chrono>
+
 namespace orvelle::e2e {
 namespace {
 
@@ -68,6 +70,24 @@ void WaitUntilIdle(RunningOrvelle& orvelle, Duration patience) {
   if (!::SendMessageTimeoutW(orvelle.Window(), WM_NULL, 0, 0, SMTO_NORMAL, UINT(patience.count()),
                              &unused))
     Fail("the window did not answer within " + std::to_string(patience.count()) + " ms");
+  // The window answers while its long work runs: done once its progress window, hidden for
+  // the first half second, has gone too.
+  WaitFor("the window's long work to end", [&] { return !LongWorkWindowOf(orvelle); }, patience);
+}
+
+double AnswerTime(HWND window, Duration bound) {
+  const auto sent = std::chrono::steady_clock::now();
+  DWORD_PTR unused = 0;
+  if (!::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, UINT(bound.count()), &unused))
+    Fail("the window did not answer within " + std::to_string(bound.count()) + " ms");
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count();
+}
+
+HWND LongWorkWindowOf(const RunningOrvelle& orvelle) {
+  constexpr int kCountLine = IDC_WORK_COUNT;
+  for (HWND window : orvelle.Process().TopLevelWindows())
+    if (Owner(window) == orvelle.Window() && FindControl(window, kCountLine)) return window;
+  return nullptr;
 }
 
 }  // namespace orvelle::e2e

@@ -32,7 +32,13 @@ std::string TakeMessage(RunningOrvelle& orvelle, Duration patience = kWait);
 void ClearList(RunningOrvelle& orvelle, Duration patience = kWait);
 // Quit, answered Yes; fails unless the program then ends.
 void Quit(RunningOrvelle& orvelle, Duration patience = kWait);
-// Waits as long as `patience` for the window to answer a message.
+// Waits as long as `patience` for the window to answer a message and for its long work, if
+// any, to end.
 void WaitUntilIdle(RunningOrvelle& orvelle, Duration patience);
+// How long the window takes to answer a message sent to it now, in milliseconds; fails when
+// it does not within `bound`.
+double AnswerTime(HWND window, Duration bound);
+// The progress window of the window's long work, shown or still hidden; null when none runs.
+HWND LongWorkWindowOf(const RunningOrvelle& orvelle);
 
 }  // namespace orvelle::e2e

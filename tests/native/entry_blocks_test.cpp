@@ -155,6 +155,17 @@ TEST_P(GivenInOrder, FromEntryBlocksEveryTextOnceInTheOrder) {
   EXPECT_TRUE(Given(sorted).empty());
 }
 
+TEST_P(GivenInOrder, OneByOneAsAtOnce) {
+  const std::vector<Utf16> texts = ManyTexts(30000);
+  const std::vector<size_t> order = GetParam().order(texts.size());
+  SortedBlocks sorted(EntryBlocks(texts), order);
+  std::vector<Utf16> given;
+  Utf16 text;
+  while (sorted.Next(text)) given.push_back(text);
+  EXPECT_EQ(given, InOrder(texts, order));
+  EXPECT_FALSE(sorted.Next(text));
+}
+
 TEST_P(GivenInOrder, FromStringsEveryTextOnceInTheOrder) {
   const std::vector<Utf16> texts = ManyTexts(5000);
   const std::vector<size_t> order = GetParam().order(texts.size());

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -61,6 +62,7 @@ class WorkWindow {
     auto* self = reinterpret_cast<WorkWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self && message == LongWork::kProgressMessage) self->work.OnProgress();
     else if (self && message == LongWork::kEndedMessage) self->work.OnEnded();
+    else if (self && message == LongWork::kPieceMessage) self->work.OnPiece();
     else return ::DefWindowProcW(window, message, wParam, lParam);
     return 0;
   }
@@ -89,9 +91,11 @@ std::wstring Text(HWND window) {
   return text;
 }
 
+Pieces NothingMore(const Outcome&, Outcome&) { return {}; }
+
 struct Ending {
   const char* what;
-  LongWork::Work work;
+  LongWork::Work<Outcome> work;
   DWORD error;  // 0 for success
 };
 
@@ -109,11 +113,14 @@ TEST(LongWork, TheWindowGetsTheWorksOutcomeWhateverItThrows) {
   for (const Ending& ending : endings) {
     std::optional<Outcome> got;
     DWORD doneOn = 0;
-    ASSERT_TRUE(window.work.Start(window.Handle(), kTexts, ending.work, [&](const Outcome& outcome) {
-      got = outcome;
-      doneOn = ::GetCurrentThreadId();
-    })) << ending.what;
-    EXPECT_FALSE(window.work.Start(window.Handle(), kTexts, ending.work, [](const Outcome&) {}))
+    ASSERT_TRUE(window.work.Start<Outcome>(window.Handle(), kTexts, ending.work,
+                                           [&](const Outcome& outcome, Outcome& result) {
+                                             got = outcome ? result : outcome;
+                                             doneOn = ::GetCurrentThreadId();
+                                             return Pieces();
+                                           }))
+        << ending.what;
+    EXPECT_FALSE(window.work.Start<Outcome>(window.Handle(), kTexts, ending.work, NothingMore))
         << "a second piece of long work started beside the first: " << ending.what;
     window.RunUntilIdle();
     ASSERT_FALSE(window.work.Busy()) << ending.what;
@@ -131,14 +138,17 @@ TEST(LongWork, CancelledWorkEndsAndItsResultNeverArrives) {
   HANDLE started = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
   const afx::UniqueKernelHandle startedOwner(started);
   bool handled = false;
-  ASSERT_TRUE(window.work.Start(
+  ASSERT_TRUE(window.work.Start<Outcome>(
       window.Handle(), kTexts,
       [started](afx::WorkProgress& progress) {
         ::SetEvent(started);
         while (progress.Report(1, L"going")) ::Sleep(1);
         return Outcome::Success();
       },
-      [&](const Outcome&) { handled = true; }));
+      [&](const Outcome&, Outcome&) {
+        handled = true;
+        return Pieces();
+      }));
   ASSERT_EQ(::WaitForSingleObject(started, 10000), WAIT_OBJECT_0);
   window.work.Stop();
   EXPECT_FALSE(window.work.Busy());
@@ -155,7 +165,7 @@ TEST(LongWork, ReportsWaitOneAtATimeAndTheWindowReadsTheLatest) {
   const afx::UniqueKernelHandle reportedOwner(reported);
   HANDLE goOn = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
   const afx::UniqueKernelHandle goOnOwner(goOn);
-  ASSERT_TRUE(window.work.Start(
+  ASSERT_TRUE(window.work.Start<Outcome>(
       window.Handle(), kTexts,
       [reported, goOn](afx::WorkProgress& progress) {
         for (size_t count = 1; count <= 10000; ++count) progress.Report(count, L"folder " + std::to_wstring(count));
@@ -163,7 +173,7 @@ TEST(LongWork, ReportsWaitOneAtATimeAndTheWindowReadsTheLatest) {
         ::WaitForSingleObject(goOn, 10000);
         return Outcome::Success();
       },
-      [](const Outcome&) {}));
+      NothingMore));
   ASSERT_EQ(::WaitForSingleObject(reported, 10000), WAIT_OBJECT_0);
   EXPECT_EQ(window.WaitingReports(), 1) << "ten thousand reports, not one message";
   // What that one message brings: the latest report, in the progress window.
@@ -175,6 +185,101 @@ TEST(LongWork, ReportsWaitOneAtATimeAndTheWindowReadsTheLatest) {
   EXPECT_EQ(Text(progress), L"Working");
   ::SetEvent(goOn);
   window.RunUntilIdle();
+  EXPECT_FALSE(window.work.Busy());
+}
+
+// What the work brings goes into the list a piece at a time on the window's thread, with the
+// window's messages between pieces; it stays busy until the last, and Cancel is greyed
+// meanwhile: what is in stays.
+TEST(LongWork, PiecesRunOnTheWindowsThreadOneMessageAtATime) {
+  WorkWindow window;
+  std::vector<DWORD> piecesOn;
+  bool thenRan = false;
+  bool busyInPieces = false;
+  HWND progress = nullptr;
+  ASSERT_TRUE(window.work.Start<int>(
+      window.Handle(), kTexts, [](afx::WorkProgress&) { return 5; },
+      [&](const Outcome& outcome, int& pieces) -> Pieces {
+        EXPECT_TRUE(outcome);
+        auto left = std::make_shared<int>(pieces);
+        return AndThen(
+            [&, left](size_t& done) {
+              piecesOn.push_back(::GetCurrentThreadId());
+              busyInPieces = window.work.Busy() && window.work.InPieces();
+              progress = ProgressWindowOf(::GetCurrentThreadId());
+              done = size_t(5 - --*left);
+              // One piece a message: the next waits in the queue behind what came meanwhile.
+              MSG waiting;
+              EXPECT_FALSE(::PeekMessageW(&waiting, window.Handle(), LongWork::kPieceMessage,
+                                          LongWork::kPieceMessage, PM_NOREMOVE));
+              return *left > 0;
+            },
+            [&] { thenRan = true; });
+      }));
+  window.RunUntilIdle();
+  EXPECT_FALSE(window.work.Busy());
+  EXPECT_EQ(piecesOn, std::vector<DWORD>(5, ::GetCurrentThreadId()));
+  EXPECT_TRUE(busyInPieces);
+  EXPECT_TRUE(thenRan);
+  ASSERT_TRUE(progress);
+  EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(progress, IDCANCEL)));
+  EXPECT_FALSE(::IsWindow(progress)) << "the progress window outlived the work";
+}
+
+bool timerRang = false;
+void CALLBACK RingTimer(HWND window, UINT, UINT_PTR id, DWORD) {
+  ::KillTimer(window, id);
+  timerRang = true;
+}
+
+void CALLBACK PressCancel(HWND window, UINT, UINT_PTR id, DWORD) {
+  ::KillTimer(window, id);
+  const HWND progress = ProgressWindowOf(::GetCurrentThreadId());
+  if (progress) ::SendMessageW(progress, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+}
+
+// A caller that must answer only once the work is done (an automation call) waits with the
+// window's messages going on, and hears whether the work ended or was cancelled.
+TEST(LongWork, WaitForEndRunsTheMessagesUntilTheWorkIsDone) {
+  WorkWindow window;
+  bool done = false;
+  ASSERT_TRUE(window.work.Start<Outcome>(
+      window.Handle(), kTexts,
+      [](afx::WorkProgress&) {
+        ::Sleep(200);
+        return Outcome::Success();
+      },
+      [&](const Outcome&, Outcome&) {
+        done = true;
+        return Pieces();
+      }));
+  // A timer's message meanwhile is handled while it waits.
+  timerRang = false;
+  ::SetTimer(window.Handle(), 1, 10, &RingTimer);
+  EXPECT_TRUE(window.work.WaitForEnd());
+  EXPECT_TRUE(done);
+  EXPECT_TRUE(timerRang);
+}
+
+TEST(LongWork, WaitForEndHearsOfACancel) {
+  WorkWindow window;
+  bool done = false;
+  ASSERT_TRUE(window.work.Start<Outcome>(
+      window.Handle(), kTexts,
+      [](afx::WorkProgress& progress) {
+        while (progress.Report(1, L"going")) ::Sleep(1);
+        return Outcome::Success();
+      },
+      [&](const Outcome&, Outcome&) {
+        done = true;
+        return Pieces();
+      }));
+  // The user presses the progress window's Cancel while the caller waits.
+  ::SetTimer(window.Handle(), 1, 50, &PressCancel);
+  const Outcome ended = window.work.WaitForEnd();
+  EXPECT_FALSE(ended);
+  EXPECT_EQ(ended.error, DWORD(ERROR_CANCELLED));
+  EXPECT_FALSE(done);
   EXPECT_FALSE(window.work.Busy());
 }
 

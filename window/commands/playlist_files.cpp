@@ -9,16 +9,45 @@
 #include "platform/m3u_import.h"
 #include "platform/text_playlist_file.h"
 #include "playlist/m3u_writer.h"
+#include "window/list/list_insertion.h"
 
 namespace orvelle {
 
-Outcome OpenTextPlaylist(const PlaylistBox& playlist, const std::wstring& path) {
+namespace {
+
+// How often reading tells how far it has come.
+constexpr size_t kReportEvery = 16384;
+
+}  // namespace
+
+EntriesRead ReadTextPlaylistInOrder(const std::wstring& path, LCID locale, const ReadProgress& reading) {
+  EntriesRead read;
   EntryBlocks entries;
-  // The file's bytes go before the list grows.
-  Outcome outcome =
-      ReadTextPlaylistEntries(path, [&](std::wstring_view entry) { entries.Add(entry); });
-  if (outcome) playlist.AddAll(std::move(entries));
-  return outcome;
+  // The file's bytes go before the entries are ordered.
+  read.outcome = ReadTextPlaylistEntries(path, [&](std::wstring_view entry) {
+    entries.Add(entry);
+    if (entries.Count() % kReportEvery == 0) reading(entries.Count());
+  });
+  reading(entries.Count());
+  if (read.outcome) read.sorted = InListOrder(locale, std::move(entries));
+  return read;
+}
+
+namespace {
+
+Outcome PutIn(const PlaylistBox& playlist, EntriesRead read) {
+  if (read.outcome) playlist.Filling(std::move(read.sorted))->RunToEnd();
+  return read.outcome;
+}
+
+}  // namespace
+
+Outcome OpenTextPlaylist(const PlaylistBox& playlist, const std::wstring& path) {
+  return PutIn(playlist, ReadTextPlaylistInOrder(path, playlist.Locale(), [](size_t) {}));
+}
+
+Outcome ImportM3u(const PlaylistBox& playlist, const std::wstring& path) {
+  return PutIn(playlist, ReadM3uInOrder(path, playlist.Locale(), [](size_t) {}));
 }
 
 Outcome SaveTextPlaylist(const PlaylistBox& playlist, const std::wstring& path) {
@@ -27,11 +56,13 @@ Outcome SaveTextPlaylist(const PlaylistBox& playlist, const std::wstring& path) 
   return outcome;
 }
 
-Outcome ImportM3u(const PlaylistBox& playlist, const std::wstring& path) {
+EntriesRead ReadM3uInOrder(const std::wstring& path, LCID locale, const ReadProgress& reading) {
+  EntriesRead read;
   std::vector<std::wstring> entries;
-  Outcome outcome = ImportM3uFile(path, entries);
-  if (outcome) playlist.AddAll(std::move(entries));
-  return outcome;
+  read.outcome = ImportM3uFile(path, entries);
+  reading(entries.size());
+  if (read.outcome) read.sorted = InListOrder(locale, std::move(entries));
+  return read;
 }
 
 Outcome ExportM3u(const PlaylistBox& playlist, const std::wstring& path, bool relative) {

@@ -2,22 +2,37 @@
 // playlist.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "playlist/outcome.h"
+#include "playlist/sorted_blocks.h"
 #include "window/list/playlist_box.h"
 
 namespace orvelle {
 
-// Adds the entries of a text playlist file. A file that cannot be read adds nothing.
+// What Open and Import read off the window's thread: a file's entries, in the list's order
+// for its locale, ready to go into the list (see ListFilling). A file that cannot be read
+// gives no entries and the reason.
+struct EntriesRead {
+  Outcome outcome;
+  SortedBlocks sorted;
+};
+// Told how many entries have been read so far.
+using ReadProgress = std::function<void(size_t entries)>;
+// The entries of a text playlist file.
+EntriesRead ReadTextPlaylistInOrder(const std::wstring& path, LCID locale, const ReadProgress& reading);
+// The paths of an M3U playlist.
+EntriesRead ReadM3uInOrder(const std::wstring& path, LCID locale, const ReadProgress& reading);
+
+// The same, read and put in at once, for a caller that waits for it on the window's thread.
+// A file that cannot be read adds nothing.
 Outcome OpenTextPlaylist(const PlaylistBox& playlist, const std::wstring& path);
+Outcome ImportM3u(const PlaylistBox& playlist, const std::wstring& path);
 
 // Writes the playlist as a text playlist file and selects its last entry. On failure the
 // file is as it was before.
 Outcome SaveTextPlaylist(const PlaylistBox& playlist, const std::wstring& path);
-
-// Adds the paths of an M3U playlist. A file that cannot be read adds nothing.
-Outcome ImportM3u(const PlaylistBox& playlist, const std::wstring& path);
 
 // Writes the playlist as an extended M3U file (see FormatM3u), the same way as the text
 // playlist: on failure the file is as it was before. Relative: each entry on the playlist's

@@ -1,11 +1,7 @@
 // Putting entries into the live list box at their places, as adding each in turn would.
 #include "list_insertion.h"
 
-#include <algorithm>
-
-#include "listed_texts.h"
 #include "playlist_order.h"
-#include "playlist/sorted_blocks.h"
 
 namespace orvelle {
 namespace {
@@ -30,117 +26,192 @@ class Places {
   std::wstring listed_;
 };
 
-// The entries in the list's order. The many small strings all go together on the way out,
-// which gives their memory back before the list grows.
-SortedBlocks InListOrder(LCID locale, std::vector<std::wstring> entries) {
-  return SortedBlocks(entries, ListOrder(locale, entries));
-}
+// How many entries a step of reading the list takes at once.
+constexpr int kReadPiece = 256;
+
+}  // namespace
 
 // Puts each new entry at its place among those the list holds, which move up to make room.
-void InsertAmong(const CListBox& list, LCID locale, SortedBlocks& sorted) {
-  Places places(list, locale);
-  int count = list.GetCount();
-  int place = 0;
-  bool room = true;
-  sorted.GiveAway([&](const wchar_t* text) {
-    if (!room) return;
-    // Past the last entry that was there, every new one goes to the end: nothing to read.
-    if (place < count) place = places.After(text, place, count);
-    // Inserting, unlike adding, leaves the place as given; the selection moves with its entry.
-    room = list.InsertString(place, text) >= 0;
-    ++place;
-    ++count;
-  });
-}
+class ListFilling::Among : public Way {
+ public:
+  Among(const CListBox& list, LCID locale, SortedBlocks sorted)
+      : list_(list), places_(list, locale), sorted_(std::move(sorted)), count_(list.GetCount()) {}
 
-// The same list as InsertAmong gives, made in one pass: what the list holds is read once,
-// and every entry goes back at the end, in order, so none has to move up.
-void MergeInOnePass(const CListBox& list, LCID locale, SortedBlocks& sorted) {
-  const int selected = list.GetCurSel();
-  const int caret = list.GetCaretIndex();
-  const int top = list.GetTopIndex();
-  const ListedTexts listed(list);
-  list.ResetContent();
-  list.InitStorage(listed.Count() + int(sorted.Count()), listed.Utf16Bytes() + sorted.Utf16Bytes());
+  bool Step(size_t& putIn) override {
+    if (!sorted_.Next(text_)) return false;
+    // Past the last entry that was there, every new one goes to the end: nothing to read.
+    if (place_ < count_) place_ = places_.After(text_.c_str(), place_, count_);
+    // Inserting, unlike adding, leaves the place as given; the selection moves with its entry.
+    if (list_.InsertString(place_, text_.c_str()) < 0) return false;  // the list has no room
+    ++place_;
+    ++count_;
+    ++putIn;
+    return true;
+  }
+
+ private:
+  const CListBox& list_;
+  Places places_;
+  SortedBlocks sorted_;
+  std::wstring text_;
+  int count_;
+  int place_ = 0;
+};
+
+// The same list as Among gives, made in one pass: what the list holds is read once, and every
+// entry goes back at the end, in order, so none has to move up.
+class ListFilling::Merge : public Way {
+ public:
+  Merge(const CListBox& list, LCID locale, SortedBlocks sorted)
+      : list_(list), locale_(locale), sorted_(std::move(sorted)), selected_(list.GetCurSel()),
+        caret_(list.GetCaretIndex()), top_(list.GetTopIndex()),
+        selection_(selected_ == LB_ERR ? kIn : kWaiting) {}
+
+  bool Step(size_t& putIn) override {
+    if (reading_) {
+      if (listed_.ReadMore(list_, kReadPiece)) return true;
+      reading_ = false;
+      list_.ResetContent();
+      list_.InitStorage(listed_.Count() + int(sorted_.Count()),
+                        listed_.Utf16Bytes() + sorted_.Utf16Bytes());
+      return true;
+    }
+    if (!pending_ && !finishing_) {
+      pending_ = sorted_.Next(text_);
+      finishing_ = !pending_;
+      upTo_ = listed_.Count();
+      if (pending_ && taken_ < listed_.Count()) {
+        upTo_ = PlaceAfter(taken_, listed_.Count(), [&](int index) {
+          return CompareTexts(locale_, listed_.Text(index), text_.c_str()) > 0;
+        });
+      }
+    }
+    if (taken_ < upTo_) {
+      PutBack();
+      return true;
+    }
+    if (pending_) {
+      list_.InsertString(NextIndex(), text_.c_str());
+      pending_ = false;
+      ++putIn;
+      return true;
+    }
+    if (selectedNow_ != LB_ERR) list_.SetCurSel(selectedNow_);
+    if (selected_ == LB_ERR) list_.SendMessage(LB_SETCARETINDEX, WPARAM(caret_), FALSE);
+    list_.SetTopIndex(top_);
+    return false;
+  }
+
+ private:
   // Inserting moves the selection with its entry but leaves the caret at its index, and the
   // caret cannot be moved on its own while an entry is selected. To end the same way, the
   // selected entry goes in early, at the caret's index, and is selected there; the entries
   // up to its own place then go in just before it.
-  enum { kWaiting, kEarly, kIn } selection = selected == LB_ERR ? kIn : kWaiting;
-  int selectedNow = LB_ERR;
-  auto nextIndex = [&] {
-    if (selection == kWaiting && list.GetCount() == caret) {
-      list.InsertString(-1, listed.Text(selected));
-      list.SetCurSel(caret);
-      selection = kEarly;
+  int NextIndex() {
+    if (selection_ == kWaiting && list_.GetCount() == caret_) {
+      list_.InsertString(-1, listed_.Text(selected_));
+      list_.SetCurSel(caret_);
+      selection_ = kEarly;
     }
-    return selection == kEarly ? list.GetCount() - 1 : -1;
-  };
-  int taken = 0;
-  auto putBack = [&](int upTo) {
-    for (; taken < upTo; ++taken) {
-      if (taken == selected && selection != kIn) {
-        if (selection == kWaiting) {  // its place comes before the caret's index, or is it
-          selectedNow = list.GetCount();
-          list.InsertString(-1, listed.Text(taken));
-        }
-        selection = kIn;
-        continue;
+    return selection_ == kEarly ? list_.GetCount() - 1 : -1;
+  }
+
+  // The next entry that was there back in the list.
+  void PutBack() {
+    const int taken = taken_++;
+    if (taken == selected_ && selection_ != kIn) {
+      if (selection_ == kWaiting) {  // its place comes before the caret's index, or is it
+        selectedNow_ = list_.GetCount();
+        list_.InsertString(-1, listed_.Text(taken));
       }
-      list.InsertString(nextIndex(), listed.Text(taken));
+      selection_ = kIn;
+      return;
     }
-  };
-  sorted.GiveAway([&](const wchar_t* text) {
-    if (taken < listed.Count()) {
-      putBack(PlaceAfter(taken, listed.Count(), [&](int index) {
-        return CompareTexts(locale, listed.Text(index), text) > 0;
-      }));
-    }
-    list.InsertString(nextIndex(), text);
-  });
-  putBack(listed.Count());
-  if (selectedNow != LB_ERR) list.SetCurSel(selectedNow);
-  if (selected == LB_ERR) list.SendMessage(LB_SETCARETINDEX, WPARAM(caret), FALSE);
-  list.SetTopIndex(top);
+    list_.InsertString(NextIndex(), listed_.Text(taken));
+  }
+
+  const CListBox& list_;
+  const LCID locale_;
+  SortedBlocks sorted_;
+  ListedTexts listed_;
+  const int selected_, caret_, top_;
+  enum { kWaiting, kEarly, kIn } selection_;
+  int selectedNow_ = LB_ERR;
+  bool reading_ = true;
+  std::wstring text_;   // the new entry that goes in next,
+  bool pending_ = false;
+  int upTo_ = 0;        // once the entries that were there up to this one are back
+  int taken_ = 0;
+  bool finishing_ = false;
+};
+
+ListFilling::ListFilling(const CListBox& list, LCID locale, SortedBlocks sorted)
+    : list_(list), count_(sorted.Count()) {
+  list.SetRedraw(false);
+  const size_t listed = size_t(list.GetCount());
+  if (listed > 0 && count_ * kRebuildShare >= listed) {
+    way_ = std::make_unique<Merge>(list, locale, std::move(sorted));
+  } else {
+    list.InitStorage(int(count_), sorted.Utf16Bytes());
+    way_ = std::make_unique<Among>(list, locale, std::move(sorted));
+  }
 }
 
-}  // namespace
+ListFilling::~ListFilling() {
+  if (way_) Done();
+}
+
+bool ListFilling::Continue(std::chrono::milliseconds budget) {
+  if (!way_) return false;
+  const auto until = std::chrono::steady_clock::now() + budget;
+  for (unsigned steps = 1;; ++steps) {
+    if (!way_->Step(putIn_)) {
+      Done();
+      return false;
+    }
+    if (steps % 64 == 0 && std::chrono::steady_clock::now() >= until) return true;
+  }
+}
+
+void ListFilling::RunToEnd() {
+  if (!way_) return;
+  while (way_->Step(putIn_)) {
+  }
+  Done();
+}
+
+void ListFilling::Done() {
+  way_.reset();
+  list_.SetRedraw(true);
+  ::InvalidateRect(list_.m_hWnd, nullptr, TRUE);
+}
 
 int InsertInOrder(const CListBox& list, const std::wstring& entry) {
   Places places(list, LCID(list.SendMessage(LB_GETLOCALE)));
   return list.InsertString(places.After(entry.c_str(), 0, list.GetCount()), entry.c_str());
 }
 
-namespace {
-
-void InsertSorted(const CListBox& list, LCID locale, SortedBlocks& sorted) {
-  list.SetRedraw(false);
-  const size_t count = size_t(list.GetCount());
-  if (count > 0 && sorted.Count() * kRebuildShare >= count) {
-    MergeInOnePass(list, locale, sorted);
-  } else {
-    list.InitStorage(int(sorted.Count()), sorted.Utf16Bytes());
-    InsertAmong(list, locale, sorted);
-  }
-  list.SetRedraw(true);
-  ::InvalidateRect(list.m_hWnd, nullptr, TRUE);
+// The many small strings all go together on the way out, which gives their memory back
+// before the list grows.
+SortedBlocks InListOrder(LCID locale, std::vector<std::wstring> entries) {
+  return SortedBlocks(entries, ListOrder(locale, entries));
 }
 
-}  // namespace
+SortedBlocks InListOrder(LCID locale, EntryBlocks entries) {
+  std::vector<size_t> order = ListOrder(locale, entries);
+  return SortedBlocks(std::move(entries), std::move(order));
+}
 
 void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries) {
   if (entries.empty()) return;
   const LCID locale = LCID(list.SendMessage(LB_GETLOCALE));
-  SortedBlocks sorted = InListOrder(locale, std::move(entries));
-  InsertSorted(list, locale, sorted);
+  ListFilling(list, locale, InListOrder(locale, std::move(entries))).RunToEnd();
 }
 
 void InsertAllInOrder(const CListBox& list, EntryBlocks entries) {
   if (entries.Count() == 0) return;
   const LCID locale = LCID(list.SendMessage(LB_GETLOCALE));
-  std::vector<size_t> order = ListOrder(locale, entries);
-  SortedBlocks sorted(std::move(entries), std::move(order));
-  InsertSorted(list, locale, sorted);
+  ListFilling(list, locale, InListOrder(locale, std::move(entries))).RunToEnd();
 }
 
 }  // namespace orvelle

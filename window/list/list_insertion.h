@@ -1,11 +1,17 @@
 // Putting entries into the live sorted list box at their places in the playlist's order.
 #pragma once
 
+#include <windows.h>
+
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "playlist/entry_blocks.h"
 #include "framework/list_box.h"
+#include "listed_texts.h"
+#include "playlist/entry_blocks.h"
+#include "playlist/sorted_blocks.h"
 
 namespace orvelle {
 
@@ -13,9 +19,51 @@ namespace orvelle {
 // entry's index, or LB_ERR when the list has no room.
 int InsertInOrder(const CListBox& list, const std::wstring& entry);
 
-// Ends as InsertInOrder for each entry in turn does, selection, caret and top entry included,
-// in one pass: the entries are ordered once, put at their places among those already there,
-// and the list is drawn once at the end.
+// New entries, already in the list's order, going into the live list at their places a piece
+// at a time: between two pieces the window answers, and the list, its drawing held, still
+// shows what it held before. It ends as InsertInOrder for each entry in turn does, selection,
+// caret and top entry included, and is drawn once, when the last entry is in.
+class ListFilling {
+ public:
+  ListFilling(const CListBox& list, LCID locale, SortedBlocks sorted);
+  // Drawing comes back, whether every entry went in or not.
+  ~ListFilling();
+  ListFilling(const ListFilling&) = delete;
+  ListFilling& operator=(const ListFilling&) = delete;
+
+  // Puts entries in for about `budget`; false once every entry is in.
+  bool Continue(std::chrono::milliseconds budget);
+  // Puts every entry left in.
+  void RunToEnd();
+  // How many of the new entries are in, and how many there are.
+  size_t PutIn() const { return putIn_; }
+  size_t Count() const { return count_; }
+
+ private:
+  class Among;
+  class Merge;
+  // One way of putting the entries in: a step at a time, false once all are in.
+  class Way {
+   public:
+    virtual ~Way() = default;
+    virtual bool Step(size_t& putIn) = 0;
+  };
+
+  void Done();
+
+  const CListBox& list_;
+  std::unique_ptr<Way> way_;
+  size_t putIn_ = 0;
+  size_t count_;
+};
+
+// The entries in the list's order, made off the window's thread for a ListFilling.
+SortedBlocks InListOrder(LCID locale, std::vector<std::wstring> entries);
+SortedBlocks InListOrder(LCID locale, EntryBlocks entries);
+
+// Ends as InsertInOrder for each entry in turn does, in one pass (a ListFilling run to its
+// end): the entries are ordered once, put at their places among those already there, and the
+// list is drawn once at the end.
 void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries);
 void InsertAllInOrder(const CListBox& list, EntryBlocks entries);
 

@@ -6,15 +6,17 @@
 
 namespace orvelle {
 
-ListedTexts::ListedTexts(const CListBox& list) {
+bool ListedTexts::ReadMore(const CListBox& list, int most) {
   const int count = list.GetCount();
-  texts_.reserve(size_t(std::max(count, 0)));
-  for (int i = 0; i < count; ++i) {
+  if (texts_.empty()) texts_.reserve(size_t(std::max(count, 0)));
+  const int end = Count() + std::min(most, count - Count());
+  for (int i = Count(); i < end; ++i) {
     const size_t length = size_t(std::max(list.GetTextLen(i), 0));
     wchar_t* text = RoomInBlocks(blocks_, length + 1);
     list.SendMessage(LB_GETTEXT, WPARAM(i), LPARAM(text));
     texts_.push_back(text);
   }
+  return Count() < count;
 }
 
 size_t ListedTexts::Utf16Bytes() const { return BytesIn(blocks_); }

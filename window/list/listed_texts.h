@@ -18,8 +18,11 @@ inline constexpr size_t kRebuildShare = 16;
 // RoomInBlocks), for no block of the list's whole size to be copied while it grows.
 class ListedTexts {
  public:
-  explicit ListedTexts(const CListBox& list);
+  ListedTexts() = default;
+  explicit ListedTexts(const CListBox& list) { ReadMore(list, list.GetCount()); }
 
+  // Reads up to `most` more entries, in turn from the first; false once it has read them all.
+  bool ReadMore(const CListBox& list, int most);
   int Count() const { return int(texts_.size()); }
   size_t Utf16Bytes() const;
   const wchar_t* Text(int index) const { return texts_[size_t(index)]; }

@@ -1,9 +1,11 @@
 // The playlist as the main window's sorted list box holds it.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "list_insertion.h"
 #include "playlist/entry_blocks.h"
 #include "framework/list_box.h"
 #include "playlist/duplicates.h"
@@ -29,6 +31,12 @@ class PlaylistBox {
   // into the file's text.
   std::string FileBytes() const;
   int Count() const { return list_.GetCount(); }
+  // The locale whose order the list keeps (see playlist_order.h).
+  LCID Locale() const { return LCID(list_.SendMessage(LB_GETLOCALE)); }
+  // New entries, in the list's order for its locale, to be put in a piece at a time.
+  std::unique_ptr<ListFilling> Filling(SortedBlocks sorted) const {
+    return std::make_unique<ListFilling>(list_, Locale(), std::move(sorted));
+  }
   // The selected entry's index, or -1 (LB_ERR) when none is selected.
   int Selected() const { return list_.GetCurSel(); }
   // Selects the entry at the index; -1 selects none.

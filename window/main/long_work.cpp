@@ -5,6 +5,7 @@
 
 #include "platform/system_error.h"
 #include "res/resource.h"
+#include "user_messages.h"
 
 namespace orvelle {
 namespace {
@@ -12,9 +13,10 @@ namespace {
 constexpr afx::ProgressWindow::Layout kProgressLayout{IDD_LONG_WORK, IDC_WORK_COUNT, IDC_WORK_WHERE};
 
 // The outcome of the work, whatever it throws.
-Outcome Guarded(const LongWork::Work& work, afx::WorkProgress& progress) {
+Outcome Guarded(const std::function<void(afx::WorkProgress&)>& work, afx::WorkProgress& progress) {
   try {
-    return work(progress);
+    work(progress);
+    return Outcome::Success();
   } catch (const std::bad_alloc&) {
     return SystemFailure(ERROR_NOT_ENOUGH_MEMORY);
   } catch (...) {
@@ -24,11 +26,18 @@ Outcome Guarded(const LongWork::Work& work, afx::WorkProgress& progress) {
 
 }  // namespace
 
-Outcome LongWork::Start(HWND window, const LongWorkTexts& texts, Work work, Done done) {
+Outcome LongWork::NoMemory() { return SystemFailure(ERROR_NOT_ENOUGH_MEMORY); }
+
+Outcome LongWork::StartWork(HWND window, const LongWorkTexts& texts, Sharing sharing,
+                            std::function<void(afx::WorkProgress&)> work,
+                            std::function<Pieces(const Outcome&)> done) {
   if (Busy()) return SystemFailure(ERROR_BUSY);
+  window_ = window;
+  sharing_ = sharing;
   countLabel_ = texts.countLabel;
   done_ = std::move(done);
   outcome_ = Outcome::Success();
+  ended_ = Outcome::Success();
   const bool started = worker_.Start(window, [this, work = std::move(work)](afx::WorkProgress& progress) {
     outcome_ = Guarded(work, progress);
   });
@@ -43,25 +52,97 @@ Outcome LongWork::Start(HWND window, const LongWorkTexts& texts, Work work, Done
   return Outcome::Success();
 }
 
+bool LongWork::ProgressShown() const {
+  return progressWindow_.Handle() && ::IsWindowVisible(progressWindow_.Handle());
+}
+
 void LongWork::Stop() {
+  const bool busy = Busy();
   worker_.Cancel();
   worker_.Join();
-  progressWindow_.Destroy();
+  if (window_) ::KillTimer(window_, PieceTimerId());
+  pieces_ = nullptr;
   done_ = nullptr;
+  progressWindow_.Destroy();
+  if (busy) ended_ = SystemFailure(ERROR_CANCELLED);
 }
 
 void LongWork::OnProgress() {
-  if (!Busy()) return;  // a report that came after the end, or after Stop
+  if (!worker_.Running()) return;  // a report that came after the end, or after Stop
   afx::WorkReport report = worker_.TakeProgress();
   progressWindow_.Show(countLabel_ + std::to_wstring(report.count), report.text);
 }
 
 void LongWork::OnEnded() {
-  if (!Busy()) return;
+  if (!worker_.Running()) return;
   worker_.Join();
+  auto done = std::exchange(done_, nullptr);
+  if (worker_.Cancelled() || !done) {
+    End(true);
+    return;
+  }
+  Pieces pieces = done(outcome_);
+  if (!pieces) {
+    End(false);
+    return;
+  }
+  // The list changes from the first piece on: what is in stays, so there is nothing left to
+  // cancel.
+  pieces_ = std::move(pieces);
+  progressWindow_.DisableCancel();
+  progressWindow_.Show(kEntriesPutIn + std::wstring(L"0"), L"");
+  ScheduleNextPiece();
+}
+
+void LongWork::OnPiece() {
+  if (!pieces_) return;  // stopped meanwhile
+  size_t done = 0;
+  if (!pieces_(done)) {
+    pieces_ = nullptr;
+    End(false);
+    return;
+  }
+  progressWindow_.Show(kEntriesPutIn + std::to_wstring(done), L"");
+  ScheduleNextPiece();
+}
+
+// A posted message comes before the window's input, its drawing and its timers (the progress
+// window's among them), which the system hands out only once no posted message waits: while
+// any of those wait, the next piece waits for a timer, which comes after them.
+void LongWork::ScheduleNextPiece() {
+  if (HIWORD(::GetQueueStatus(QS_INPUT | QS_PAINT | QS_TIMER)) != 0)
+    ::SetTimer(window_, PieceTimerId(), USER_TIMER_MINIMUM, &LongWork::PieceTimer);
+  else
+    ::PostMessageW(window_, kPieceMessage, 0, 0);
+}
+
+void CALLBACK LongWork::PieceTimer(HWND window, UINT, UINT_PTR id, DWORD) {
+  ::KillTimer(window, id);
+  reinterpret_cast<LongWork*>(id)->OnPiece();
+}
+
+void LongWork::End(bool cancelled) {
   progressWindow_.Destroy();
-  Done done = std::exchange(done_, nullptr);
-  if (!worker_.Cancelled() && done) done(outcome_);
+  ended_ = cancelled ? SystemFailure(ERROR_CANCELLED) : Outcome::Success();
+  ::PostMessageW(window_, kIdleMessage, 0, 0);
+}
+
+Outcome LongWork::WaitForEnd() {
+  MSG message;
+  while (Busy()) {
+    const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
+    if (got <= 0) {
+      // The program is to end: its own loop sees the quit too.
+      if (got == 0) ::PostQuitMessage(int(message.wParam));
+      Stop();
+      break;
+    }
+    // The main window's keys, and through its filter the progress window's.
+    if (::IsDialogMessageW(window_, &message)) continue;
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+  }
+  return ended_;
 }
 
 }  // namespace orvelle

@@ -1,32 +1,39 @@
-// The one home of the window's long work: walks of folder trees, checks of many files. The
-// work runs on a worker thread while the window keeps answering; after half a second a
-// progress window owned by the main window shows its count and where it is, with Cancel. Its
-// outcome is handled on the window's thread, and only when it was not cancelled, so a
-// cancelled command changes nothing. One piece of long work runs at a time: while it runs,
-// the window is busy (see COrvelleDlg::RefusedWhileBusy).
+// The one home of the window's long work: walks of folder trees, checks of many files, files
+// of many entries read and ordered. The work runs on a worker thread while the window keeps
+// answering; after half a second a progress window owned by the main window shows its count
+// and where it is, with Cancel. Its result is handled on the window's thread, and only when it
+// was not cancelled, so a cancelled command changes nothing. What the result brings into the
+// list may take long too: it goes in a piece at a time, the window answering between pieces,
+// with the progress window still up (its Cancel greyed: the list is already changing). One
+// piece of long work runs at a time: while it runs, the window is busy (see busy_rule.h).
 //
 // A command uses it so:
 //
-//   auto found = std::make_shared<std::vector<std::wstring>>();
-//   m_longWork.Start(m_hWnd, {L"Adding music", L"Audio files found: "},
-//       [found, folder](afx::WorkProgress& progress) {      // on the worker thread
+//   m_longWork.Start<DropContents>(m_hWnd, {L"Adding music", L"Audio files found: "},
+//       [paths](afx::WorkProgress& progress) {            // on the worker thread
 //         ... progress.Report(count, folderBeingRead) ... // false once cancelled: stop
-//         return Outcome::Success();                      // a bad_alloc becomes a failure
+//         return contents;                                // a bad_alloc becomes a failure
 //       },
-//       [this, found](const Outcome& outcome) { ... });   // on the window's thread
+//       [this](const Outcome& outcome, DropContents& contents) {  // on the window's thread
+//         ...
+//         return pieces;  // what is left to do in pieces, or nothing
+//       });
 //
 // Start fails (ERROR_BUSY) while other long work runs; a command first asks Busy() and says
-// kBusyMessage (window/user_messages.h) instead.
+// kBusyMessage (window/main/user_messages.h) instead.
 //
 // The work gets only what it may touch off the window's thread (paths, plain values, files:
-// no window, list, message box or COM object), and keeps its result where the second
-// function finds it; that runs after the worker has been joined.
+// no window, list, message box or COM object); its result is handed to the second function
+// once the worker has been joined.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
+#include <memory>
+#include <new>
 #include <string>
+#include <utility>
 
 #include "framework/progress_window.h"
 #include "framework/worker_thread.h"
@@ -40,14 +47,35 @@ struct LongWorkTexts {
   std::wstring countLabel;  // put before the count: "Audio files found: "
 };
 
+// What is left of a command on the window's thread once its work is done, a piece at a time:
+// each call does a share of about a few tens of milliseconds, sets how many entries are in so
+// far, and says whether more is left. Like the function that hands them back, they keep their
+// own failures (see WithinMemory): nothing they throw is caught here.
+using Pieces = std::function<bool(size_t& done)>;
+
+// The pieces, and then `then` once the last is done.
+inline Pieces AndThen(Pieces pieces, std::function<void()> then) {
+  return [pieces = std::move(pieces), then = std::move(then)](size_t& done) {
+    if (pieces(done)) return true;
+    then();
+    return false;
+  };
+}
+
 class LongWork {
  public:
-  using Work = std::function<Outcome(afx::WorkProgress& progress)>;
-  using Done = std::function<void(const Outcome& outcome)>;
+  template <class Result>
+  using Work = std::function<Result(afx::WorkProgress& progress)>;
+  template <class Result>
+  using Done = std::function<Pieces(const Outcome& outcome, Result& result)>;
 
-  // The messages the worker posts to the window, which hands them to OnProgress and OnEnded.
+  // The messages the worker and the pieces post to the window, which hands them to OnProgress,
+  // OnEnded and OnPiece.
   static constexpr UINT kProgressMessage = WM_APP + 10;
   static constexpr UINT kEndedMessage = WM_APP + 11;
+  static constexpr UINT kPieceMessage = WM_APP + 12;
+  // Posted to the window once the work and its pieces are done, whichever way they ended.
+  static constexpr UINT kIdleMessage = WM_APP + 13;
   // How long work runs before its progress window shows, in milliseconds.
   static constexpr UINT kProgressDelay = 500;
 
@@ -57,24 +85,69 @@ class LongWork {
   LongWork(const LongWork&) = delete;
   LongWork& operator=(const LongWork&) = delete;
 
-  // Starts `work` for `window` (the main window); `done` gets its outcome once it has ended,
-  // unless it was cancelled. The failure when it cannot start (no thread, no memory); nothing
-  // runs then. Only while not Busy().
-  Outcome Start(HWND window, const LongWorkTexts& texts, Work work, Done done);
-  // From Start until the window has handled its end.
-  bool Busy() const { return worker_.Running(); }
-  // Cancels the work and waits for it to end: nothing of it is handled. For quitting.
+  // Starts `work` for `window` (the main window); `done` gets its outcome and result once it
+  // has ended, unless it was cancelled (the result is what the work gave only when the outcome
+  // is a success), and may hand back pieces to run. The failure when it cannot start (why no
+  // thread could be had, or no memory); nothing runs then. Only while not Busy().
+  // Whether the list's other commands may read it while the work runs (a walk reads only
+  // folders), or must wait (a file read into the list: what they would read is about to change).
+  enum class Sharing { kReadsGoOn, kAlone };
+
+  template <class Result>
+  Outcome Start(HWND window, const LongWorkTexts& texts, Work<Result> work, Done<Result> done,
+                Sharing sharing = Sharing::kReadsGoOn) {
+    try {
+      auto result = std::make_shared<Result>();
+      return StartWork(
+          window, texts, sharing,
+          [result, work = std::move(work)](afx::WorkProgress& progress) {
+            *result = work(progress);
+          },
+          [result, done = std::move(done)](const Outcome& outcome) { return done(outcome, *result); });
+    } catch (const std::bad_alloc&) {
+      return NoMemory();
+    }
+  }
+  // From Start until the window has handled its end and its last piece.
+  bool Busy() const { return worker_.Running() || pieces_ != nullptr; }
+  // Whether the work is done and its pieces are changing the list.
+  bool InPieces() const { return pieces_ != nullptr; }
+  // Whether no other command may use the list now: the work said so, or its pieces run.
+  bool Alone() const { return Busy() && (sharing_ == Sharing::kAlone || InPieces()); }
+  // Whether its progress window shows: until it does, the user has seen nothing of the work.
+  bool ProgressShown() const;
+  // Cancels the work and waits for it to end: nothing of it is handled, no piece runs any more.
+  // For quitting.
   void Stop();
+  // Runs the window's messages until the work and its pieces are done: for a caller that must
+  // give its answer only then (an automation call). ERROR_CANCELLED when the work was
+  // cancelled or stopped.
+  Outcome WaitForEnd();
 
   void OnProgress();
   void OnEnded();
+  void OnPiece();
 
  private:
+  Outcome StartWork(HWND window, const LongWorkTexts& texts, Sharing sharing,
+                    std::function<void(afx::WorkProgress&)> work,
+                    std::function<Pieces(const Outcome&)> done);
+  static Outcome NoMemory();
+  void End(bool cancelled);
+  void ScheduleNextPiece();
+  // The next piece's timer, named by this object (see PieceTimer).
+  UINT_PTR PieceTimerId() const { return reinterpret_cast<UINT_PTR>(this); }
+  static void CALLBACK PieceTimer(HWND window, UINT message, UINT_PTR id, DWORD time);
+
   afx::WorkerThread worker_;
   afx::ProgressWindow progressWindow_;
+  HWND window_ = nullptr;
+  Sharing sharing_ = Sharing::kReadsGoOn;
   std::wstring countLabel_;
   Outcome outcome_;  // written by the worker, read once it is joined
-  Done done_;
+  std::function<Pieces(const Outcome&)> done_;
+  Pieces pieces_;
+  Outcome ended_;    // how the last work ended, for WaitForEnd
 };
 
 }  // namespace orvelle

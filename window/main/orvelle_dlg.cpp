@@ -46,6 +46,8 @@ const Map COrvelleDlg::messageMap{
     Map::Command<ID_LIST_PLAY_ALL, &COrvelleDlg::OnPlayAll>(),
     Map::Message<orvelle::LongWork::kProgressMessage, &COrvelleDlg::OnLongWorkProgress>(),
     Map::Message<orvelle::LongWork::kEndedMessage, &COrvelleDlg::OnLongWorkEnded>(),
+    Map::Message<orvelle::LongWork::kPieceMessage, &COrvelleDlg::OnLongWorkPiece>(),
+    Map::Message<orvelle::LongWork::kIdleMessage, &COrvelleDlg::OnLongWorkIdle>(),
 };
 
 namespace {
@@ -80,7 +82,7 @@ void COrvelleDlg::DetachProxies() {
 }
 
 bool COrvelleDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  if (RefusedWhileBusy(message, wParam)) return true;
+  if (WaitedWhileBusy(message, wParam, lParam)) return true;
   return messageMap.Dispatch(*this, message, wParam, lParam, result);
 }
 

@@ -1,8 +1,10 @@
 // COrvelleDlg: the main window, the whole user interface of the program.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window/look/banner.h"
@@ -12,7 +14,10 @@
 #include "window/commands/drop_contents.h"
 #include "window/commands/entry_checks.h"
 #include "window/commands/list_commands.h"
+#include "busy_rule.h"
 #include "long_work.h"
+#include "playlist/sorted_blocks.h"
+#include "window/list/playlist_box.h"
 #include "window/list/playlist_list_box.h"
 #include "window/look/title_bar_icons.h"
 
@@ -35,8 +40,45 @@ class COrvelleDlg : public CDialog {
   void DetachProxies();
 
   // While long work runs (a walk of dropped folders, ...), commands that change the list are
-  // refused: the window says so, and the automation object refuses such calls.
+  // refused (see busy_rule.h): the window says so, and the automation object refuses such calls.
   bool LongWorkRunning() const { return m_longWork.Busy(); }
+  bool Refuses(orvelle::PlaylistCommand command) const;
+  // The window's long work, for an automation call that waits for the work it started.
+  orvelle::LongWork& LongWork() { return m_longWork; }
+
+  // The list the window shows.
+  orvelle::PlaylistBox Playlist() const { return orvelle::PlaylistBox(m_playlist); }
+  const CListBox& PlaylistControl() const { return m_playlist; }
+  // Full paths the window takes as dropped on it once it shows: those the program was started
+  // with. Before DoModal.
+  void OpenOnStart(std::vector<std::wstring> paths) { m_pathsToOpen = std::move(paths); }
+  // Ends the window without a question, its long work stopped first: for a copy that OLE
+  // started, once its clients are gone.
+  void EndNow();
+
+  // The long commands, for the window's handlers and the automation object alike: each starts
+  // its work through the long-work runner and gives back the failure when it could not start;
+  // its last function hears how it went once it is done on the window's thread (the outcome
+  // is a failure when the work failed), and never when it was cancelled.
+  //
+  // Files and folders read, then their entries put in as one drop; what the drop read (its
+  // entries given away) comes with how many entries went in.
+  using DropAdded = std::function<void(const orvelle::Outcome& outcome, size_t added,
+                                       const orvelle::DropContents& contents)>;
+  orvelle::Outcome StartDrop(const std::vector<std::wstring>& paths, DropAdded added);
+  // A text playlist, or an M3U playlist, read, then its entries put in.
+  using Opened = std::function<void(const orvelle::Outcome& outcome)>;
+  orvelle::Outcome StartOpen(const std::wstring& path, bool m3u, Opened opened);
+  // The entries checked: which name no file.
+  using Checked = std::function<void(const orvelle::Outcome& outcome,
+                                     const std::vector<std::wstring>& entries,
+                                     const orvelle::EntryCheck& check)>;
+  orvelle::Outcome StartCheck(Checked checked);
+  // The entries checked and the folder walked, for Find Moved.
+  using Searched = std::function<void(const orvelle::Outcome& outcome,
+                                      const std::vector<std::wstring>& entries,
+                                      const orvelle::MovedSearch& search)>;
+  orvelle::Outcome StartMovedSearch(const std::wstring& folder, Searched searched);
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -95,26 +137,31 @@ class COrvelleDlg : public CDialog {
   void OnDropFiles(HDROP drop);
   LRESULT OnOpenStartPaths(WPARAM, LPARAM);
   void AddDropped(const std::vector<std::wstring>& paths);
-  // Once the drop's paths are read: the entries in one go, then what could not be read.
-  void AddDropContents(const orvelle::Outcome& read, orvelle::DropContents& contents);
-  // The window's side of its long work: the worker's messages, and the commands it refuses
-  // meanwhile (true when it refused this message, and said so).
+  // Opens or imports the file a file command chose, saying what went wrong.
+  void OpenChosen(const std::wstring& path, bool m3u);
+  // The entries, in the list's order, put into the list a piece at a time.
+  orvelle::Pieces FillInPieces(orvelle::SortedBlocks sorted);
+  // The window's side of its long work: the worker's messages, and the commands that wait
+  // meanwhile (true when this message waits, or was refused with a word why); once the work
+  // is done, the commands that waited run.
   LRESULT OnLongWorkProgress(WPARAM, LPARAM);
   LRESULT OnLongWorkEnded(WPARAM, LPARAM);
-  bool RefusedWhileBusy(UINT message, WPARAM wParam);
+  LRESULT OnLongWorkPiece(WPARAM, LPARAM);
+  LRESULT OnLongWorkIdle(WPARAM, LPARAM);
+  bool WaitedWhileBusy(UINT message, WPARAM wParam, LPARAM lParam);
 
- public:
+ private:
   CPlaylistListBox m_playlist;
-  // Full paths the window takes as dropped on it once it shows: those the program was started
-  // with. Set before DoModal.
   std::vector<std::wstring> m_pathsToOpen;
   // The latest proxy to attach, or null once it has detached; owned by its clients.
   COrvelleDlgAutoProxy* m_pProxy = nullptr;
   HICON m_hAppIcon;  // shared by the system: LoadIcon's icons are never destroyed
   // The one piece of long work that may run; stopped before the window ends.
   orvelle::LongWork m_longWork;
+  // The commands given while it ran, before its progress window showed: the WM_COMMANDs'
+  // parameters, in the order they came.
+  std::vector<std::pair<WPARAM, LPARAM>> m_commandsWaiting;
 
- private:
   // The title bar's and the task-bar button's icons, and the banner, at the window's DPI.
   orvelle::TitleBarIcons m_titleBarIcons;
   orvelle::Banner m_banner;

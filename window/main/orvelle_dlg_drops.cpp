@@ -1,16 +1,12 @@
 // Files and folders dropped on the window, and the paths the program was started with, which
 // it takes as one such drop once the window shows. What they name is read as long work, off
-// the window's thread; the entries go into the list in one go once it is all read.
+// the window's thread; the entries go into the list once it is all read (see StartDrop).
 #include "orvelle_dlg.h"
 
-#include <memory>
 #include <utility>
 
 #include "command_failures.h"
-#include "window/commands/drop_contents.h"
 #include "framework/dropped_files.h"
-#include "framework/wait_cursor.h"
-#include "window/list/playlist_box.h"
 #include "user_messages.h"
 
 void COrvelleDlg::OnDropFiles(HDROP drop) {
@@ -33,32 +29,20 @@ void COrvelleDlg::AddDropped(const std::vector<std::wstring>& paths) {
     orvelle::ReportFailure(orvelle::kBusyMessage);
     return;
   }
-  const orvelle::Outcome started = orvelle::WithinMemory([&] {
-    auto contents = std::make_shared<orvelle::DropContents>();
-    return m_longWork.Start(
-        m_hWnd, {orvelle::kAddingMusicCaption, orvelle::kAudioFilesFound},
-        [contents, paths](afx::WorkProgress& progress) {
-          *contents = orvelle::ReadDropContents(paths, [&](size_t found, const std::wstring& where) {
-            return progress.Report(found, where);
-          });
-          return orvelle::Outcome::Success();
-        },
-        [this, contents](const orvelle::Outcome& outcome) { AddDropContents(outcome, *contents); });
-  });
+  const orvelle::Outcome started = StartDrop(
+      paths, [](const orvelle::Outcome& outcome, size_t, const orvelle::DropContents& contents) {
+        if (!outcome) {
+          orvelle::ReportFailure(orvelle::NotAddedMessage(outcome));
+          return;
+        }
+        const std::wstring notRead =
+            orvelle::DropNotReadMessage(contents.unreadableFiles, contents.unlistedFolders);
+        if (!notRead.empty()) orvelle::ReportFailure(notRead);
+      });
   if (!started) orvelle::ReportFailure(orvelle::NotAddedMessage(started));
 }
 
-void COrvelleDlg::AddDropContents(const orvelle::Outcome& read, orvelle::DropContents& contents) {
-  const orvelle::Outcome outcome = !read ? read : orvelle::WithinMemory([&] {
-    CWaitCursor wait;
-    orvelle::PlaylistBox(m_playlist).AddAll(std::move(contents.entries));
-    return orvelle::Outcome::Success();
-  });
-  if (!outcome) {
-    orvelle::ReportFailure(orvelle::NotAddedMessage(outcome));
-    return;
-  }
-  const std::wstring notRead =
-      orvelle::DropNotReadMessage(contents.unreadableFiles, contents.unlistedFolders);
-  if (!notRead.empty()) orvelle::ReportFailure(notRead);
+void COrvelleDlg::EndNow() {
+  m_longWork.Stop();
+  EndDialog(IDCANCEL);
 }

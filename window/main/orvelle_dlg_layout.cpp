@@ -39,6 +39,8 @@ LRESULT COrvelleDlg::OnMaximiseAgain(WPARAM, LPARAM) {
 }
 
 void COrvelleDlg::OnDestroy() {
+  // However the window ends, nothing of its long work outlives it.
+  m_longWork.Stop();
   orvelle::SaveWindowPlacement(m_hWnd);
   Default();
 }

@@ -1,7 +1,6 @@
 // The handlers of the List menu: each asks nothing and changes nothing on an empty list.
 #include "orvelle_dlg.h"
 
-#include <memory>
 #include <vector>
 
 #include "command_failures.h"
@@ -14,23 +13,10 @@
 #include "user_messages.h"
 
 void COrvelleDlg::OnRemoveMissing() {
-  const orvelle::PlaylistBox playlist(m_playlist);
-  if (playlist.Count() == 0) return;
-  const orvelle::Outcome started = orvelle::WithinMemory([&] {
-    auto entries = std::make_shared<std::vector<std::wstring>>(playlist.Entries());
-    auto check = std::make_shared<orvelle::EntryCheck>();
-    return m_longWork.Start(
-        m_hWnd, {orvelle::kCheckingCaption, orvelle::kEntriesChecked},
-        [entries, check](afx::WorkProgress& progress) {
-          *check = orvelle::CheckEntries(*entries, [&](size_t checked) {
-            return progress.Report(checked, checked < entries->size() ? (*entries)[checked] : L"");
-          });
-          return orvelle::Outcome::Success();
-        },
-        [this, entries, check](const orvelle::Outcome& outcome) {
-          RemoveMissingChecked(outcome, *entries, *check);
-        });
-  });
+  if (Playlist().Count() == 0) return;
+  const orvelle::Outcome started = StartCheck(
+      [this](const orvelle::Outcome& outcome, const std::vector<std::wstring>& entries,
+             const orvelle::EntryCheck& check) { RemoveMissingChecked(outcome, entries, check); });
   if (!started) orvelle::ReportFailure(orvelle::NothingRemovedMessage(started));
 }
 
@@ -71,21 +57,12 @@ void COrvelleDlg::OnFindMoved() {
   CFolderPickerDialog dialog(orvelle::kFindMovedTitle, this);
   if (dialog.DoModal() != IDOK) return;
   const std::wstring folder = dialog.GetPathName();
-  const orvelle::Outcome started = orvelle::WithinMemory([&] {
-    auto entries = std::make_shared<std::vector<std::wstring>>(playlist.Entries());
-    auto search = std::make_shared<orvelle::MovedSearch>();
-    return m_longWork.Start(
-        m_hWnd, {orvelle::kFindingCaption, orvelle::kFilesLookedAt},
-        [entries, search, folder](afx::WorkProgress& progress) {
-          *search = orvelle::SearchMoved(*entries, folder, [&](size_t count, const std::wstring& where) {
-            return progress.Report(count, where);
-          });
-          return orvelle::Outcome::Success();
-        },
-        [this, entries, search, folder](const orvelle::Outcome& outcome) {
-          ReplaceMovedFound(outcome, folder, *entries, *search);
-        });
-  });
+  const orvelle::Outcome started = StartMovedSearch(
+      folder, [this, folder](const orvelle::Outcome& outcome,
+                             const std::vector<std::wstring>& entries,
+                             const orvelle::MovedSearch& search) {
+        ReplaceMovedFound(outcome, folder, entries, search);
+      });
   if (!started) orvelle::ReportFailure(orvelle::NothingReplacedMessage(started));
 }
 

@@ -17,31 +17,6 @@ using orvelle::PlaylistBox;
 using orvelle::ReportFailure;
 using orvelle::WithinMemory;
 
-// A File menu command on one file: its dialog, what it does with the file, and what it says
-// when that fails.
-struct FileCommand {
-  BOOL open;
-  const wchar_t* extension;
-  const wchar_t* initialName;
-  const wchar_t* filter;
-  DWORD flags;
-  Outcome (*run)(const PlaylistBox& playlist, const std::wstring& path);
-  std::wstring (*failed)(const std::wstring& path, const Outcome& outcome);
-};
-
-// Runs the command's file dialog, then the command on the chosen file.
-void Run(CWnd* parent, const CListBox& list, const FileCommand& command) {
-  CFileDialog dialog(command.open, command.extension, command.initialName, command.flags,
-                     command.filter, parent);
-  if (dialog.DoModal() != IDOK) return;
-  const std::wstring path = dialog.GetPathName();
-  const Outcome outcome = WithinMemory([&] {
-    CWaitCursor wait;
-    return command.run(PlaylistBox(list), path);
-  });
-  if (!outcome) ReportFailure(command.failed(path, outcome));
-}
-
 // Nothing reads the read-only box of an open dialog. A save asks before it replaces a file:
 // a silent replace would lose a file picked by mistake.
 constexpr DWORD kOpening = OFN_HIDEREADONLY;
@@ -86,13 +61,26 @@ void COrvelleDlg::OnPlaySelected() {
 void COrvelleDlg::OnDblclkPlaylist() { OnPlaySelected(); }
 
 void COrvelleDlg::OnOpenList() {
-  Run(this, m_playlist, {TRUE, L"txt", nullptr, L"Text Document(*.txt)|*.txt|", kOpening,
-                         orvelle::OpenTextPlaylist, orvelle::CouldNotOpenMessage});
+  CFileDialog dialog(TRUE, L"txt", nullptr, kOpening, L"Text Document(*.txt)|*.txt|", this);
+  if (dialog.DoModal() == IDOK) OpenChosen(dialog.GetPathName(), false);
+}
+
+void COrvelleDlg::OpenChosen(const std::wstring& path, bool m3u) {
+  const Outcome started = StartOpen(path, m3u, [path](const Outcome& outcome) {
+    if (!outcome) ReportFailure(orvelle::CouldNotOpenMessage(path, outcome));
+  });
+  if (!started) ReportFailure(orvelle::CouldNotOpenMessage(path, started));
 }
 
 void COrvelleDlg::OnSaveList() {
-  Run(this, m_playlist, {FALSE, L"txt", L"mp3.txt", L"Text Documents(*.txt)|*.txt|", kSaving,
-                         orvelle::SaveTextPlaylist, orvelle::NotSavedMessage});
+  CFileDialog dialog(FALSE, L"txt", L"mp3.txt", kSaving, L"Text Documents(*.txt)|*.txt|", this);
+  if (dialog.DoModal() != IDOK) return;
+  const std::wstring path = dialog.GetPathName();
+  const Outcome outcome = WithinMemory([&] {
+    CWaitCursor wait;
+    return orvelle::SaveTextPlaylist(Playlist(), path);
+  });
+  if (!outcome) ReportFailure(orvelle::NotSavedMessage(path, outcome));
 }
 
 void COrvelleDlg::OnExportM3u() {
@@ -108,6 +96,7 @@ void COrvelleDlg::OnExportM3u() {
 }
 
 void COrvelleDlg::OnImportM3u() {
-  Run(this, m_playlist, {TRUE, L"m3u", nullptr, L"M3U Playlist (*.m3u;*.m3u8)|*.m3u;*.m3u8|",
-                         kOpening, orvelle::ImportM3u, orvelle::CouldNotOpenMessage});
+  CFileDialog dialog(TRUE, L"m3u", nullptr, kOpening, L"M3U Playlist (*.m3u;*.m3u8)|*.m3u;*.m3u8|",
+                     this);
+  if (dialog.DoModal() == IDOK) OpenChosen(dialog.GetPathName(), true);
 }

@@ -1,40 +1,37 @@
 // The main window while its long work runs: the worker's messages reach the work, and the
-// commands that would change the list under it are refused with a word why.
+// commands that may not run under it wait (see busy_rule.h). Until its progress window shows,
+// the user has seen nothing of the work, and a command given meanwhile (a Save typed right
+// after an Open) runs once the work is done, as it would have after a command done at once;
+// once the progress window shows, such a command is refused with a word why.
 #include "orvelle_dlg.h"
 
-#include <iterator>
+#include <utility>
 
+#include "busy_rule.h"
 #include "command_failures.h"
-#include "res/resource.h"
 #include "user_messages.h"
 
-namespace {
-
-// Buttons and menu commands that change the list. Saving, exporting and playing read it, and
-// the list changes only once the work has ended, on this thread: they go on.
-constexpr UINT kChangingCommands[] = {IDC_BROWSE_MP3, IDC_DELETE_SELECTED, IDC_CLEAR_LIST,
-                                      ID_FILE_OPEN_LIST, ID_FILE_IMPORT_M3U,
-                                      ID_LIST_REMOVE_MISSING, ID_LIST_REMOVE_DUPLICATES,
-                                      ID_LIST_FIND_MOVED};
-
-bool ChangesTheList(UINT message, WPARAM wParam) {
+bool COrvelleDlg::WaitedWhileBusy(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != WM_COMMAND) return false;
-  // The list's Delete key is "Delete Selected MP3s".
-  if (LOWORD(wParam) == IDC_PLAYLIST && HIWORD(wParam) == CPlaylistListBox::kDeletePressed)
-    return true;
-  // Clicks and menus come with 0 in the high word, accelerators with 1.
-  if (HIWORD(wParam) > 1) return false;
-  for (UINT command : kChangingCommands)
-    if (LOWORD(wParam) == command) return true;
-  return false;
+  if (!m_longWork.Busy()) return false;
+  const std::optional<orvelle::PlaylistCommand> command = orvelle::CommandOf(wParam);
+  if (!command || !orvelle::WaitsWhileBusy(*command, m_longWork.Alone())) return false;
+  if (m_longWork.ProgressShown()) orvelle::ReportFailure(orvelle::kBusyMessage);
+  else m_commandsWaiting.push_back({wParam, lParam});
+  return true;
 }
 
-}  // namespace
+bool COrvelleDlg::Refuses(orvelle::PlaylistCommand command) const {
+  return m_longWork.Busy() && orvelle::WaitsWhileBusy(command, m_longWork.Alone());
+}
 
-bool COrvelleDlg::RefusedWhileBusy(UINT message, WPARAM wParam) {
-  if (!m_longWork.Busy() || !ChangesTheList(message, wParam)) return false;
-  orvelle::ReportFailure(orvelle::kBusyMessage);
-  return true;
+LRESULT COrvelleDlg::OnLongWorkIdle(WPARAM, LPARAM) {
+  if (m_longWork.Busy()) return 0;  // new work started since
+  // Handed in again in the order they came; one that starts long work of its own makes the
+  // rest wait once more.
+  for (const auto& [wParam, lParam] : std::exchange(m_commandsWaiting, {}))
+    PostMessage(WM_COMMAND, wParam, lParam);
+  return 0;
 }
 
 LRESULT COrvelleDlg::OnLongWorkProgress(WPARAM, LPARAM) {
@@ -44,5 +41,10 @@ LRESULT COrvelleDlg::OnLongWorkProgress(WPARAM, LPARAM) {
 
 LRESULT COrvelleDlg::OnLongWorkEnded(WPARAM, LPARAM) {
   m_longWork.OnEnded();
+  return 0;
+}
+
+LRESULT COrvelleDlg::OnLongWorkPiece(WPARAM, LPARAM) {
+  m_longWork.OnPiece();
   return 0;
 }

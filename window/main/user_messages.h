@@ -22,6 +22,11 @@ inline constexpr wchar_t kBusyMessage[] =
 // What the progress window says while a drop's folders are read.
 inline constexpr wchar_t kAddingMusicCaption[] = L"Adding music";
 inline constexpr wchar_t kAudioFilesFound[] = L"Audio files found: ";
+// What it says while a playlist file is read and its entries ordered.
+inline constexpr wchar_t kOpeningCaption[] = L"Opening the playlist";
+inline constexpr wchar_t kEntriesRead[] = L"Entries read: ";
+// What it says while what long work read goes into the list, a piece at a time.
+inline constexpr wchar_t kEntriesPutIn[] = L"Entries put into the list: ";
 
 // The two kinds "Export M3U..." offers, the relative one first; the full one's filter index.
 inline constexpr wchar_t kExportFilter[] =

@@ -1,0 +1,107 @@
+// A text playlist of many entries opened through the real window: the file is read and its
+// entries ordered off the window's thread with the progress window up, then they go into the
+// list a piece at a time, the window answering throughout; the whole list arrives in order.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "tests/e2e/running_orvelle.h"
+#include "tests/e2e/user_steps.h"
+
+namespace orvelle::e2e {
+namespace {
+
+constexpr char kBusy[] =
+    "Orvelle is still busy: its progress window shows how far it has come. Wait until it is "
+    "done, or press Cancel in it, and then try again.";
+// The resource id of the progress window's count line.
+constexpr int kCountLine = 1040;
+constexpr char kReading[] = "Entries read: ";
+constexpr char kPuttingIn[] = "Entries put into the list: ";
+constexpr Duration kAnswerBound{2000};
+
+// Entries enough for the reading and the putting in to take more than the half second after
+// which the progress window shows.
+constexpr int kEntries = 400000;
+
+std::string Entry(int i) {
+  // Paths of one folder tree, in an order no sort kept: the file is shuffled by its numbers.
+  const int n = int((unsigned(i) * 2654435761u) % unsigned(kEntries));
+  return "C:\\Music\\Artist " + std::to_string(n % 997) + "\\Album " + std::to_string(n % 31) +
+         "\\Track " + std::to_string(n) + ".mp3";
+}
+
+class LargeOpen : public ::testing::Test {
+ protected:
+
+  // The progress window's count line, or nothing once the window has gone meanwhile.
+  static std::string CountShown(HWND progress) {
+    try {
+      return WindowText(Control(progress, kCountLine));
+    } catch (const std::exception&) {
+      if (Exists(progress)) throw;
+      return {};
+    }
+  }
+
+  RunningOrvelle app_;
+};
+
+TEST_F(LargeOpen, ReadsOffTheWindowsThreadAndPutsTheEntriesInAPieceAtATime) {
+  std::string text;
+  for (int i = 0; i < kEntries; ++i) text += Entry(i) + "\r\n";
+  const std::string path = app_.File("big.txt");
+  WriteBytes(path, text);
+
+  app_.ChooseFile(kOpen, path);
+  const HWND progress = WaitFor("the progress window of the open", [&] { return LongWorkWindowOf(app_); });
+  double longest = 0;
+  bool sawReading = false, sawPuttingIn = false, cancelGreyedWhilePuttingIn = true;
+  bool refusedWhilePuttingIn = false;
+  while (Exists(progress)) {
+    longest = std::max(longest, AnswerTime(app_.Window(), kAnswerBound));
+    if (!Exists(progress) || !IsShown(progress)) continue;
+    const std::string count = CountShown(progress);
+    if (count.rfind(kReading, 0) == 0) sawReading = true;
+    if (count.rfind(kPuttingIn, 0) != 0) continue;
+    sawPuttingIn = true;
+    if (::IsWindowEnabled(Control(progress, IDCANCEL))) cancelGreyedWhilePuttingIn = false;
+    // While the list is filling, even saving it would save half a list: refused.
+    if (!refusedWhilePuttingIn) {
+      app_.Give(kSave);
+      MessageBoxWindow box = app_.WaitForMessageBox();
+      EXPECT_EQ(box.Text(), kBusy);
+      box.Press(IDOK);
+      refusedWhilePuttingIn = true;
+    }
+  }
+  std::printf("longest answer of the window while %d entries were opened: %.1f ms\n", kEntries,
+              longest);
+  EXPECT_TRUE(sawReading) << "the progress window never said how many entries were read";
+  EXPECT_TRUE(sawPuttingIn) << "the progress window never said the entries were going in";
+  EXPECT_TRUE(cancelGreyedWhilePuttingIn) << "Cancel could be pressed while the list was filling";
+
+  const Entries shown = app_.ListEntries();
+  ASSERT_EQ(int(shown.size()), kEntries);
+  // In the list's order: the same entries, sorted as the control sorts them.
+  Entries expected;
+  expected.reserve(size_t(kEntries));
+  for (int i = 0; i < kEntries; ++i) expected.push_back(Entry(i));
+  std::sort(expected.begin(), expected.end());
+  Entries sortedShown = shown;
+  std::sort(sortedShown.begin(), sortedShown.end());
+  EXPECT_EQ(sortedShown, expected);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end(), [](const std::string& a, const std::string& b) {
+    return ::CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) ==
+           CSTR_LESS_THAN;
+  }));
+  app_.Process().ExpectNoOtherDialog();
+}
+
+}  // namespace
+}  // namespace orvelle::e2e

@@ -1,0 +1,137 @@
+// The main window's long commands, for its own handlers and for the automation object alike:
+// the work off the window's thread through the runner, then what it brings into the list a
+// piece at a time.
+#include "orvelle_dlg.h"
+
+#include <chrono>
+#include <memory>
+#include <utility>
+
+#include "platform/within_memory.h"
+#include "user_messages.h"
+#include "window/commands/playlist_files.h"
+#include "window/list/list_insertion.h"
+
+using orvelle::Outcome;
+using orvelle::Pieces;
+
+namespace {
+
+// How long one piece of putting entries in holds the window.
+constexpr std::chrono::milliseconds kPieceTime{30};
+
+}  // namespace
+
+Pieces COrvelleDlg::FillInPieces(orvelle::SortedBlocks sorted) {
+  if (sorted.Count() == 0) return {};
+  std::shared_ptr<orvelle::ListFilling> filling = Playlist().Filling(std::move(sorted));
+  return [filling](size_t& done) {
+    const bool more = filling->Continue(kPieceTime);
+    done = filling->PutIn();
+    return more;
+  };
+}
+
+Outcome COrvelleDlg::StartDrop(const std::vector<std::wstring>& paths, DropAdded added) {
+  struct Read {
+    orvelle::DropContents contents;
+    orvelle::SortedBlocks sorted;
+  };
+  const LCID locale = Playlist().Locale();
+  return orvelle::WithinMemory([&] {
+    return m_longWork.Start<Read>(
+        m_hWnd, {orvelle::kAddingMusicCaption, orvelle::kAudioFilesFound},
+        [paths, locale](afx::WorkProgress& progress) {
+          Read read;
+          read.contents = orvelle::ReadDropContents(paths, [&](size_t found, const std::wstring& where) {
+            return progress.Report(found, where);
+          });
+          if (!progress.Cancelled())
+            read.sorted = orvelle::InListOrder(locale, std::exchange(read.contents.entries, {}));
+          return read;
+        },
+        [this, added](const Outcome& outcome, Read& read) -> Pieces {
+          if (!outcome) {
+            added(outcome, 0, read.contents);
+            return {};
+          }
+          const size_t count = read.sorted.Count();
+          auto contents = std::make_shared<orvelle::DropContents>(std::move(read.contents));
+          Pieces pieces;
+          const Outcome filling = orvelle::WithinMemory([&] {
+            pieces = FillInPieces(std::move(read.sorted));
+            return Outcome::Success();
+          });
+          if (!filling || !pieces) {
+            added(filling, filling ? count : 0, *contents);
+            return {};
+          }
+          return orvelle::AndThen(std::move(pieces), [added, contents, count] {
+            added(Outcome::Success(), count, *contents);
+          });
+        });
+  });
+}
+
+Outcome COrvelleDlg::StartOpen(const std::wstring& path, bool m3u, Opened opened) {
+  const LCID locale = Playlist().Locale();
+  return orvelle::WithinMemory([&] {
+    return m_longWork.Start<orvelle::EntriesRead>(
+        m_hWnd, {orvelle::kOpeningCaption, orvelle::kEntriesRead},
+        [path, m3u, locale](afx::WorkProgress& progress) {
+          const auto reading = [&](size_t entries) { progress.Report(entries, path); };
+          return m3u ? orvelle::ReadM3uInOrder(path, locale, reading)
+                     : orvelle::ReadTextPlaylistInOrder(path, locale, reading);
+        },
+        [this, opened](const Outcome& outcome, orvelle::EntriesRead& read) -> Pieces {
+          Outcome result = outcome ? read.outcome : outcome;
+          Pieces pieces;
+          if (result) {
+            result = orvelle::WithinMemory([&] {
+              pieces = FillInPieces(std::move(read.sorted));
+              return Outcome::Success();
+            });
+          }
+          if (!pieces) {
+            opened(result);
+            return {};
+          }
+          return orvelle::AndThen(std::move(pieces), [opened] { opened(Outcome::Success()); });
+        },
+        orvelle::LongWork::Sharing::kAlone);
+  });
+}
+
+Outcome COrvelleDlg::StartCheck(Checked checked) {
+  return orvelle::WithinMemory([&] {
+    auto entries = std::make_shared<const std::vector<std::wstring>>(Playlist().Entries());
+    return m_longWork.Start<orvelle::EntryCheck>(
+        m_hWnd, {orvelle::kCheckingCaption, orvelle::kEntriesChecked},
+        [entries](afx::WorkProgress& progress) {
+          return orvelle::CheckEntries(*entries, [&](size_t done) {
+            return progress.Report(done, done < entries->size() ? (*entries)[done] : L"");
+          });
+        },
+        [entries, checked](const Outcome& outcome, orvelle::EntryCheck& check) -> Pieces {
+          checked(outcome, *entries, check);
+          return {};
+        });
+  });
+}
+
+Outcome COrvelleDlg::StartMovedSearch(const std::wstring& folder, Searched searched) {
+  return orvelle::WithinMemory([&] {
+    auto entries = std::make_shared<const std::vector<std::wstring>>(Playlist().Entries());
+    return m_longWork.Start<orvelle::MovedSearch>(
+        m_hWnd, {orvelle::kFindingCaption, orvelle::kFilesLookedAt},
+        [entries, folder](afx::WorkProgress& progress) {
+          return orvelle::SearchMoved(*entries, folder, [&](size_t count, const std::wstring& where) {
+            return progress.Report(count, where);
+          });
+        },
+        [entries, searched](const Outcome& outcome, orvelle::MovedSearch& search) -> Pieces {
+          searched(outcome, *entries, search);
+          return {};
+        });
+  });
+}
