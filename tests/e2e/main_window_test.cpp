@@ -8,8 +8,8 @@
 #include <regex>
 #include <sstream>
 
-#include "tests/e2e/driver.h"
-#include "tests/e2e/executable_resources.h"
+#include "tests/driver/driver.h"
+#include "tests/driver/executable_resources.h"
 #include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
 
