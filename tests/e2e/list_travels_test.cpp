@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-#include "tests/driver/script_names.h"
+#include "tests/driver/script_file_names.h"
 #include "tests/driver/user_steps.h"
 #include "tests/support/large_music_tree.h"
 #include "tests/support/text_conversion.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "tests/driver/drops.h"
-#include "tests/driver/script_names.h"
+#include "tests/driver/script_file_names.h"
 #include "tests/support/text_conversion.h"
 #include "tests/win/test_player_records.h"
 

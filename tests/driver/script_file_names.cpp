@@ -1,4 +1,4 @@
-#include "tests/driver/script_names.h"
+#include "tests/driver/script_file_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-// Names in scripts that no one ANSI code page holds together, for the tests that name files
-// and entries in them.
+// Names in scripts that no one ANSI code page holds together, in UTF-16, for the tests that
+// name files and entries in them inside their own process (tests/driver/script_file_names.h
+// has whole file names in UTF-8 for the tests that carry them through the real window).
 #pragma once
 
 #include <ostream>

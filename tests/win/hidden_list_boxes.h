@@ -8,9 +8,9 @@
 
 namespace orvelle::test {
 
-class ListBoxes {
+class HiddenListBoxes {
  public:
-  ListBoxes()
+  HiddenListBoxes()
       : window_(::CreateWindowExW(0, L"STATIC", L"test", WS_POPUP, 0, 0, 640, 480, nullptr,
                                   nullptr, nullptr, nullptr)) {}
 
