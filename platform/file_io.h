@@ -8,13 +8,10 @@
 
 namespace orvelle {
 
-// Reading a larger file would take all the memory a 32-bit program has.
-inline constexpr long long kLargestReadableFile = 512LL * 1024 * 1024;
-
 // Both take a path of any length, in the ordinary form.
 
 // Reads the whole file into bytes. On failure bytes is empty; a file larger than
-// kLargestReadableFile is not read.
+// kLargestReadableFile (playlist/outcome.h) is not read.
 Outcome ReadWholeFile(const std::wstring& path, std::string& bytes);
 
 // Makes the file hold exactly bytes. The new content goes to a temporary file in the same

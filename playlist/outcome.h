@@ -17,6 +17,10 @@ enum class Failure {
   kNoPlayer,       // no program on this computer plays the entry
 };
 
+// The largest file read whole (kFileTooLarge): reading a larger one would take all the memory
+// a 32-bit program has.
+inline constexpr long long kLargestReadableFile = 512LL * 1024 * 1024;
+
 struct Outcome {
   Failure failure = Failure::kNone;
   unsigned long error = 0;  // the system's code for a failed call

@@ -15,9 +15,9 @@
 
 #include "automation_fixture.h"
 #include "res/resource.h"
-#include "tests/e2e/list_boxes.h"
-#include "tests/e2e/user_steps.h"
-#include "tests/e2e/wine_paths.h"
+#include "tests/driver/list_boxes.h"
+#include "tests/driver/user_steps.h"
+#include "tests/driver/wine_paths.h"
 #include "tests/support/playlist_bytes.h"
 #include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"

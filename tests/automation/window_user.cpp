@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "res/resource.h"
-#include "tests/e2e/file_dialogs.h"
+#include "tests/driver/file_dialogs.h"
 #include "tests/support/top_level_windows.h"
 
 namespace orvelle::automation_test {

@@ -5,7 +5,7 @@
 
 #include <tuple>
 
-#include "tests/e2e/running_orvelle.h"
+#include "tests/driver/running_orvelle.h"
 
 namespace orvelle::e2e {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "tests/e2e/script_names.h"
+#include "tests/driver/script_file_names.h"
 #include "tests/support/text_conversion.h"
 #include "tests/support/unix_commands.h"
 

@@ -6,7 +6,7 @@
 // (see CMakeLists.txt) and fails anywhere else.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/script_names.h"
+#include "tests/driver/script_file_names.h"
 
 namespace orvelle::e2e {
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "tests/e2e/running_orvelle.h"
+#include "tests/driver/running_orvelle.h"
 #include "tests/support/folder_listing.h"
 #include "tests/support/text_conversion.h"
 

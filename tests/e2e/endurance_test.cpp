@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "tests/e2e/user_steps.h"
+#include "tests/driver/user_steps.h"
 #include "tests/support/text_conversion.h"
 
 namespace orvelle::e2e {

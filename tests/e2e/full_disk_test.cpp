@@ -3,7 +3,7 @@
 // saved, and the file that was there before, the list and the disk are as they were.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/running_orvelle.h"
+#include "tests/driver/running_orvelle.h"
 #include "tests/support/text_conversion.h"
 
 namespace orvelle::e2e {

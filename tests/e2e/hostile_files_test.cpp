@@ -16,7 +16,7 @@
 #include <numeric>
 #include <random>
 
-#include "tests/e2e/user_steps.h"
+#include "tests/driver/user_steps.h"
 #include "tests/support/text_conversion.h"
 
 namespace orvelle::e2e {

@@ -4,7 +4,7 @@
 // quitting_test.cpp.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/running_orvelle.h"
+#include "tests/driver/running_orvelle.h"
 
 namespace orvelle::e2e {
 namespace {

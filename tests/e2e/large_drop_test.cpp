@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "tests/e2e/running_orvelle.h"
-#include "tests/e2e/user_steps.h"
+#include "tests/driver/running_orvelle.h"
+#include "tests/driver/user_steps.h"
 #include "tests/support/large_music_tree.h"
 #include "tests/support/text_conversion.h"
 

@@ -8,8 +8,8 @@
 #include <map>
 #include <set>
 
-#include "tests/e2e/script_names.h"
-#include "tests/e2e/user_steps.h"
+#include "tests/driver/script_file_names.h"
+#include "tests/driver/user_steps.h"
 #include "tests/support/large_music_tree.h"
 #include "tests/support/text_conversion.h"
 

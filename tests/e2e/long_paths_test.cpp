@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "tests/e2e/drops.h"
-#include "tests/e2e/script_names.h"
+#include "tests/driver/drops.h"
+#include "tests/driver/script_file_names.h"
 #include "tests/support/text_conversion.h"
 #include "tests/win/test_player_records.h"
 

@@ -8,8 +8,8 @@
 #include <regex>
 #include <sstream>
 
-#include "tests/e2e/driver.h"
-#include "tests/e2e/executable_resources.h"
+#include "tests/driver/driver.h"
+#include "tests/driver/executable_resources.h"
 #include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
 
@@ -343,13 +343,13 @@ const std::vector<MenuItem> kMenuBar = {
     Popup("&Help", {Command("&About...", kHelpAbout)}),
 };
 
-TEST_F(MainWindowTest, MenuBarIsMenu134) {
+TEST_F(MainWindowTest, MenuBarShowsTheFileListAndHelpMenusOfTheExecutable) {
   EXPECT_EQ(MenuOfExecutable(exe_, kMenu), kMenuBar);
   EXPECT_EQ(MenuBarOf(main_), kMenuBar);
 }
 
 // The keys the menu shows are the table's: Ctrl and a letter each, and no other key.
-TEST_F(MainWindowTest, AcceleratorTable160GivesTheKeysTheMenuShows) {
+TEST_F(MainWindowTest, CtrlKeysAreTheOnesTheMenuShows) {
   const afx::UniqueModule module = OpenResources(exe_);
   const HACCEL table = ::LoadAcceleratorsW(module.Get(), MAKEINTRESOURCEW(kAccelerators));
   ASSERT_TRUE(table) << "the program has no accelerator table " << kAccelerators;
@@ -508,16 +508,16 @@ TEST_P(FileDialogCommandTest, OpensItsFileDialogAndCancelChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, FileDialogCommandTest,
     ::testing::Values(
-        FileDialogCase{"OpenList", Source::Menu, kOpenList, "Open", {"Text Document(*.txt)"}, ""},
+        FileDialogCase{"OpenMp3Txt", Source::Menu, kOpenList, "Open", {"Text Document(*.txt)"}, ""},
         FileDialogCase{
-            "SaveList", Source::Menu, kSaveList, "Save As", {"Text Documents(*.txt)"}, "mp3.txt"},
+            "SaveMp3Txt", Source::Menu, kSaveList, "Save As", {"Text Documents(*.txt)"}, "mp3.txt"},
         FileDialogCase{
-            "ImportM3u", Source::Menu, kImportM3u, "Open", {"M3U Playlist (*.m3u;*.m3u8)"}, ""},
+            "ImportM3uFile", Source::Menu, kImportM3u, "Open", {"M3U Playlist (*.m3u;*.m3u8)"}, ""},
         FileDialogCase{"ExportM3u", Source::Menu, kExportM3u, "Save As",
                        {"M3U8 playlist, paths relative to it (*.m3u8)",
                         "M3U8 playlist, full paths (*.m3u8)"},
                        "playlist.m3u8"},
-        FileDialogCase{"BrowseMp3", Source::Button, kBrowseMp3, "Open", {"MP3 Music(*.mp3)"}, ""}),
+        FileDialogCase{"BrowseForMp3", Source::Button, kBrowseMp3, "Open", {"MP3 Music(*.mp3)"}, ""}),
     [](const ::testing::TestParamInfo<FileDialogCase>& info) {
       return std::string(info.param.name);
     });
@@ -549,7 +549,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(QuestionCase{"Quit", Source::Menu, kQuit, kQuitQuestion},
                       QuestionCase{"Close", Source::Button, kClose, kQuitQuestion},
                       QuestionCase{"TitleBarClose", Source::TitleBar, 0, kQuitQuestion},
-                      QuestionCase{"ClearList", Source::Button, kClearList, kClearQuestion}),
+                      QuestionCase{"ClearMp3List", Source::Button, kClearList, kClearQuestion}),
     [](const ::testing::TestParamInfo<QuestionCase>& info) {
       return std::string(info.param.name);
     });

@@ -3,8 +3,8 @@
 // button, Alt+F4, the system menu's Close). Yes ends the program without a second question.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/cross_process_messages.h"
-#include "tests/e2e/running_orvelle.h"
+#include "tests/driver/cross_process_messages.h"
+#include "tests/driver/running_orvelle.h"
 
 namespace orvelle::e2e {
 namespace {

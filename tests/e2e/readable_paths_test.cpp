@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "tests/e2e/user_steps.h"
+#include "tests/driver/user_steps.h"
 
 namespace orvelle::e2e {
 namespace {

@@ -19,7 +19,7 @@
 #include <random>
 
 #include "platform/file_io.h"
-#include "tests/e2e/user_steps.h"
+#include "tests/driver/user_steps.h"
 #include "tests/support/text_conversion.h"
 
 namespace orvelle::e2e {

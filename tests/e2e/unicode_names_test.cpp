@@ -6,7 +6,7 @@
 // these names; commands_test.cpp has the program name such files in its messages.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/script_names.h"
+#include "tests/driver/script_file_names.h"
 #include "tests/support/text_conversion.h"
 
 namespace orvelle::e2e {

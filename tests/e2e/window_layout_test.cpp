@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "res/resource.h"
-#include "tests/e2e/driver.h"
+#include "tests/driver/driver.h"
 #include "tests/support/text_conversion.h"
 #include "tests/support/test_files.h"
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "playlist/ascii.h"
 #include "tests/native/utf16_text.h"
 
@@ -37,7 +39,23 @@ INSTANTIATE_TEST_SUITE_P(
                     KindCase{u"a.mp3.part", FileKind::kOther},
                     KindCase{u"a.flac ", FileKind::kOther}, KindCase{u"", FileKind::kOther},
                     KindCase{u"a.m3u8x", FileKind::kOther},
-                    KindCase{u"a.\u1E41p3", FileKind::kOther}));  // no ASCII m
+                    KindCase{u"a.\u1E41p3", FileKind::kOther}),  // no ASCII m
+    // Each case named after its file name: its letters and digits, "_" for a dot or a
+    // backslash, "Blank" for a blank, the code of any other character.
+    [](const testing::TestParamInfo<KindCase>& info) {
+      std::string name;
+      for (const char16_t* c = info.param.name; *c; ++c) {
+        if ((*c >= u'a' && *c <= u'z') || (*c >= u'A' && *c <= u'Z') || (*c >= u'0' && *c <= u'9'))
+          name += char(*c);
+        else if (*c == u'.' || *c == u'\\')
+          name += '_';
+        else if (*c == u' ')
+          name += "Blank";
+        else if (*c != u':')
+          name += "U" + std::to_string(unsigned(*c));
+      }
+      return name.empty() ? std::string("Empty") : name;
+    });
 
 TEST(EndsWithAsciiIgnoringCase, ComparesOnlyTheEndAndOnlyAsciiLetterCase) {
   EXPECT_TRUE(EndsWithAsciiIgnoringCase(U16(u"x.M3U8"), ".m3u8"));

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <random>
 
-#include "script_names.h"
+#include "utf16_script_names.h"
 #include "tests/support/text_conversion.h"
 
 namespace orvelle::test {

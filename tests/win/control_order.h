@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "list_boxes.h"
+#include "hidden_list_boxes.h"
 
 namespace orvelle::test {
 
@@ -62,7 +62,7 @@ class ControlOrder : public ::testing::Test {
   Entries InPlaylistOrder(const CListBox& list) const;
   Entries NaiveInPlaylistOrder() const { return InPlaylistOrder(naive_); }
 
-  ListBoxes lists_;
+  HiddenListBoxes lists_;
   CListBox naive_, scratch_;
 };
 

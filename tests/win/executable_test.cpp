@@ -115,7 +115,8 @@ class Resources : public ::testing::Test {
   HMODULE module_ = nullptr;
 };
 
-TEST_F(Resources, StringTable) {
+// The words of the message when OLE cannot start, and of the About entry in the system menu.
+TEST_F(Resources, SaysWhyOleFailedAndNamesTheSystemMenusAboutEntry) {
   EXPECT_EQ(String(IDP_OLE_FAILED),
             "OLE initialization failed.  Make sure that the OLE libraries are the correct version.");
   EXPECT_EQ(String(IDS_ABOUT_ENTRY), "&About...");

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "framework/file_dialog.h"
-#include "tests/e2e/file_dialogs.h"
+#include "tests/driver/file_dialogs.h"
 #include "tests/support/text_conversion.h"
 #include "tests/support/test_files.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/system_error.h"
-#include "script_names.h"
+#include "utf16_script_names.h"
 #include "tests/native/utf16_bytes.h"
 #include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"

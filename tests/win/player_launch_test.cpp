@@ -10,7 +10,7 @@
 #include "platform/system_error.h"
 #include "platform/unique_handle.h"
 #include "playlist/player_command.h"
-#include "script_names.h"
+#include "utf16_script_names.h"
 #include "test_player_records.h"
 #include "tests/win/player_registrations.h"
 #include "tests/native/hard_entries.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "playlist_test_bed.h"
-#include "script_names.h"
+#include "utf16_script_names.h"
 #include "tests/support/text_conversion.h"
 
 namespace orvelle {

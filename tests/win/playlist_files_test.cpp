@@ -7,7 +7,7 @@
 
 #include "platform/file_io.h"
 #include "playlist_test_bed.h"
-#include "script_names.h"
+#include "utf16_script_names.h"
 #include "tests/native/utf16_bytes.h"
 #include "tests/support/text_conversion.h"
 

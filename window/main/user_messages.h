@@ -1,14 +1,15 @@
-// Every sentence the playlist commands say to the user, the reasons for a failure among them.
+// Every sentence the playlist commands say to the user, the reasons for a failure among them:
+// the fixed ones, and those that need the system or the window's types.
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "window/commands/drop_contents.h"
 #include "window/commands/list_commands.h"
 #include "platform/folder_walk.h"
 #include "playlist/outcome.h"
+#include "playlist/sentences.h"
 
 namespace orvelle {
 
@@ -34,64 +35,28 @@ inline constexpr wchar_t kExportFilter[] =
     L"M3U8 playlist, full paths (*.m3u8)|*.m3u8|";
 inline constexpr unsigned long kExportFullPaths = 2;
 
-// Why an operation failed, in the program's words; for a failed call, the system's own, or
-// its error code when the system has no words for it.
-std::wstring ReasonText(const Outcome& outcome);
-
-// What did not happen, an empty line and the reason, for the message box of a failed command.
-// A path is shown whole, whatever its script.
-std::wstring CouldNotOpenMessage(const std::wstring& path, const Outcome& outcome);
-std::wstring NotSavedMessage(const std::wstring& path, const Outcome& outcome);
-// For files chosen or dropped all at once that could not be added.
-std::wstring NotAddedMessage(const Outcome& outcome);
-// When the call that starts it failed, the reason names the program at programPath; when there
-// was none to start, the reason says so.
-std::wstring PlayerNotStartedMessage(std::wstring_view programPath, const Outcome& outcome);
-
-// What "Remove Missing Files" asks, or says when it has nothing to ask: `missing` of `count`
-// entries name no file, and `unchecked` could not be checked (the first of them named with
-// its reason), which stay.
-std::wstring RemoveMissingQuestion(size_t missing, size_t count, size_t unchecked,
-                                   const std::wstring& firstUnchecked, const Outcome& why);
-// What stays because it could not be checked: empty when nothing did, otherwise two line ends
-// and its words.
-std::wstring UncheckedNote(size_t unchecked, const std::wstring& firstUnchecked,
-                           const Outcome& why);
-// When "Find Moved Files..." could not change the list.
-std::wstring NothingReplacedMessage(const Outcome& outcome);
-std::wstring NoneMissingMessage(size_t unchecked, const std::wstring& firstUnchecked,
-                                const Outcome& why);
 // What the progress window says while the entries are checked.
 inline constexpr wchar_t kCheckingCaption[] = L"Checking the list";
 inline constexpr wchar_t kEntriesChecked[] = L"Entries checked: ";
 
-// What "Find Moved Files..." says once done: how many of the `missing` entries it found
-// under the folder, how many had several candidates there, how many are still missing; and
-// what it could not check or read.
-std::wstring MovedFilesMessage(const std::wstring& folder, size_t missing, size_t found,
-                               size_t several);
+// The folder dialog and the progress window of "Find Moved Files...".
 inline constexpr wchar_t kFindMovedTitle[] = L"Find the moved files under this folder";
 inline constexpr wchar_t kFindingCaption[] = L"Finding moved files";
 inline constexpr wchar_t kFilesLookedAt[] = L"Entries and files looked at: ";
 
-// What "Remove Duplicates" did.
+// What "Remove Duplicates" says when it found none.
 inline constexpr wchar_t kNoDuplicatesMessage[] = L"The list holds no duplicate entries.";
-std::wstring DuplicatesRemovedMessage(size_t removed);
-// When a List command could not change the list.
-std::wstring NothingRemovedMessage(const Outcome& outcome);
+
+// The sentences built of counts, paths and reasons alone (ReasonText, CouldNotOpenMessage,
+// RemoveMissingQuestion, ...) come from playlist/sentences.h; here are those that need the
+// system or the window's own types.
+
 // What went wrong when "Play All" did not start the player: its playlist could not be
 // written, or the player could not be started.
 std::wstring PlayAllFailedMessage(const PlayAllStart& start);
 
-// How many of the folders a drop could not read its message names, with their reasons.
-inline constexpr size_t kUnlistedFoldersNamed = 5;
-// Of a folder's path longer than these two and one, the message shows so many characters from
-// its beginning and from its end, with an ellipsis between them.
-inline constexpr size_t kShownFolderHead = 50;
-inline constexpr size_t kShownFolderTail = 60;
-// What a drop could not read, in one message however much it was: each playlist file as
-// "Open mp3.txt" and "Import *.m3u file" say it, then how many folders could not be read and
-// the first kUnlistedFoldersNamed of them, each with its reason. Empty when it read all.
+// What a drop could not read, in one message however much it was: PathsNotReadMessage
+// (playlist/sentences.h) of the drop's files and folders.
 std::wstring DropNotReadMessage(const std::vector<UnreadableFile>& files,
                                 const std::vector<UnlistedFolder>& folders);
 

@@ -1,0 +1,80 @@
+#include "tests/driver/list_boxes.h"
+
+#include <windowsx.h>
+
+#include "tests/driver/cross_process_messages.h"
+#include "tests/driver/waiting.h"
+#include "tests/support/text_conversion.h"
+
+namespace orvelle::e2e {
+namespace {
+
+LPARAM EntryCentre(HWND list, int index) {
+  const auto top = Send(list, LB_GETTOPINDEX, 0, 0);
+  const auto height = Send(list, LB_GETITEMHEIGHT, 0, 0);
+  if (index < top || index >= ListCount(list))
+    Fail("entry " + std::to_string(index) + " is not in view");
+  return MAKELPARAM(4, (index - top) * height + height / 2);
+}
+
+void PressAndRelease(HWND list, UINT press, LPARAM at) {
+  Post(list, press, MK_LBUTTON, at);
+  Post(list, WM_LBUTTONUP, 0, at);
+}
+
+void DoubleClickAt(HWND list, LPARAM at) {
+  PressAndRelease(list, WM_LBUTTONDOWN, at);
+  PressAndRelease(list, WM_LBUTTONDBLCLK, at);
+}
+
+}  // namespace
+
+int ListCount(HWND list) { return int(Send(list, LB_GETCOUNT, 0, 0)); }
+
+std::vector<std::string> ListEntries(HWND list) {
+  std::vector<std::string> entries;
+  const int count = ListCount(list);
+  for (int index = 0; index < count; ++index) {
+    const auto length = Send(list, LB_GETTEXTLEN, index, 0);
+    if (length == LB_ERR) Fail("the list has no entry " + std::to_string(index));
+    std::wstring text(size_t(length) + 1, L'\0');
+    text.resize(size_t(Send(list, LB_GETTEXT, index, LPARAM(text.data()))));
+    entries.push_back(test::Utf8(text));
+  }
+  return entries;
+}
+
+int ListSelection(HWND list) { return int(Send(list, LB_GETCURSEL, 0, 0)); }
+
+int ListHorizontalExtent(HWND list) { return int(Send(list, LB_GETHORIZONTALEXTENT, 0, 0)); }
+
+void ClickEntry(HWND list, int index) {
+  PressAndRelease(list, WM_LBUTTONDOWN, EntryCentre(list, index));
+}
+
+void DoubleClickEntry(HWND list, int index) { DoubleClickAt(list, EntryCentre(list, index)); }
+
+void HoverOverEntry(HWND list, int index) {
+  const LPARAM at = EntryCentre(list, index);
+  POINT point{GET_X_LPARAM(at) + 4, GET_Y_LPARAM(at)};
+  ::ClientToScreen(list, &point);
+  // Absolute coordinates run from 0 to 65535 across the primary screen.
+  INPUT move{};
+  move.type = INPUT_MOUSE;
+  move.mi.dx = LONG(::MulDiv(point.x, 65535, ::GetSystemMetrics(SM_CXSCREEN) - 1));
+  move.mi.dy = LONG(::MulDiv(point.y, 65535, ::GetSystemMetrics(SM_CYSCREEN) - 1));
+  move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  if (::SendInput(1, &move, sizeof move) != 1) Fail("the mouse could not be moved");
+}
+
+void DoubleClickBelowEntries(HWND list) {
+  const auto top = Send(list, LB_GETTOPINDEX, 0, 0);
+  const auto height = Send(list, LB_GETITEMHEIGHT, 0, 0);
+  const int y = int((ListCount(list) - top) * height + height / 2);
+  RECT client{};
+  ::GetClientRect(list, &client);
+  if (y >= client.bottom) Fail("the list has no empty part below its entries in view");
+  DoubleClickAt(list, MAKELPARAM(4, y));
+}
+
+}  // namespace orvelle::e2e
