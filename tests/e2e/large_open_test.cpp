@@ -10,8 +10,8 @@
 #include <exception>
 #include <string>
 
-#include "tests/e2e/running_orvelle.h"
-#include "tests/e2e/user_steps.h"
+#include "tests/driver/running_orvelle.h"
+#include "tests/driver/user_steps.h"
 
 namespace orvelle::e2e {
 namespace {
