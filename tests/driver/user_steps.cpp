@@ -84,9 +84,16 @@ double AnswerTime(HWND window, Duration bound) {
 }
 
 HWND LongWorkWindowOf(const RunningOrvelle& orvelle) {
-  constexpr int kCountLine = IDC_WORK_COUNT;
+  // Its two lines are static text: the file dialogs' own controls of those ids are check boxes.
+  auto isLine = [](HWND window, int id) {
+    const HWND line = ::GetDlgItem(window, id);
+    wchar_t name[16] = {};
+    return line && ::GetClassNameW(line, name, 16) && ::lstrcmpiW(name, L"Static") == 0;
+  };
   for (HWND window : orvelle.Process().TopLevelWindows())
-    if (Owner(window) == orvelle.Window() && FindControl(window, kCountLine)) return window;
+    if (Owner(window) == orvelle.Window() && isLine(window, IDC_WORK_COUNT) &&
+        isLine(window, IDC_WORK_WHERE))
+      return window;
   return nullptr;
 }
 

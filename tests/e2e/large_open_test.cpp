@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "tests/driver/running_orvelle.h"
 #include "tests/driver/user_steps.h"
+#include "tests/support/text_conversion.h"
 
 namespace orvelle::e2e {
 namespace {
@@ -86,20 +88,21 @@ TEST_F(LargeOpen, ReadsOffTheWindowsThreadAndPutsTheEntriesInAPieceAtATime) {
   EXPECT_TRUE(sawPuttingIn) << "the progress window never said the entries were going in";
   EXPECT_TRUE(cancelGreyedWhilePuttingIn) << "Cancel could be pressed while the list was filling";
 
-  const Entries shown = app_.ListEntries();
-  ASSERT_EQ(int(shown.size()), kEntries);
-  // In the list's order: the same entries, sorted as the control sorts them.
-  Entries expected;
+  ASSERT_EQ(ListCount(app_.List()), kEntries);
+  // In the list's order, compared through the saved file: reading 400,000 entries one by one
+  // from another process would take minutes.
+  std::vector<std::wstring> expected;
   expected.reserve(size_t(kEntries));
-  for (int i = 0; i < kEntries; ++i) expected.push_back(Entry(i));
-  std::sort(expected.begin(), expected.end());
-  Entries sortedShown = shown;
-  std::sort(sortedShown.begin(), sortedShown.end());
-  EXPECT_EQ(sortedShown, expected);
-  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end(), [](const std::string& a, const std::string& b) {
-    return ::CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) ==
-           CSTR_LESS_THAN;
-  }));
+  for (int i = 0; i < kEntries; ++i) expected.push_back(test::FromUtf8(Entry(i)));
+  std::sort(expected.begin(), expected.end(), [](const std::wstring& a, const std::wstring& b) {
+    const int order = ::CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1);
+    return order != CSTR_EQUAL ? order == CSTR_LESS_THAN : a < b;
+  });
+  Entries inOrder;
+  inOrder.reserve(expected.size());
+  for (const std::wstring& entry : expected) inOrder.push_back(test::Utf8(entry));
+  EXPECT_TRUE(SaveAndRead(app_, app_.File("saved.txt")) == TextPlaylistBytes(inOrder))
+      << "the saved list is not the file's entries in the list's order";
   app_.Process().ExpectNoOtherDialog();
 }
 

@@ -310,3 +310,79 @@ INSTANTIATE_TEST_SUITE_P(Removals, BulkRemoval,
 
 }  // namespace
 }  // namespace orvelle
+
+namespace orvelle {
+namespace {
+
+// The list box of the test bed, made to hold no more than so many entries, as a list box does
+// when its memory runs out.
+class RoomFor {
+ public:
+  RoomFor(const CListBox& list, int entries) : list_(list.m_hWnd) {
+    room_ = entries;
+    old_ = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(list_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
+  }
+  ~RoomFor() { ::SetWindowLongPtrW(list_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(old_)); }
+  RoomFor(const RoomFor&) = delete;
+  RoomFor& operator=(const RoomFor&) = delete;
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if ((message == LB_INSERTSTRING || message == LB_ADDSTRING) &&
+        ::CallWindowProcW(old_, window, LB_GETCOUNT, 0, 0) >= room_)
+      return LB_ERRSPACE;
+    return ::CallWindowProcW(old_, window, message, wParam, lParam);
+  }
+
+  const HWND list_;
+  static inline int room_ = 0;
+  static inline WNDPROC old_ = nullptr;
+};
+
+struct NoRoomCase {
+  const char* name;
+  size_t before;
+  size_t added;
+  int room;  // new entries the list takes before it has no room
+};
+void PrintTo(const NoRoomCase& c, std::ostream* os) { *os << c.name; }
+
+class NoRoom : public BulkOrder, public ::testing::WithParamInterface<NoRoomCase> {};
+
+// Whether the new entries go in among those there or the list is put back in one pass, and
+// wherever the room ends, the list ends as it was, selection and top entry too, and says why.
+TEST_P(NoRoom, LeavesTheListAsItWasAndSaysSo) {
+  const NoRoomCase& c = GetParam();
+  playlist_.AddAll(MixedPaths(c.before, 7));
+  if (c.before > 0) {
+    playlist_.Select(int(c.before / 2));
+    list_.SetTopIndex(int(c.before / 3));
+  }
+  const Entries before = playlist_.Entries();
+  const int selected = playlist_.Selected();
+  const int top = list_.GetTopIndex();
+
+  const RoomFor room(list_, int(c.before) + c.room);
+  const std::unique_ptr<ListFilling> filling =
+      playlist_.Filling(InListOrder(playlist_.Locale(), MixedPaths(c.added, 11)));
+  while (filling->Continue(std::chrono::milliseconds(1))) {
+  }
+
+  EXPECT_EQ(filling->Result().error, DWORD(ERROR_NOT_ENOUGH_MEMORY));
+  EXPECT_EQ(playlist_.Entries(), before);
+  EXPECT_EQ(playlist_.Selected(), selected);
+  if (c.before > 0) EXPECT_EQ(list_.GetTopIndex(), top);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, NoRoom,
+    ::testing::Values(NoRoomCase{"IntoAnEmptyList", 0, 3000, 1500},
+                      NoRoomCase{"AFewAmongMany", 3000, 100, 60},
+                      NoRoomCase{"ManyMergedWhileTheOldOnesGoBack", 500, 3000, 200},
+                      NoRoomCase{"ManyMergedAmongTheNewOnes", 500, 3000, 2500},
+                      NoRoomCase{"NoneAtAll", 500, 3000, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orvelle

@@ -202,19 +202,18 @@ TEST(LongWork, PiecesRunOnTheWindowsThreadOneMessageAtATime) {
       [&](const Outcome& outcome, int& pieces) -> Pieces {
         EXPECT_TRUE(outcome);
         auto left = std::make_shared<int>(pieces);
-        return AndThen(
-            [&, left](size_t& done) {
-              piecesOn.push_back(::GetCurrentThreadId());
-              busyInPieces = window.work.Busy() && window.work.InPieces();
-              progress = ProgressWindowOf(::GetCurrentThreadId());
-              done = size_t(5 - --*left);
-              // One piece a message: the next waits in the queue behind what came meanwhile.
-              MSG waiting;
-              EXPECT_FALSE(::PeekMessageW(&waiting, window.Handle(), LongWork::kPieceMessage,
-                                          LongWork::kPieceMessage, PM_NOREMOVE));
-              return *left > 0;
-            },
-            [&] { thenRan = true; });
+        return [&, left](size_t& done) {
+          piecesOn.push_back(::GetCurrentThreadId());
+          busyInPieces = window.work.Busy() && window.work.InPieces();
+          progress = ProgressWindowOf(::GetCurrentThreadId());
+          done = size_t(5 - --*left);
+          // One piece a message: the next waits in the queue behind what came meanwhile.
+          MSG waiting;
+          EXPECT_FALSE(::PeekMessageW(&waiting, window.Handle(), LongWork::kPieceMessage,
+                                      LongWork::kPieceMessage, PM_NOREMOVE));
+          if (*left == 0) thenRan = true;
+          return *left > 0;
+        };
       }));
   window.RunUntilIdle();
   EXPECT_FALSE(window.work.Busy());

@@ -36,8 +36,10 @@ EntriesRead ReadTextPlaylistInOrder(const std::wstring& path, LCID locale, const
 namespace {
 
 Outcome PutIn(const PlaylistBox& playlist, EntriesRead read) {
-  if (read.outcome) playlist.Filling(std::move(read.sorted))->RunToEnd();
-  return read.outcome;
+  if (!read.outcome) return read.outcome;
+  const std::unique_ptr<ListFilling> filling = playlist.Filling(std::move(read.sorted));
+  filling->RunToEnd();
+  return filling->Result();
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Putting entries into the live list box at their places, as adding each in turn would.
 #include "list_insertion.h"
 
+#include <new>
+
+#include "platform/system_error.h"
 #include "playlist_order.h"
 
 namespace orvelle {
@@ -35,18 +38,32 @@ constexpr int kReadPiece = 256;
 class ListFilling::Among : public Way {
  public:
   Among(const CListBox& list, LCID locale, SortedBlocks sorted)
-      : list_(list), places_(list, locale), sorted_(std::move(sorted)), count_(list.GetCount()) {}
+      : list_(list), places_(list, locale), sorted_(std::move(sorted)), listed_(list.GetCount()),
+        count_(listed_) {
+    if (listed_ > 0) inserted_.reserve(sorted_.Count());
+  }
 
   bool Step(size_t& putIn) override {
     if (!sorted_.Next(text_)) return false;
     // Past the last entry that was there, every new one goes to the end: nothing to read.
     if (place_ < count_) place_ = places_.After(text_.c_str(), place_, count_);
     // Inserting, unlike adding, leaves the place as given; the selection moves with its entry.
-    if (list_.InsertString(place_, text_.c_str()) < 0) return false;  // the list has no room
+    if (list_.InsertString(place_, text_.c_str()) < 0) throw std::bad_alloc();  // no room
+    if (listed_ > 0) inserted_.push_back(place_);
     ++place_;
     ++count_;
     ++putIn;
     return true;
+  }
+
+  // Each new entry went in after the one before it: taken out from the last, every place
+  // kept still names its entry.
+  void Undo() override {
+    if (listed_ == 0) {
+      list_.ResetContent();
+      return;
+    }
+    for (auto place = inserted_.rbegin(); place != inserted_.rend(); ++place) list_.DeleteString(*place);
   }
 
  private:
@@ -54,8 +71,10 @@ class ListFilling::Among : public Way {
   Places places_;
   SortedBlocks sorted_;
   std::wstring text_;
+  const int listed_;
   int count_;
   int place_ = 0;
+  std::vector<int> inserted_;  // where the new entries went, while there were entries before
 };
 
 // The same list as Among gives, made in one pass: what the list holds is read once, and every
@@ -72,8 +91,9 @@ class ListFilling::Merge : public Way {
       if (listed_.ReadMore(list_, kReadPiece)) return true;
       reading_ = false;
       list_.ResetContent();
-      list_.InitStorage(listed_.Count() + int(sorted_.Count()),
-                        listed_.Utf16Bytes() + sorted_.Utf16Bytes());
+      if (list_.InitStorage(listed_.Count() + int(sorted_.Count()),
+                            listed_.Utf16Bytes() + sorted_.Utf16Bytes()) == LB_ERRSPACE)
+        throw std::bad_alloc();
       return true;
     }
     if (!pending_ && !finishing_) {
@@ -91,7 +111,7 @@ class ListFilling::Merge : public Way {
       return true;
     }
     if (pending_) {
-      list_.InsertString(NextIndex(), text_.c_str());
+      Insert(NextIndex(), text_.c_str());
       pending_ = false;
       ++putIn;
       return true;
@@ -102,14 +122,29 @@ class ListFilling::Merge : public Way {
     return false;
   }
 
+  // The entries that were there, back in their order, selection, caret and top entry too.
+  void Undo() override {
+    if (reading_) return;  // nothing has changed yet
+    list_.ResetContent();
+    for (int i = 0; i < listed_.Count(); ++i) list_.InsertString(-1, listed_.Text(i));
+    list_.SetCurSel(selected_);
+    if (selected_ == LB_ERR) list_.SendMessage(LB_SETCARETINDEX, WPARAM(caret_), FALSE);
+    list_.SetTopIndex(top_);
+  }
+
  private:
+  // The entry at the index; throws when the list has no room for it.
+  void Insert(int index, const wchar_t* text) {
+    if (list_.InsertString(index, text) < 0) throw std::bad_alloc();
+  }
+
   // Inserting moves the selection with its entry but leaves the caret at its index, and the
   // caret cannot be moved on its own while an entry is selected. To end the same way, the
   // selected entry goes in early, at the caret's index, and is selected there; the entries
   // up to its own place then go in just before it.
   int NextIndex() {
     if (selection_ == kWaiting && list_.GetCount() == caret_) {
-      list_.InsertString(-1, listed_.Text(selected_));
+      Insert(-1, listed_.Text(selected_));
       list_.SetCurSel(caret_);
       selection_ = kEarly;
     }
@@ -122,14 +157,15 @@ class ListFilling::Merge : public Way {
     if (taken == selected_ && selection_ != kIn) {
       if (selection_ == kWaiting) {  // its place comes before the caret's index, or is it
         selectedNow_ = list_.GetCount();
-        list_.InsertString(-1, listed_.Text(taken));
+        Insert(-1, listed_.Text(taken));
       }
       selection_ = kIn;
       return;
     }
-    list_.InsertString(NextIndex(), listed_.Text(taken));
+    Insert(NextIndex(), listed_.Text(taken));
   }
 
+ private:
   const CListBox& list_;
   const LCID locale_;
   SortedBlocks sorted_;
@@ -151,33 +187,45 @@ ListFilling::ListFilling(const CListBox& list, LCID locale, SortedBlocks sorted)
   const size_t listed = size_t(list.GetCount());
   if (listed > 0 && count_ * kRebuildShare >= listed) {
     way_ = std::make_unique<Merge>(list, locale, std::move(sorted));
-  } else {
-    list.InitStorage(int(count_), sorted.Utf16Bytes());
-    way_ = std::make_unique<Among>(list, locale, std::move(sorted));
+    return;
   }
+  // Room the list cannot make now it would not find later: told at once, nothing changed.
+  if (list.InitStorage(int(count_), sorted.Utf16Bytes()) == LB_ERRSPACE) {
+    result_ = SystemFailure(ERROR_NOT_ENOUGH_MEMORY);
+    Done();
+    return;
+  }
+  way_ = std::make_unique<Among>(list, locale, std::move(sorted));
 }
 
 ListFilling::~ListFilling() {
   if (way_) Done();
 }
 
-bool ListFilling::Continue(std::chrono::milliseconds budget) {
+template <class GoOn>
+bool ListFilling::Steps(GoOn goOn) {
   if (!way_) return false;
-  const auto until = std::chrono::steady_clock::now() + budget;
-  for (unsigned steps = 1;; ++steps) {
-    if (!way_->Step(putIn_)) {
-      Done();
-      return false;
+  try {
+    for (unsigned steps = 1;; ++steps) {
+      if (!way_->Step(putIn_)) break;
+      if (steps % 64 == 0 && !goOn()) return true;
     }
-    if (steps % 64 == 0 && std::chrono::steady_clock::now() >= until) return true;
+  } catch (const std::bad_alloc&) {
+    way_->Undo();
+    putIn_ = 0;
+    result_ = SystemFailure(ERROR_NOT_ENOUGH_MEMORY);
   }
+  Done();
+  return false;
+}
+
+bool ListFilling::Continue(std::chrono::milliseconds budget) {
+  const auto until = std::chrono::steady_clock::now() + budget;
+  return Steps([&] { return std::chrono::steady_clock::now() < until; });
 }
 
 void ListFilling::RunToEnd() {
-  if (!way_) return;
-  while (way_->Step(putIn_)) {
-  }
-  Done();
+  Steps([] { return true; });
 }
 
 void ListFilling::Done() {
@@ -202,16 +250,26 @@ SortedBlocks InListOrder(LCID locale, EntryBlocks entries) {
   return SortedBlocks(std::move(entries), std::move(order));
 }
 
+namespace {
+
+void RunToEnd(const CListBox& list, LCID locale, SortedBlocks sorted) {
+  ListFilling filling(list, locale, std::move(sorted));
+  filling.RunToEnd();
+  if (!filling.Result()) throw std::bad_alloc();
+}
+
+}  // namespace
+
 void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries) {
   if (entries.empty()) return;
   const LCID locale = LCID(list.SendMessage(LB_GETLOCALE));
-  ListFilling(list, locale, InListOrder(locale, std::move(entries))).RunToEnd();
+  RunToEnd(list, locale, InListOrder(locale, std::move(entries)));
 }
 
 void InsertAllInOrder(const CListBox& list, EntryBlocks entries) {
   if (entries.Count() == 0) return;
   const LCID locale = LCID(list.SendMessage(LB_GETLOCALE));
-  ListFilling(list, locale, InListOrder(locale, std::move(entries))).RunToEnd();
+  RunToEnd(list, locale, InListOrder(locale, std::move(entries)));
 }
 
 }  // namespace orvelle

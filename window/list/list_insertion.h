@@ -11,6 +11,7 @@
 #include "framework/list_box.h"
 #include "listed_texts.h"
 #include "playlist/entry_blocks.h"
+#include "playlist/outcome.h"
 #include "playlist/sorted_blocks.h"
 
 namespace orvelle {
@@ -22,7 +23,9 @@ int InsertInOrder(const CListBox& list, const std::wstring& entry);
 // New entries, already in the list's order, going into the live list at their places a piece
 // at a time: between two pieces the window answers, and the list, its drawing held, still
 // shows what it held before. It ends as InsertInOrder for each entry in turn does, selection,
-// caret and top entry included, and is drawn once, when the last entry is in.
+// caret and top entry included, and is drawn once, when the last entry is in. When the list
+// has no room for them all (or memory runs out on the way), it ends at once with the list as
+// it was before, and its outcome says so.
 class ListFilling {
  public:
   ListFilling(const CListBox& list, LCID locale, SortedBlocks sorted);
@@ -38,6 +41,8 @@ class ListFilling {
   // How many of the new entries are in, and how many there are.
   size_t PutIn() const { return putIn_; }
   size_t Count() const { return count_; }
+  // Once it has ended: whether every entry went in.
+  const Outcome& Result() const { return result_; }
 
  private:
   class Among;
@@ -46,15 +51,22 @@ class ListFilling {
   class Way {
    public:
     virtual ~Way() = default;
+    // False once every entry is in; throws std::bad_alloc when the list has no room.
     virtual bool Step(size_t& putIn) = 0;
+    // Puts the list back as it was before the first step.
+    virtual void Undo() = 0;
   };
 
+  // Runs steps while `goOn` says so; false once it has ended.
+  template <class GoOn>
+  bool Steps(GoOn goOn);
   void Done();
 
   const CListBox& list_;
   std::unique_ptr<Way> way_;
   size_t putIn_ = 0;
   size_t count_;
+  Outcome result_;
 };
 
 // The entries in the list's order, made off the window's thread for a ListFilling.
@@ -63,7 +75,8 @@ SortedBlocks InListOrder(LCID locale, EntryBlocks entries);
 
 // Ends as InsertInOrder for each entry in turn does, in one pass (a ListFilling run to its
 // end): the entries are ordered once, put at their places among those already there, and the
-// list is drawn once at the end.
+// list is drawn once at the end. Throws std::bad_alloc, the list as it was, when they do not
+// all fit.
 void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries);
 void InsertAllInOrder(const CListBox& list, EntryBlocks entries);
 

@@ -53,15 +53,6 @@ struct LongWorkTexts {
 // own failures (see WithinMemory): nothing they throw is caught here.
 using Pieces = std::function<bool(size_t& done)>;
 
-// The pieces, and then `then` once the last is done.
-inline Pieces AndThen(Pieces pieces, std::function<void()> then) {
-  return [pieces = std::move(pieces), then = std::move(then)](size_t& done) {
-    if (pieces(done)) return true;
-    then();
-    return false;
-  };
-}
-
 class LongWork {
  public:
   template <class Result>

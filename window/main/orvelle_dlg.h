@@ -139,8 +139,9 @@ class COrvelleDlg : public CDialog {
   void AddDropped(const std::vector<std::wstring>& paths);
   // Opens or imports the file a file command chose, saying what went wrong.
   void OpenChosen(const std::wstring& path, bool m3u);
-  // The entries, in the list's order, put into the list a piece at a time.
-  orvelle::Pieces FillInPieces(orvelle::SortedBlocks sorted);
+  // The entries, in the list's order, put into the list a piece at a time; `then` hears
+  // whether they all went in (when they did not, the list is as it was).
+  orvelle::Pieces FillInPieces(orvelle::SortedBlocks sorted, Opened then);
   // The window's side of its long work: the worker's messages, and the commands that wait
   // meanwhile (true when this message waits, or was refused with a word why); once the work
   // is done, the commands that waited run.
@@ -158,8 +159,8 @@ class COrvelleDlg : public CDialog {
   HICON m_hAppIcon;  // shared by the system: LoadIcon's icons are never destroyed
   // The one piece of long work that may run; stopped before the window ends.
   orvelle::LongWork m_longWork;
-  // The commands given while it ran, before its progress window showed: the WM_COMMANDs'
-  // parameters, in the order they came.
+  // The commands given while work that has the list alone ran, before its progress window
+  // showed: the WM_COMMANDs' parameters, in the order they came.
   std::vector<std::pair<WPARAM, LPARAM>> m_commandsWaiting;
 
   // The title bar's and the task-bar button's icons, and the banner, at the window's DPI.

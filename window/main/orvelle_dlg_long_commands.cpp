@@ -22,12 +22,12 @@ constexpr std::chrono::milliseconds kPieceTime{30};
 
 }  // namespace
 
-Pieces COrvelleDlg::FillInPieces(orvelle::SortedBlocks sorted) {
-  if (sorted.Count() == 0) return {};
+Pieces COrvelleDlg::FillInPieces(orvelle::SortedBlocks sorted, Opened then) {
   std::shared_ptr<orvelle::ListFilling> filling = Playlist().Filling(std::move(sorted));
-  return [filling](size_t& done) {
+  return [filling, then = std::move(then)](size_t& done) {
     const bool more = filling->Continue(kPieceTime);
     done = filling->PutIn();
+    if (!more) then(filling->Result());
     return more;
   };
 }
@@ -56,19 +56,20 @@ Outcome COrvelleDlg::StartDrop(const std::vector<std::wstring>& paths, DropAdded
             return {};
           }
           const size_t count = read.sorted.Count();
-          auto contents = std::make_shared<orvelle::DropContents>(std::move(read.contents));
-          Pieces pieces;
-          const Outcome filling = orvelle::WithinMemory([&] {
-            pieces = FillInPieces(std::move(read.sorted));
-            return Outcome::Success();
-          });
-          if (!filling || !pieces) {
-            added(filling, filling ? count : 0, *contents);
+          if (count == 0) {
+            added(outcome, 0, read.contents);
             return {};
           }
-          return orvelle::AndThen(std::move(pieces), [added, contents, count] {
-            added(Outcome::Success(), count, *contents);
+          Pieces pieces;
+          const Outcome filling = orvelle::WithinMemory([&] {
+            auto contents = std::make_shared<orvelle::DropContents>(std::move(read.contents));
+            pieces = FillInPieces(std::move(read.sorted), [added, contents, count](const Outcome& in) {
+              added(in, in ? count : 0, *contents);
+            });
+            return Outcome::Success();
           });
+          if (!filling) added(filling, 0, read.contents);
+          return pieces;
         });
   });
 }
@@ -86,17 +87,14 @@ Outcome COrvelleDlg::StartOpen(const std::wstring& path, bool m3u, Opened opened
         [this, opened](const Outcome& outcome, orvelle::EntriesRead& read) -> Pieces {
           Outcome result = outcome ? read.outcome : outcome;
           Pieces pieces;
-          if (result) {
+          if (result && read.sorted.Count() > 0) {
             result = orvelle::WithinMemory([&] {
-              pieces = FillInPieces(std::move(read.sorted));
+              pieces = FillInPieces(std::move(read.sorted), opened);
               return Outcome::Success();
             });
           }
-          if (!pieces) {
-            opened(result);
-            return {};
-          }
-          return orvelle::AndThen(std::move(pieces), [opened] { opened(Outcome::Success()); });
+          if (!pieces) opened(result);
+          return pieces;
         },
         orvelle::LongWork::Sharing::kAlone);
   });

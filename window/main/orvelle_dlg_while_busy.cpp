@@ -1,8 +1,8 @@
 // The main window while its long work runs: the worker's messages reach the work, and the
-// commands that may not run under it wait (see busy_rule.h). Until its progress window shows,
-// the user has seen nothing of the work, and a command given meanwhile (a Save typed right
-// after an Open) runs once the work is done, as it would have after a command done at once;
-// once the progress window shows, such a command is refused with a word why.
+// commands that may not run under it wait (see busy_rule.h), refused with a word why. Work that
+// has the list alone (a playlist file read into it) is, until its progress window shows, what
+// a command done at once was: a command given meanwhile (a Save typed right after an Open)
+// runs once the work is done.
 #include "orvelle_dlg.h"
 
 #include <utility>
@@ -16,8 +16,8 @@ bool COrvelleDlg::WaitedWhileBusy(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!m_longWork.Busy()) return false;
   const std::optional<orvelle::PlaylistCommand> command = orvelle::CommandOf(wParam);
   if (!command || !orvelle::WaitsWhileBusy(*command, m_longWork.Alone())) return false;
-  if (m_longWork.ProgressShown()) orvelle::ReportFailure(orvelle::kBusyMessage);
-  else m_commandsWaiting.push_back({wParam, lParam});
+  if (m_longWork.Alone() && !m_longWork.ProgressShown()) m_commandsWaiting.push_back({wParam, lParam});
+  else orvelle::ReportFailure(orvelle::kBusyMessage);
   return true;
 }
 
