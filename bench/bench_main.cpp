@@ -24,7 +24,7 @@
 
 #include "baselines.h"
 #include "bench_data.h"
-#include "platform/unique_handle.h"
+#include "win32/unique_handle.h"
 #include "framework/win_app.h"
 #include "platform/file_io.h"
 #include "playlist/lines.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "com_ref.h"
-#include "platform/unique_handle.h"
+#include "win32/com_ref.h"
+#include "win32/unique_handle.h"
 #include "win_app.h"
 
 namespace afx {

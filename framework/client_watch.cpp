@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/unique_handle.h"
+#include "win32/unique_handle.h"
 #include "win_app.h"
 
 namespace afx {

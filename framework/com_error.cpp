@@ -2,7 +2,7 @@
 
 #include <oleauto.h>
 
-#include "com_ref.h"
+#include "win32/com_ref.h"
 #include "win_app.h"
 
 namespace afx {

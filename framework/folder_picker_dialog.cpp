@@ -2,9 +2,9 @@
 
 #include <shobjidl.h>
 
-#include "com_ref.h"
 #include "modal_ui.h"
-#include "platform/unique_handle.h"
+#include "win32/com_ref.h"
+#include "win32/unique_handle.h"
 
 CFolderPickerDialog::CFolderPickerDialog(const wchar_t* title, CWnd* parent)
     : m_title(title ? title : L""), m_pParent(parent) {}

@@ -1,8 +1,8 @@
 #include "item_open_dialog.h"
 
-#include "com_ref.h"
 #include "modal_ui.h"
-#include "platform/unique_handle.h"
+#include "win32/com_ref.h"
+#include "win32/unique_handle.h"
 
 namespace afx {
 namespace {

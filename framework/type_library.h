@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <oaidl.h>
 
-#include "com_ref.h"
+#include "win32/com_ref.h"
 
 namespace afx {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "full_path.h"
-#include "unique_handle.h"
 #include "playlist/file_kinds.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle {
 namespace {

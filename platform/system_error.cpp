@@ -1,6 +1,6 @@
 #include "system_error.h"
 
-#include "unique_handle.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle {
 

@@ -1,6 +1,6 @@
 #include "user_settings.h"
 
-#include "unique_handle.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "platform/unique_handle.h"
 #include "tests/e2e/executable_resources.h"
 #include "tests/e2e/screen_pixels.h"
 #include "tests/e2e/waiting.h"
 #include "tests/support/text_conversion.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle::e2e {
 namespace {

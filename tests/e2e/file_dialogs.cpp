@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "platform/unique_handle.h"
+#include "win32/unique_handle.h"
 
 #include "tests/e2e/cross_process_messages.h"
 #include "tests/e2e/describe.h"

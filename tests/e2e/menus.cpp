@@ -1,10 +1,10 @@
 #include "tests/e2e/menus.h"
 
-#include "platform/unique_handle.h"
 #include "tests/e2e/describe.h"
 #include "tests/e2e/executable_resources.h"
 #include "tests/e2e/waiting.h"
 #include "tests/support/menu_text.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle::e2e {
 namespace {

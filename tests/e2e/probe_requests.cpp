@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "platform/unique_handle.h"
 #include "tests/e2e/cross_process_messages.h"
 #include "tests/e2e/describe.h"
 #include "tests/e2e/waiting.h"
 #include "tests/e2e/window_probe.h"
 #include "tests/e2e/wine_paths.h"
 #include "tests/support/text_conversion.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle::e2e {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/unique_handle.h"
 #include "tests/e2e/waiting.h"
 #include "tests/support/text_conversion.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle::e2e {
 

@@ -1,7 +1,7 @@
 #include "tests/support/platform_reason.h"
 
-#include "platform/unique_handle.h"
 #include "tests/support/text_conversion.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle::test {
 

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "framework/win_app.h"
-#include "platform/unique_handle.h"
 #include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
+#include "win32/unique_handle.h"
 
 namespace {
 
