@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "win32/com_ref.h"
+#include "win32/registry_text.h"
 #include "win32/unique_handle.h"
 #include "win_app.h"
 
@@ -27,41 +28,24 @@ struct ClassEntry {
 constexpr wchar_t kTypeLibraryMarshaller[] = L"{00020424-0000-0000-C000-000000000046}";
 
 bool SetValue(HKEY root, const ClassEntry& entry) {
-  HKEY opened = nullptr;
-  if (::RegCreateKeyExW(root, entry.key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
-                        nullptr, &opened, nullptr) != ERROR_SUCCESS)
-    return false;
-  UniqueRegistryKey key(opened);
-  return ::RegSetValueExW(key.Get(), entry.name.empty() ? nullptr : entry.name.c_str(), 0, REG_SZ,
-                          reinterpret_cast<const BYTE*>(entry.value.c_str()),
-                          DWORD((entry.value.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+  return WriteRegistryText(root, entry.key.c_str(), entry.name.empty() ? nullptr : entry.name.c_str(),
+                           entry.value) == ERROR_SUCCESS;
 }
 
 // The text value the entry names; empty when there is none.
 std::wstring ValueOf(HKEY root, const ClassEntry& entry) {
-  HKEY opened = nullptr;
-  if (::RegOpenKeyExW(root, entry.key.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) return {};
-  UniqueRegistryKey key(opened);
-  const wchar_t* name = entry.name.empty() ? nullptr : entry.name.c_str();
-  DWORD size = 0, type = 0;
-  if (::RegQueryValueExW(key.Get(), name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ)
-    return {};
-  std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
-  if (::RegQueryValueExW(key.Get(), name, nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &size) !=
-      ERROR_SUCCESS)
-    return {};
-  value.resize(wcsnlen(value.c_str(), size / sizeof(wchar_t)));
-  return value;
+  return ReadRegistryText(root, entry.key.c_str(), entry.name.empty() ? nullptr : entry.name.c_str())
+      .value_or(std::wstring());
 }
 
 // Per user, which needs no administrator rights; Windows shows these through
 // HKEY_CLASSES_ROOT. Where it does not (Wine), they are written there too.
 bool WriteForCurrentUser(const std::vector<ClassEntry>& entries) {
-  HKEY opened = nullptr;
+  UniqueRegistryKey userClasses;
   if (::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Classes", 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_CREATE_SUB_KEY | KEY_SET_VALUE, nullptr, &opened, nullptr) != ERROR_SUCCESS)
+                        KEY_CREATE_SUB_KEY | KEY_SET_VALUE, nullptr, userClasses.Put(), nullptr) !=
+      ERROR_SUCCESS)
     return false;
-  UniqueRegistryKey userClasses(opened);
   bool ok = true;
   for (const ClassEntry& entry : entries) ok &= SetValue(userClasses.Get(), entry);
   bool shown = true;

@@ -12,6 +12,7 @@
 #include "framework/win_app.h"
 #include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
+#include "win32/registry_text.h"
 #include "win32/unique_handle.h"
 
 namespace {
@@ -31,16 +32,7 @@ std::wstring ClsidText() {
 }
 
 std::optional<std::wstring> DefaultValue(HKEY root, const std::wstring& key) {
-  DWORD size = 0;
-  if (::RegGetValueW(root, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, nullptr, &size) !=
-      ERROR_SUCCESS)
-    return std::nullopt;
-  std::wstring value(size / sizeof(wchar_t), L'\0');
-  if (::RegGetValueW(root, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, value.data(), &size) !=
-      ERROR_SUCCESS)
-    return std::nullopt;
-  value.resize(size / sizeof(wchar_t) - 1);  // without the terminating zero
-  return value;
+  return afx::ReadRegistryText(root, key.c_str());
 }
 
 // Wherever the registration may have written them.
