@@ -84,12 +84,8 @@ bool ClientWatch::Start() {
                                   HWND_MESSAGE, nullptr, instance, nullptr));
   if (!window_) return false;
 
-  HANDLE wait = nullptr;
-  if (!::RegisterWaitForSingleObject(&wait, client_.Get(), &ClientWatch::OnProcessEnded, window_.Get(),
-                                     INFINITE, WT_EXECUTEONLYONCE))
-    return false;
-  wait_.Reset(wait);
-  return true;
+  return ::RegisterWaitForSingleObject(wait_.Put(), client_.Get(), &ClientWatch::OnProcessEnded,
+                                       window_.Get(), INFINITE, WT_EXECUTEONLYONCE);
 }
 
 // On a thread of the pool: only posts, everything else happens on the program's thread.

@@ -10,6 +10,7 @@
 #include "tests/support/text_conversion.h"
 #include "tests/support/top_level_windows.h"
 #include "win32/registry_text.h"
+#include "win32/unique_process_information.h"
 
 namespace orvelle::automation_test {
 
@@ -107,12 +108,12 @@ Process Process::Start(const std::string& exe, const std::string& arguments, con
     startup.hStdOutput = output.Get();
     startup.hStdError = output.Get();
   }
-  PROCESS_INFORMATION started{};
+  afx::UniqueProcessInformation started;
   if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, output ? TRUE : FALSE, 0, nullptr, nullptr,
-                        &startup, &started))
+                        &startup, started.Put()))
     throw std::runtime_error("cannot start " + exe);
-  afx::UniqueKernelHandle thread(started.hThread);
-  return Process(afx::UniqueKernelHandle(started.hProcess), started.dwProcessId);
+  const DWORD id = started.ProcessId();
+  return Process(started.TakeProcess(), id);
 }
 
 Process::~Process() {

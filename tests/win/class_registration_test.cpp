@@ -13,7 +13,7 @@
 #include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
 #include "win32/registry_text.h"
-#include "win32/unique_handle.h"
+#include "win32/unique_process_information.h"
 
 namespace {
 
@@ -48,14 +48,13 @@ void RemoveTestEntries() {
 std::optional<DWORD> RunAndWait(std::wstring commandLine) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  PROCESS_INFORMATION started{};
+  afx::UniqueProcessInformation started;
   if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &started))
+                        &startup, started.Put()))
     return std::nullopt;
-  const afx::UniqueKernelHandle process(started.hProcess), thread(started.hThread);
   DWORD code = 0;
-  if (::WaitForSingleObject(process.Get(), 30000) != WAIT_OBJECT_0 ||
-      !::GetExitCodeProcess(process.Get(), &code))
+  if (::WaitForSingleObject(started.Process(), 30000) != WAIT_OBJECT_0 ||
+      !::GetExitCodeProcess(started.Process(), &code))
     return std::nullopt;
   return code;
 }
