@@ -1,15 +1,13 @@
-// OLE's start-up and shut-down, and the count of what clients hold.
+// OLE's start-up and shut-down.
 #include "ole_init.h"
 
 #include <objbase.h>
 
 #include "ole_object_factory.h"
-#include "win_app.h"
 
 namespace {
 
 bool oleReady = false;
-LONG liveObjects = 0;
 
 }  // namespace
 
@@ -22,11 +20,4 @@ void AfxOleTerm() {
   COleObjectFactory::RevokeAll();
   if (oleReady) ::OleUninitialize();
   oleReady = false;
-}
-
-void AfxOleLockApp() { ::InterlockedIncrement(&liveObjects); }
-
-void AfxOleUnlockApp() {
-  if (::InterlockedDecrement(&liveObjects) != 0) return;
-  if (CWinApp* app = AfxGetApp()) app->OnLastObjectReleased();
 }

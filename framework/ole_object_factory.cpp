@@ -4,7 +4,7 @@
 #include "class_registration.h"
 #include "client_watch.h"
 #include "cmd_target.h"
-#include "ole_init.h"
+#include "ole_lock.h"
 
 namespace {
 

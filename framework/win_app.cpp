@@ -1,7 +1,6 @@
 #include "win_app.h"
 
 #include "command_line_info.h"
-#include "ole_init.h"
 
 namespace {
 
@@ -64,11 +63,4 @@ std::wstring AfxGetModulePath() {
     }
     path.resize(path.size() * 2);
   }
-}
-
-int AfxWinMain() {
-  CWinApp* app = AfxGetApp();
-  if (app) app->InitInstance();
-  AfxOleTerm();
-  return 0;
 }

@@ -1,4 +1,4 @@
-// CWinApp: the one application object, and the entry point that runs it.
+// CWinApp: the one application object, which the entry point (win_main.cpp) runs.
 #pragma once
 
 #include <windows.h>
@@ -45,5 +45,3 @@ HINSTANCE AfxGetInstanceHandle();
 std::wstring AfxLoadString(UINT id);
 // The full path of the running executable, however long.
 std::wstring AfxGetModulePath();
-
-int AfxWinMain();

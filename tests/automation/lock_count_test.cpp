@@ -2,7 +2,7 @@
 // time it falls back to zero, and never while anything is still held.
 #include <gtest/gtest.h>
 
-#include "framework/ole_init.h"
+#include "framework/ole_lock.h"
 #include "framework/win_app.h"
 
 namespace {
