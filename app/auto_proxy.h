@@ -20,6 +20,7 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
   COrvelleDlgAutoProxy();
   ~COrvelleDlgAutoProxy() override;
 
+  static constexpr wchar_t kProgId[] = L"Orvelle.Application";
   static const CRuntimeClass runtimeClass;
   static COleObjectFactory factory;
 

@@ -10,11 +10,16 @@ class COrvelleApp : public CWinApp {
   COrvelleApp() = default;
 
   BOOL InitInstance() override;
+  int ExitInstance() override { return m_exitCode; }
   void OnLastObjectReleased() override;
   void OnClientEnded() override;
 
   // The main window while it runs, or null.
   COrvelleDlg* MainWindow() const;
+
+ private:
+  // What the start failed with, when it ended the program: the process's exit code.
+  int m_exitCode = 0;
 };
 
 extern COrvelleApp theApp;

@@ -27,9 +27,9 @@ struct ClassEntry {
 // library describes as OLE automation (its ProxyStubClsid32).
 constexpr wchar_t kTypeLibraryMarshaller[] = L"{00020424-0000-0000-C000-000000000046}";
 
-bool SetValue(HKEY root, const ClassEntry& entry) {
+LSTATUS SetValue(HKEY root, const ClassEntry& entry) {
   return WriteRegistryText(root, entry.key.c_str(), entry.name.empty() ? nullptr : entry.name.c_str(),
-                           entry.value) == ERROR_SUCCESS;
+                           entry.value);
 }
 
 // The text value the entry names; empty when there is none.
@@ -38,21 +38,32 @@ std::wstring ValueOf(HKEY root, const ClassEntry& entry) {
       .value_or(std::wstring());
 }
 
+// Writes every entry under `root`, also after one failed; the first failure's code.
+LSTATUS SetValues(HKEY root, const std::vector<ClassEntry>& entries) {
+  LSTATUS first = ERROR_SUCCESS;
+  for (const ClassEntry& entry : entries) {
+    const LSTATUS written = SetValue(root, entry);
+    if (first == ERROR_SUCCESS) first = written;
+  }
+  return first;
+}
+
 // Per user, which needs no administrator rights; Windows shows these through
 // HKEY_CLASSES_ROOT. Where it does not (Wine), they are written there too.
-bool WriteForCurrentUser(const std::vector<ClassEntry>& entries) {
+HRESULT WriteForCurrentUser(const std::vector<ClassEntry>& entries) {
   UniqueRegistryKey userClasses;
-  if (::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Classes", 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_CREATE_SUB_KEY | KEY_SET_VALUE, nullptr, userClasses.Put(), nullptr) !=
-      ERROR_SUCCESS)
-    return false;
-  bool ok = true;
-  for (const ClassEntry& entry : entries) ok &= SetValue(userClasses.Get(), entry);
+  const LSTATUS opened =
+      ::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Classes", 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_CREATE_SUB_KEY | KEY_SET_VALUE, nullptr, userClasses.Put(), nullptr);
+  if (opened != ERROR_SUCCESS) return HRESULT_FROM_WIN32(opened);
+  LSTATUS written = SetValues(userClasses.Get(), entries);
   bool shown = true;
   for (const ClassEntry& entry : entries) shown &= ValueOf(HKEY_CLASSES_ROOT, entry) == entry.value;
-  if (!shown)
-    for (const ClassEntry& entry : entries) ok &= SetValue(HKEY_CLASSES_ROOT, entry);
-  return ok;
+  if (!shown) {
+    const LSTATUS writtenThere = SetValues(HKEY_CLASSES_ROOT, entries);
+    if (written == ERROR_SUCCESS) written = writtenThere;
+  }
+  return HRESULT_FROM_WIN32(written);
 }
 
 // A GUID in its registry form, {xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}.
@@ -108,7 +119,7 @@ void AddTypeEntries(ITypeLib* library, const std::wstring& libraryId, const std:
 
 }  // namespace
 
-bool RegisterServerClass(REFCLSID clsid, const wchar_t* progId) {
+HRESULT RegisterServerClass(REFCLSID clsid, const wchar_t* progId) {
   const std::wstring clsidText = GuidText(clsid);
   const std::wstring progIdText = progId;
   // From the wide path: a folder whose name the ANSI code page lacks works too.
@@ -122,9 +133,10 @@ bool RegisterServerClass(REFCLSID clsid, const wchar_t* progId) {
   });
 }
 
-bool RegisterTypeLibrary(ITypeLib* library, const std::wstring& path) {
+HRESULT RegisterTypeLibrary(ITypeLib* library, const std::wstring& path) {
+  if (!library) return E_POINTER;
   TLIBATTR* attributes = nullptr;
-  if (!library || FAILED(library->GetLibAttr(&attributes))) return false;
+  if (const HRESULT read = library->GetLibAttr(&attributes); FAILED(read)) return read;
   const std::wstring libraryId = GuidText(attributes->guid);
   const std::wstring version = Hex(attributes->wMajorVerNum) + L"." + Hex(attributes->wMinorVerNum);
   const std::wstring locale = Hex(attributes->lcid);

@@ -11,9 +11,10 @@ bool oleReady = false;
 
 }  // namespace
 
-BOOL AfxOleInit() {
-  oleReady = SUCCEEDED(::OleInitialize(nullptr));
-  return oleReady;
+HRESULT AfxOleInit() {
+  const HRESULT result = ::OleInitialize(nullptr);
+  oleReady = SUCCEEDED(result);
+  return result;
 }
 
 void AfxOleTerm() {

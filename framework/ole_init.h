@@ -3,8 +3,8 @@
 
 #include <windows.h>
 
-// Initialises OLE for the program's one thread; false when it cannot be.
-BOOL AfxOleInit();
+// Initialises OLE for the program's one thread; the failure when it cannot be.
+HRESULT AfxOleInit();
 // Undoes AfxOleInit at the end of the program, withdrawing the class objects first; harmless
 // when it failed.
 void AfxOleTerm();

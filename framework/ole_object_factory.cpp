@@ -31,25 +31,28 @@ COleObjectFactory::~COleObjectFactory() {
   }
 }
 
-BOOL COleObjectFactory::UpdateRegistry() const { return afx::RegisterServerClass(m_clsid, m_progId); }
+HRESULT COleObjectFactory::UpdateRegistry() const { return afx::RegisterServerClass(m_clsid, m_progId); }
 
-BOOL COleObjectFactory::UpdateRegistryAll() {
-  BOOL ok = TRUE;
-  for (const COleObjectFactory* factory = firstFactory; factory; factory = factory->m_pNextFactory)
-    ok &= factory->UpdateRegistry();
-  return ok;
+HRESULT COleObjectFactory::UpdateRegistryAll() {
+  HRESULT first = S_OK;
+  for (const COleObjectFactory* factory = firstFactory; factory; factory = factory->m_pNextFactory) {
+    const HRESULT updated = factory->UpdateRegistry();
+    if (SUCCEEDED(first)) first = updated;
+  }
+  return first;
 }
 
-BOOL COleObjectFactory::RegisterAll() {
+HRESULT COleObjectFactory::RegisterAll() {
   afx::WatchClient();
-  BOOL ok = TRUE;
+  HRESULT first = S_OK;
   for (COleObjectFactory* factory = firstFactory; factory; factory = factory->m_pNextFactory) {
     // With multiple instances every object starts a copy of its own: one creation a copy.
     DWORD use = factory->m_multipleInstances ? REGCLS_SINGLEUSE : REGCLS_MULTIPLEUSE;
-    ok &= SUCCEEDED(::CoRegisterClassObject(factory->m_clsid, &factory->m_classFactory,
-                                            CLSCTX_LOCAL_SERVER, use, &factory->m_registration));
+    const HRESULT registered = ::CoRegisterClassObject(factory->m_clsid, &factory->m_classFactory,
+                                                       CLSCTX_LOCAL_SERVER, use, &factory->m_registration);
+    if (SUCCEEDED(first)) first = registered;
   }
-  return ok;
+  return first;
 }
 
 void COleObjectFactory::RevokeAll() {

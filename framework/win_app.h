@@ -18,6 +18,8 @@ class CWinApp {
   virtual ~CWinApp();
 
   virtual BOOL InitInstance() { return FALSE; }
+  // The program's exit code, once InitInstance has returned.
+  virtual int ExitInstance() { return 0; }
   // What OLE tells the application; what each means for it is the application's to decide.
   // The count of AfxOleLockApp has fallen back to zero.
   virtual void OnLastObjectReleased() {}

@@ -5,9 +5,11 @@
 namespace {
 
 int AfxWinMain() {
-  if (CWinApp* app = AfxGetApp()) app->InitInstance();
+  CWinApp* app = AfxGetApp();
+  if (app) app->InitInstance();
+  const int exitCode = app ? app->ExitInstance() : 0;
   AfxOleTerm();
-  return 0;
+  return exitCode;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 constexpr CLSID kTestClass = {0x3f1b7c2e, 0x9a64, 0x4d0b,
                               {0x8e, 0x55, 0x61, 0xc2, 0xa7, 0xd9, 0x4b, 0x13}};
 constexpr wchar_t kTestProgId[] = L"Orvelle.RegistrationTest";
-// Run with this, the program registers the test's class and ends.
+// Run with this, the program registers the test's class and ends with the registration's HRESULT.
 constexpr char kRegisterSwitch[] = "--register-test-class";
 
 std::wstring ClsidText() {
@@ -92,7 +92,7 @@ TEST(ClassRegistration, NamesTheServerByItsWholePathFromAFolderInAnyScript) {
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], kRegisterSwitch) == 0)
-    return afx::RegisterServerClass(kTestClass, kTestProgId) ? 0 : 1;
+    return int(afx::RegisterServerClass(kTestClass, kTestProgId));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
