@@ -13,13 +13,6 @@
 namespace orvelle::e2e {
 namespace {
 
-struct HookTraits {
-  using Handle = HHOOK;
-  static Handle Invalid() { return nullptr; }
-  static void Release(Handle hook) { ::UnhookWindowsHookEx(hook); }
-};
-using UniqueHook = afx::UniqueHandle<HookTraits>;
-
 // A message-only window that keeps what the probe sends back.
 class ReplyWindow {
  public:
@@ -70,7 +63,7 @@ std::string AskProbe(HWND window, unsigned question, WORD argument, const std::w
 
   ReplyWindow reply;
   ::SetWindowTextW(reply.Get(), given.c_str());
-  UniqueHook hook(::SetWindowsHookExW(WH_GETMESSAGE, procedure, probe.Get(),
+  afx::UniqueHook hook(::SetWindowsHookExW(WH_GETMESSAGE, procedure, probe.Get(),
                                       ::GetWindowThreadProcessId(window, nullptr)));
   if (!hook) Fail("cannot hook the thread of " + Describe(window));
   Post(window, ::RegisterWindowMessageW(kProbeRequestMessage), MAKEWPARAM(question, argument),
