@@ -59,14 +59,18 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
   // it returns is the client's COM error. Work that changes the list also waits for no
   // long work of the window: while that runs, it is refused.
   enum class Changes { kNothing, kTheList };
+  // What it throws is the client's error too (see Stopped).
   template <class Work>
-  HRESULT OnWindow(Work work, Changes changes = Changes::kNothing);
+  HRESULT OnWindow(Work work, Changes changes = Changes::kNothing) noexcept;
   // One of the File menu's commands on the file at the path; when it fails, the client's
   // error has the words of the window's message.
   HRESULT OnFile(BSTR path, FileCommand command, FailureMessage message, Changes changes);
   // The client's COM error with these words.
   static HRESULT Refuse(HRESULT code, const std::wstring& description);
   static HRESULT Failed(const orvelle::Outcome& outcome, const std::wstring& message);
+  // A call that an exception stopped (E_OUTOFMEMORY, E_UNEXPECTED): its code, with words where
+  // there is room for them.
+  static HRESULT Stopped(HRESULT code) noexcept;
   static HRESULT NoSuchEntry(const orvelle::PlaylistBox& playlist, LONG index);
   // A path holding a NUL character, which names no file.
   static HRESULT NamesNoFile(const std::wstring& path);

@@ -78,7 +78,11 @@ void CALLBACK ClientWatch::OnProcessEnded(void* window, BOOLEAN) {
 
 LRESULT CALLBACK ClientWatch::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != kClientEnded) return ::DefWindowProcW(window, message, wParam, lParam);
-  if (CWinApp* app = AfxGetApp()) app->OnClientEnded();
+  try {
+    if (CWinApp* app = AfxGetApp()) app->OnClientEnded();
+  } catch (...) {
+    return AfxProcessWndProcException(window, message, wParam, lParam);
+  }
   return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "item_open_dialog.h"
 #include "modal_ui.h"
+#include "win_app.h"
 
 namespace {
 
@@ -150,6 +151,10 @@ UINT_PTR CALLBACK CFileDialog::HookProc(HWND hook, UINT message, WPARAM, LPARAM 
   const UINT code = notification->hdr.code;
   if (code != CDN_SELCHANGE && code != CDN_FOLDERCHANGE && code != CDN_INITDONE) return 0;
   auto* ofn = reinterpret_cast<OPENFILENAMEW*>(::GetWindowLongPtrW(hook, GWLP_USERDATA));
-  if (ofn) reinterpret_cast<CFileDialog*>(ofn->lCustData)->KeepRoom(::GetParent(hook), *ofn);
+  try {
+    if (ofn) reinterpret_cast<CFileDialog*>(ofn->lCustData)->KeepRoom(::GetParent(hook), *ofn);
+  } catch (...) {  // no room made: the buffer stays as it was
+    return UINT_PTR(AfxProcessWndProcException(hook, message, 0, lParam));
+  }
   return 0;
 }

@@ -4,6 +4,7 @@
 #include "class_registration.h"
 #include "client_watch.h"
 #include "cmd_target.h"
+#include "com_error.h"
 #include "ole_lock.h"
 
 namespace {
@@ -78,7 +79,12 @@ HRESULT STDMETHODCALLTYPE COleObjectFactory::ClassFactory::CreateInstance(IUnkno
   if (!object) return E_POINTER;
   *object = nullptr;
   if (outer) return CLASS_E_NOAGGREGATION;
-  CCmdTarget* created = owner_.m_pRuntimeClass->m_pfnCreateObject();
+  CCmdTarget* created = nullptr;
+  try {
+    created = owner_.m_pRuntimeClass->m_pfnCreateObject();
+  } catch (...) {  // nothing crosses into COM
+    return afx::CurrentExceptionResult();
+  }
   if (!created) return E_OUTOFMEMORY;
   // The extra reference makes an object whose interface was refused go again at once.
   created->ExternalAddRef();

@@ -7,7 +7,8 @@
 
 class CCmdTarget;
 
-// How a factory makes an object of a class without knowing the class.
+// How a factory makes an object of a class without knowing the class. What the function
+// throws, the class object gives its client as a code (E_OUTOFMEMORY for std::bad_alloc).
 struct CRuntimeClass {
   CCmdTarget* (*m_pfnCreateObject)();
 };

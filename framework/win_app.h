@@ -5,9 +5,8 @@
 
 #include <string>
 
-#include "wnd.h"
-
 class CCommandLineInfo;
+class CWnd;
 
 class CWinApp {
  public:
@@ -25,6 +24,12 @@ class CWinApp {
   virtual void OnLastObjectReleased() {}
   // The process that started this copy has ended (see COleObjectFactory::RegisterAll).
   virtual void OnClientEnded() {}
+  // Inside a catch block: a handler of `message` in a window or dialog procedure threw, and
+  // the procedure gives the system this result instead (see AfxProcessWndProcException).
+  // Whom to tell is the application's to decide; by default nobody, and the result is what
+  // the system takes for a failure (-1 for WM_CREATE, 0 otherwise; WM_PAINT leaves the
+  // window painted).
+  virtual LRESULT ProcessWndProcException(const MSG& message);
 
   // Hands every argument of the program's command line to info (see CCommandLineInfo).
   void ParseCommandLine(CCommandLineInfo& info) const;
@@ -47,3 +52,9 @@ HINSTANCE AfxGetInstanceHandle();
 std::wstring AfxLoadString(UINT id);
 // The full path of the running executable, however long.
 std::wstring AfxGetModulePath();
+
+// No exception crosses a window or dialog procedure into the system: inside the catch block
+// of a procedure, what the application makes of the exception being handled, which a handler
+// of `message` for `window` threw (see CWinApp::ProcessWndProcException); 0 without an
+// application, or when that throws too.
+LRESULT AfxProcessWndProcException(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;

@@ -535,5 +535,28 @@ INSTANTIATE_TEST_SUITE_P(
                        {ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION}}),
     NamedAfterParameter());
 
+// --- A command that an error inside Orvelle stops -----------------------------------
+
+// The list box answers a length no text can have for the selected entry, as the probe makes it
+// (Wine's never does): "Play selected MP3" throws reading it, inside the window's procedure.
+TEST_F(PlaylistCommands, ACommandThatAnErrorInsideOrvelleStopsSaysSoAndTheWindowGoesOn) {
+  app_.Load({"C:\\Music\\a.mp3", "C:\\Music\\b.mp3"});
+  app_.Select(1);
+  MisstateTextLength(app_.List(), 1);
+  const MessageBoxWindow box = app_.AskedBy(kPlay);
+  EXPECT_EQ(LookOf(box), Warning("The command could not be completed.\n\n"
+                                 "An unexpected error inside Orvelle stopped it.",
+                                 app_.Window()));
+  box.Press(IDOK);
+  app_.Process().ExpectNoOtherDialog();
+  EXPECT_EQ(ListCount(app_.List()), 2);
+  EXPECT_EQ(app_.Selection(), 1);
+  // The window answers on: it asks before it quits, and ends as it always does.
+  const MessageBoxWindow question = app_.AskedBy({"Close", IDOK, true});
+  EXPECT_EQ(question.Text(), "Are you sure you want to quit?");
+  question.Press(IDYES);
+  EXPECT_EQ(app_.Process().WaitForExit(), 0u);
+}
+
 }  // namespace
 }  // namespace orvelle::e2e
