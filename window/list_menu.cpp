@@ -70,7 +70,7 @@ void COrvelleDlg::OnFindMoved() {
   const orvelle::PlaylistBox playlist(m_playlist);
   if (playlist.Count() == 0) return;
   CFolderPickerDialog dialog(orvelle::kFindMovedTitle, this);
-  if (dialog.DoModal() != IDOK) return;
+  if (!orvelle::UserChose(dialog)) return;
   const std::wstring folder = dialog.GetPathName();
   const orvelle::Outcome started = orvelle::WithinMemory([&] {
     auto entries = std::make_shared<std::vector<std::wstring>>(playlist.Entries());

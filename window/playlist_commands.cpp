@@ -15,6 +15,7 @@ namespace {
 using orvelle::Outcome;
 using orvelle::PlaylistBox;
 using orvelle::ReportFailure;
+using orvelle::UserChose;
 using orvelle::WithinMemory;
 
 // A File menu command on one file: its dialog, what it does with the file, and what it says
@@ -33,7 +34,7 @@ struct FileCommand {
 void Run(CWnd* parent, const CListBox& list, const FileCommand& command) {
   CFileDialog dialog(command.open, command.extension, command.initialName, command.flags,
                      command.filter, parent);
-  if (dialog.DoModal() != IDOK) return;
+  if (!UserChose(dialog)) return;
   const std::wstring path = dialog.GetPathName();
   const Outcome outcome = WithinMemory([&] { return command.run(PlaylistBox(list), path); });
   if (!outcome) ReportFailure(command.failed(path, outcome));
@@ -49,7 +50,7 @@ constexpr DWORD kSaving = OFN_OVERWRITEPROMPT;
 void COrvelleDlg::OnBrowseMp3() {
   CFileDialog dialog(TRUE, L"mp3", nullptr, kOpening | OFN_ALLOWMULTISELECT | OFN_EXPLORER,
                      L"MP3 Music(*.mp3)|*.mp3|", this);
-  if (dialog.DoModal() == IDOK) AddBrowsed(dialog.GetPathNames());
+  if (UserChose(dialog)) AddBrowsed(dialog.GetPathNames());
 }
 
 void COrvelleDlg::AddBrowsed(std::vector<std::wstring> paths) {
@@ -94,7 +95,7 @@ void COrvelleDlg::OnSaveList() {
 
 void COrvelleDlg::OnExportM3u() {
   CFileDialog dialog(FALSE, L"m3u8", L"playlist.m3u8", kSaving, orvelle::kExportFilter, this);
-  if (dialog.DoModal() != IDOK) return;
+  if (!UserChose(dialog)) return;
   const std::wstring path = dialog.GetPathName();
   const bool relative = dialog.GetFilterIndex() != orvelle::kExportFullPaths;
   const Outcome outcome = WithinMemory(

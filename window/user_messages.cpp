@@ -55,6 +55,10 @@ std::wstring ReasonText(const Outcome& outcome) {
   return {};
 }
 
+std::wstring DialogNotOpenedMessage(const Outcome& outcome) {
+  return FailureMessage(L"The dialog could not be opened.", ReasonText(outcome));
+}
+
 std::wstring CouldNotOpenMessage(const std::wstring& path, const Outcome& outcome) {
   return FailureMessage(L"The file \"" + path + L"\" could not be opened.", ReasonText(outcome));
 }

@@ -36,6 +36,8 @@ std::wstring ReasonText(const Outcome& outcome);
 // A path is shown whole, whatever its script.
 std::wstring CouldNotOpenMessage(const std::wstring& path, const Outcome& outcome);
 std::wstring NotSavedMessage(const std::wstring& path, const Outcome& outcome);
+// For a file or folder dialog that could not be shown, or whose choice could not be read.
+std::wstring DialogNotOpenedMessage(const Outcome& outcome);
 // For files chosen or dropped all at once that could not be added.
 std::wstring NotAddedMessage(const Outcome& outcome);
 // When the call that starts it failed, the reason names the program at programPath; when there
