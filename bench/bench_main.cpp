@@ -12,7 +12,6 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <cwctype>
 #include <ctime>
 #include <functional>
@@ -24,6 +23,7 @@
 
 #include "baselines.h"
 #include "bench_data.h"
+#include "win32/registry_text.h"
 #include "win32/unique_handle.h"
 #include "win32/unique_process_information.h"
 #include "framework/win_app.h"
@@ -921,18 +921,11 @@ void AddMemory(std::vector<Row>& rows, const DataFiles& files, const std::vector
 }
 
 std::string MachineName() {
-  afx::UniqueRegistryKey key;
-  if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, "HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0", 0,
-                      KEY_READ, key.Put()) != ERROR_SUCCESS)
-    return "unknown processor";
-  DWORD size = 0;
-  if (::RegQueryValueExA(key.Get(), "ProcessorNameString", nullptr, nullptr, nullptr, &size) !=
-      ERROR_SUCCESS)
-    return "unknown processor";
-  std::string name(size, '\0');
-  ::RegQueryValueExA(key.Get(), "ProcessorNameString", nullptr, nullptr,
-                     reinterpret_cast<BYTE*>(name.data()), &size);
-  name.resize(std::strlen(name.c_str()));
+  const std::optional<std::wstring> processor =
+      afx::ReadRegistryText(HKEY_LOCAL_MACHINE, L"HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0",
+                            L"ProcessorNameString");
+  if (!processor) return "unknown processor";
+  const std::string name = orvelle::test::Utf8(*processor);
   SYSTEM_INFO system{};
   ::GetNativeSystemInfo(&system);
   return name + ", " + std::to_string(system.dwNumberOfProcessors) + " processors";
