@@ -2,7 +2,7 @@
 // its last reference.
 #include "auto_proxy.h"
 
-#include "framework/ole_init.h"
+#include "framework/ole_lock.h"
 #include "framework/type_library.h"
 #include "orvelle_app.h"
 

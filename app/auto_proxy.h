@@ -20,6 +20,7 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
   COrvelleDlgAutoProxy();
   ~COrvelleDlgAutoProxy() override;
 
+  static constexpr wchar_t kProgId[] = L"Orvelle.Application";
   static const CRuntimeClass runtimeClass;
   static COleObjectFactory factory;
 
@@ -55,9 +56,9 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
 
   // Runs `work`, the call's command, with the window and its list, unless the window is busy
   // or gone, or its long work runs and refuses the command (see busy_rule.h); a failure it
-  // returns is the client's COM error.
+  // returns is the client's COM error, and so is what it throws (see Stopped).
   template <class Work>
-  HRESULT OnWindow(Work work, orvelle::PlaylistCommand command = orvelle::PlaylistCommand::kRead);
+  HRESULT OnWindow(Work work, orvelle::PlaylistCommand command = orvelle::PlaylistCommand::kRead) noexcept;
   // One of the File menu's commands that write the file at the path; when it fails, the
   // client's error has the words of the window's message.
   HRESULT OnFile(BSTR path, FileCommand command, orvelle::PlaylistCommand which);
@@ -68,6 +69,9 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
   // The client's COM error with these words.
   static HRESULT Refuse(HRESULT code, const std::wstring& description);
   static HRESULT Failed(const orvelle::Outcome& outcome, const std::wstring& message);
+  // A call that an exception stopped (E_OUTOFMEMORY, E_UNEXPECTED): its code, with words where
+  // there is room for them.
+  static HRESULT Stopped(HRESULT code) noexcept;
   static HRESULT NoSuchEntry(const orvelle::PlaylistBox& playlist, LONG index);
   // A path holding a NUL character, which names no file.
   static HRESULT NamesNoFile(const std::wstring& path);

@@ -4,6 +4,7 @@
 
 #include "auto_proxy.h"
 #include "automation_errors.h"
+#include "exception_reason.h"
 #include "bstr_text.h"
 #include "framework/com_error.h"
 #include "framework/modal_ui.h"
@@ -45,18 +46,25 @@ HRESULT COrvelleDlgAutoProxy::NoSuchEntry(const PlaylistBox& playlist, LONG inde
   return Refuse(DISP_E_BADINDEX, orvelle::NoSuchEntryMessage(index, playlist.Count()));
 }
 
-template <class Work>
-HRESULT COrvelleDlgAutoProxy::OnWindow(Work work, orvelle::PlaylistCommand command) {
-  if (afx::ModalUiOpen()) return Refuse(HRESULT_FROM_WIN32(ERROR_BUSY), orvelle::kWindowBusyMessage);
-  const std::shared_ptr<COrvelleDlg> window = m_pWindow.lock();
-  if (!window || !window->m_hWnd) return Refuse(RPC_E_DISCONNECTED, orvelle::kWindowGoneMessage);
-  if (window->Refuses(command))
-    return Refuse(HRESULT_FROM_WIN32(ERROR_BUSY), orvelle::kWindowWorkingMessage);
+HRESULT COrvelleDlgAutoProxy::Stopped(HRESULT code) noexcept {
   try {
+    return Refuse(code, orvelle::ExceptionReason(code));
+  } catch (...) {
+    return code;  // no room even for the words
+  }
+}
+
+template <class Work>
+HRESULT COrvelleDlgAutoProxy::OnWindow(Work work, orvelle::PlaylistCommand command) noexcept {
+  try {
+    if (afx::ModalUiOpen()) return Refuse(HRESULT_FROM_WIN32(ERROR_BUSY), orvelle::kWindowBusyMessage);
+    const std::shared_ptr<COrvelleDlg> window = m_pWindow.lock();
+    if (!window || !window->m_hWnd) return Refuse(RPC_E_DISCONNECTED, orvelle::kWindowGoneMessage);
+    if (window->Refuses(command))
+      return Refuse(HRESULT_FROM_WIN32(ERROR_BUSY), orvelle::kWindowWorkingMessage);
     return work(*window, window->Playlist());
-  } catch (const std::bad_alloc&) {
-    const Outcome outcome = orvelle::SystemFailure(ERROR_NOT_ENOUGH_MEMORY);
-    return Failed(outcome, orvelle::ReasonText(outcome));
+  } catch (...) {  // nothing crosses into COM
+    return Stopped(afx::CurrentExceptionResult());
   }
 }
 

@@ -8,20 +8,22 @@
 #include "framework/type_library.h"
 #include "platform/full_path.h"
 #include "res/resource.h"
+#include "start_up_messages.h"
 #include "window/main/orvelle_dlg.h"
 
 // Built in this order, before the entry point runs: the factory, then the application. The
 // class is the coclass of app/orvelle.idl.
 COleObjectFactory COrvelleDlgAutoProxy::factory(__uuidof(Application), &COrvelleDlgAutoProxy::runtimeClass,
-                                                TRUE, L"Orvelle.Application");
+                                                TRUE, COrvelleDlgAutoProxy::kProgId);
 
 COrvelleApp theApp;
 
 COrvelleDlg* COrvelleApp::MainWindow() const { return dynamic_cast<COrvelleDlg*>(m_pMainWnd); }
 
 BOOL COrvelleApp::InitInstance() {
-  if (!AfxOleInit()) {
-    AfxMessageBox(IDP_OLE_FAILED, MB_OK);
+  if (const HRESULT started = AfxOleInit(); FAILED(started)) {
+    AfxMessageBox(orvelle::OleNotStartedMessage(started), MB_OK | MB_ICONSTOP);
+    m_exitCode = int(started);
     return FALSE;
   }
 
@@ -29,10 +31,19 @@ BOOL COrvelleApp::InitInstance() {
   ParseCommandLine(commandLine);
   const bool startedByOle = commandLine.m_bRunEmbedded || commandLine.m_bRunAutomated;
   if (startedByOle) {
-    COleObjectFactory::RegisterAll();
+    // A copy that cannot offer its class has no client to serve, and no user asked for its
+    // window: it ends, and its client hears from COM that the server failed.
+    if (const HRESULT offered = COleObjectFactory::RegisterAll(); FAILED(offered)) {
+      m_exitCode = int(offered);
+      return FALSE;
+    }
   } else {
-    COleObjectFactory::UpdateRegistryAll();
-    AfxOleRegisterTypeLib();
+    // The entries are for scripts later on: without them the window works all the same.
+    const HRESULT classRegistered = COleObjectFactory::UpdateRegistryAll();
+    const HRESULT libraryRegistered = AfxOleRegisterTypeLib();
+    const std::wstring notRegistered =
+        orvelle::NotRegisteredMessage(COrvelleDlgAutoProxy::kProgId, classRegistered, libraryRegistered);
+    if (!notRegistered.empty()) AfxMessageBox(notRegistered, MB_OK | MB_ICONWARNING);
   }
 
   {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <numeric>
 
-#include "platform/unique_handle.h"
 #include "platform/file_io.h"
 #include "platform/text_conversion.h"
 #include "playlist/lines.h"
+#include "win32/unique_handle.h"
 
 namespace bench {
 namespace {

@@ -12,7 +12,6 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <cwctype>
 #include <ctime>
 #include <functional>
@@ -24,7 +23,9 @@
 
 #include "baselines.h"
 #include "bench_data.h"
-#include "platform/unique_handle.h"
+#include "win32/registry_text.h"
+#include "win32/unique_handle.h"
+#include "win32/unique_process_information.h"
 #include "framework/win_app.h"
 #include "platform/file_io.h"
 #include "playlist/lines.h"
@@ -847,29 +848,27 @@ int MeasureMemory(const std::string& workload, size_t n, const std::string& orde
 // The first line another copy of this program prints, run with these arguments.
 std::string RunCopy(const std::wstring& arguments) {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-  HANDLE readEnd = nullptr, writeEnd = nullptr;
-  if (!::CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return {};
-  afx::UniqueKernelHandle reader(readEnd), writer(writeEnd);
-  ::SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+  afx::UniqueKernelHandle reader, writer;
+  if (!::CreatePipe(reader.Put(), writer.Put(), &inherit, 0)) return {};
+  ::SetHandleInformation(reader.Get(), HANDLE_FLAG_INHERIT, 0);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
-  startup.hStdOutput = writeEnd;
+  startup.hStdOutput = writer.Get();
   startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
   std::wstring commandLine = L"\"" + AfxGetModulePath() + L"\" " + arguments;
-  PROCESS_INFORMATION started{};
+  afx::UniqueProcessInformation started;
   if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                        &startup, &started))
+                        &startup, started.Put()))
     return {};
-  afx::UniqueKernelHandle process(started.hProcess), thread(started.hThread);
   writer.Reset();  // the copy holds the only writing end now, so reading ends with it
   std::string output;
   std::vector<char> chunk(4096);
   DWORD read = 0;
   while (::ReadFile(reader.Get(), chunk.data(), DWORD(chunk.size()), &read, nullptr) && read > 0)
     output.append(chunk.data(), read);
-  ::WaitForSingleObject(process.Get(), INFINITE);
+  ::WaitForSingleObject(started.Process(), INFINITE);
   return output.substr(0, output.find('\n'));
 }
 
@@ -925,20 +924,11 @@ void AddMemory(std::vector<Row>& rows, const DataFiles& files, const std::vector
 }
 
 std::string MachineName() {
-  afx::UniqueRegistryKey key;
-  HKEY opened = nullptr;
-  if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, "HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0", 0,
-                      KEY_READ, &opened) != ERROR_SUCCESS)
-    return "unknown processor";
-  key.Reset(opened);
-  DWORD size = 0;
-  if (::RegQueryValueExA(key.Get(), "ProcessorNameString", nullptr, nullptr, nullptr, &size) !=
-      ERROR_SUCCESS)
-    return "unknown processor";
-  std::string name(size, '\0');
-  ::RegQueryValueExA(key.Get(), "ProcessorNameString", nullptr, nullptr,
-                     reinterpret_cast<BYTE*>(name.data()), &size);
-  name.resize(std::strlen(name.c_str()));
+  const std::optional<std::wstring> processor =
+      afx::ReadRegistryText(HKEY_LOCAL_MACHINE, L"HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0",
+                            L"ProcessorNameString");
+  if (!processor) return "unknown processor";
+  const std::string name = orvelle::test::Utf8(*processor);
   SYSTEM_INFO system{};
   ::GetNativeSystemInfo(&system);
   return name + ", " + std::to_string(system.dwNumberOfProcessors) + " processors";

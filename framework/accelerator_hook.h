@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "platform/unique_handle.h"
+#include "win32/unique_handle.h"
 #include "wnd.h"
 
 namespace afx {

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "com_ref.h"
-#include "platform/unique_handle.h"
+#include "win32/com_ref.h"
+#include "win32/registry_text.h"
+#include "win32/unique_handle.h"
 #include "win_app.h"
 
 namespace afx {
@@ -26,49 +27,43 @@ struct ClassEntry {
 // library describes as OLE automation (its ProxyStubClsid32).
 constexpr wchar_t kTypeLibraryMarshaller[] = L"{00020424-0000-0000-C000-000000000046}";
 
-bool SetValue(HKEY root, const ClassEntry& entry) {
-  HKEY opened = nullptr;
-  if (::RegCreateKeyExW(root, entry.key.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
-                        nullptr, &opened, nullptr) != ERROR_SUCCESS)
-    return false;
-  UniqueRegistryKey key(opened);
-  return ::RegSetValueExW(key.Get(), entry.name.empty() ? nullptr : entry.name.c_str(), 0, REG_SZ,
-                          reinterpret_cast<const BYTE*>(entry.value.c_str()),
-                          DWORD((entry.value.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+LSTATUS SetValue(HKEY root, const ClassEntry& entry) {
+  return WriteRegistryText(root, entry.key.c_str(), entry.name.empty() ? nullptr : entry.name.c_str(),
+                           entry.value);
 }
 
 // The text value the entry names; empty when there is none.
 std::wstring ValueOf(HKEY root, const ClassEntry& entry) {
-  HKEY opened = nullptr;
-  if (::RegOpenKeyExW(root, entry.key.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) return {};
-  UniqueRegistryKey key(opened);
-  const wchar_t* name = entry.name.empty() ? nullptr : entry.name.c_str();
-  DWORD size = 0, type = 0;
-  if (::RegQueryValueExW(key.Get(), name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ)
-    return {};
-  std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
-  if (::RegQueryValueExW(key.Get(), name, nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &size) !=
-      ERROR_SUCCESS)
-    return {};
-  value.resize(wcsnlen(value.c_str(), size / sizeof(wchar_t)));
-  return value;
+  return ReadRegistryText(root, entry.key.c_str(), entry.name.empty() ? nullptr : entry.name.c_str())
+      .value_or(std::wstring());
+}
+
+// Writes every entry under `root`, also after one failed; the first failure's code.
+LSTATUS SetValues(HKEY root, const std::vector<ClassEntry>& entries) {
+  LSTATUS first = ERROR_SUCCESS;
+  for (const ClassEntry& entry : entries) {
+    const LSTATUS written = SetValue(root, entry);
+    if (first == ERROR_SUCCESS) first = written;
+  }
+  return first;
 }
 
 // Per user, which needs no administrator rights; Windows shows these through
 // HKEY_CLASSES_ROOT. Where it does not (Wine), they are written there too.
-bool WriteForCurrentUser(const std::vector<ClassEntry>& entries) {
-  HKEY opened = nullptr;
-  if (::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Classes", 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_CREATE_SUB_KEY | KEY_SET_VALUE, nullptr, &opened, nullptr) != ERROR_SUCCESS)
-    return false;
-  UniqueRegistryKey userClasses(opened);
-  bool ok = true;
-  for (const ClassEntry& entry : entries) ok &= SetValue(userClasses.Get(), entry);
+HRESULT WriteForCurrentUser(const std::vector<ClassEntry>& entries) {
+  UniqueRegistryKey userClasses;
+  const LSTATUS opened =
+      ::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Classes", 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_CREATE_SUB_KEY | KEY_SET_VALUE, nullptr, userClasses.Put(), nullptr);
+  if (opened != ERROR_SUCCESS) return HRESULT_FROM_WIN32(opened);
+  LSTATUS written = SetValues(userClasses.Get(), entries);
   bool shown = true;
   for (const ClassEntry& entry : entries) shown &= ValueOf(HKEY_CLASSES_ROOT, entry) == entry.value;
-  if (!shown)
-    for (const ClassEntry& entry : entries) ok &= SetValue(HKEY_CLASSES_ROOT, entry);
-  return ok;
+  if (!shown) {
+    const LSTATUS writtenThere = SetValues(HKEY_CLASSES_ROOT, entries);
+    if (written == ERROR_SUCCESS) written = writtenThere;
+  }
+  return HRESULT_FROM_WIN32(written);
 }
 
 // A GUID in its registry form, {xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}.
@@ -124,7 +119,7 @@ void AddTypeEntries(ITypeLib* library, const std::wstring& libraryId, const std:
 
 }  // namespace
 
-bool RegisterServerClass(REFCLSID clsid, const wchar_t* progId) {
+HRESULT RegisterServerClass(REFCLSID clsid, const wchar_t* progId) {
   const std::wstring clsidText = GuidText(clsid);
   const std::wstring progIdText = progId;
   // From the wide path: a folder whose name the ANSI code page lacks works too.
@@ -138,9 +133,10 @@ bool RegisterServerClass(REFCLSID clsid, const wchar_t* progId) {
   });
 }
 
-bool RegisterTypeLibrary(ITypeLib* library, const std::wstring& path) {
+HRESULT RegisterTypeLibrary(ITypeLib* library, const std::wstring& path) {
+  if (!library) return E_POINTER;
   TLIBATTR* attributes = nullptr;
-  if (!library || FAILED(library->GetLibAttr(&attributes))) return false;
+  if (const HRESULT read = library->GetLibAttr(&attributes); FAILED(read)) return read;
   const std::wstring libraryId = GuidText(attributes->guid);
   const std::wstring version = Hex(attributes->wMajorVerNum) + L"." + Hex(attributes->wMinorVerNum);
   const std::wstring locale = Hex(attributes->lcid);

@@ -10,12 +10,14 @@
 namespace afx {
 
 // Writes the entries of the class and its ProgID, so that COM starts this executable with
-// /Automation for it; false when any of them could not be written.
-bool RegisterServerClass(REFCLSID clsid, const wchar_t* progId);
+// /Automation for it; the failure of the first that could not be written (every other is
+// written all the same).
+HRESULT RegisterServerClass(REFCLSID clsid, const wchar_t* progId);
 
 // Writes the entries of the type library found at `path` (a file, or an executable that carries
 // it): the library itself, its automation interfaces with the type library marshaller as
-// their proxy, and the library of each class it describes; false when any could not be written.
-bool RegisterTypeLibrary(ITypeLib* library, const std::wstring& path);
+// their proxy, and the library of each class it describes; the failure of the first that could
+// not be written, or of reading the library.
+HRESULT RegisterTypeLibrary(ITypeLib* library, const std::wstring& path);
 
 }  // namespace afx

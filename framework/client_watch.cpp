@@ -6,28 +6,11 @@
 
 #include <memory>
 
-#include "platform/unique_handle.h"
+#include "win32/unique_handle.h"
 #include "win_app.h"
 
 namespace afx {
 namespace {
-
-struct WaitTraits {  // a wait on the thread pool; unregistering waits for a running callback
-  using Handle = HANDLE;
-  static Handle Invalid() { return nullptr; }
-  static void Release(Handle wait) { ::UnregisterWaitEx(wait, INVALID_HANDLE_VALUE); }
-};
-
-// A class atom where the wide calls take a class name (MAKEINTATOM gives the ANSI form).
-LPCWSTR AtomName(ATOM atom) { return reinterpret_cast<LPCWSTR>(ULONG_PTR(atom)); }
-
-struct WindowClassTraits {
-  using Handle = ATOM;
-  static Handle Invalid() { return 0; }
-  static void Release(Handle atom) {
-    ::UnregisterClassW(AtomName(atom), ::GetModuleHandleW(nullptr));
-  }
-};
 
 // The process ends on a thread of the pool; the watch tells the program's thread through a
 // message-only window.
@@ -48,9 +31,9 @@ class ClientWatch {
 
   // Released in reverse order: the wait first, so that no callback posts to a window that is gone.
   UniqueKernelHandle client_;
-  UniqueHandle<WindowClassTraits> windowClass_;
+  UniqueWindowClass windowClass_;
   UniqueWindow window_;
-  UniqueHandle<WaitTraits> wait_;
+  UniqueWait wait_;
 };
 
 std::unique_ptr<ClientWatch> clientWatch;
@@ -80,16 +63,12 @@ bool ClientWatch::Start() {
   windowClass.lpszClassName = L"AfxOleClientWatch";
   windowClass_.Reset(::RegisterClassExW(&windowClass));
   if (!windowClass_) return false;
-  window_.Reset(::CreateWindowExW(0, AtomName(windowClass_.Get()), L"", 0, 0, 0, 0, 0,
+  window_.Reset(::CreateWindowExW(0, ClassAtomName(windowClass_.Get()), L"", 0, 0, 0, 0, 0,
                                   HWND_MESSAGE, nullptr, instance, nullptr));
   if (!window_) return false;
 
-  HANDLE wait = nullptr;
-  if (!::RegisterWaitForSingleObject(&wait, client_.Get(), &ClientWatch::OnProcessEnded, window_.Get(),
-                                     INFINITE, WT_EXECUTEONLYONCE))
-    return false;
-  wait_.Reset(wait);
-  return true;
+  return ::RegisterWaitForSingleObject(wait_.Put(), client_.Get(), &ClientWatch::OnProcessEnded,
+                                       window_.Get(), INFINITE, WT_EXECUTEONLYONCE);
 }
 
 // On a thread of the pool: only posts, everything else happens on the program's thread.
@@ -99,7 +78,11 @@ void CALLBACK ClientWatch::OnProcessEnded(void* window, BOOLEAN) {
 
 LRESULT CALLBACK ClientWatch::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != kClientEnded) return ::DefWindowProcW(window, message, wParam, lParam);
-  if (CWinApp* app = AfxGetApp()) app->OnClientEnded();
+  try {
+    if (CWinApp* app = AfxGetApp()) app->OnClientEnded();
+  } catch (...) {
+    return AfxProcessWndProcException(window, message, wParam, lParam);
+  }
   return 0;
 }
 

@@ -7,7 +7,7 @@
 #include <windows.h>
 #include <oleauto.h>
 
-#include "com_ref.h"
+#include "win32/com_ref.h"
 
 class CCmdTarget {
  public:

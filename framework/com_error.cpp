@@ -2,12 +2,14 @@
 
 #include <oleauto.h>
 
-#include "com_ref.h"
+#include <new>
+
+#include "win32/com_ref.h"
 #include "win_app.h"
 
 namespace afx {
 
-HRESULT ComError(REFIID iid, HRESULT code, const std::wstring& description) {
+HRESULT ComError(REFIID iid, HRESULT code, const std::wstring& description) noexcept try {
   ComRef<ICreateErrorInfo> created;
   if (FAILED(::CreateErrorInfo(created.Put()))) return code;
   const CWinApp* app = AfxGetApp();
@@ -18,6 +20,18 @@ HRESULT ComError(REFIID iid, HRESULT code, const std::wstring& description) {
   ComRef<IErrorInfo> info;
   if (SUCCEEDED(created->QueryInterface(IID_IErrorInfo, info.Out()))) ::SetErrorInfo(0, info.Get());
   return code;
+} catch (...) {
+  return code;  // no room even for the words: the code alone
+}
+
+HRESULT CurrentExceptionResult() noexcept {
+  try {
+    throw;
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  } catch (...) {
+    return E_UNEXPECTED;
+  }
 }
 
 }  // namespace afx

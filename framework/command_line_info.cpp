@@ -2,7 +2,7 @@
 
 #include <shellapi.h>
 
-#include "platform/unique_handle.h"
+#include "win32/unique_handle.h"
 
 void CCommandLineInfo::ParseParam(const wchar_t* param, BOOL flag, BOOL) {
   if (!flag) m_fileNames.emplace_back(param);

@@ -29,20 +29,28 @@ BOOL CDialog::OnInitDialog() {
 }
 
 INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) {
-    auto* dialog = reinterpret_cast<CDialog*>(lParam);
-    ::SetWindowLongPtrW(window, DWLP_USER, LONG_PTR(dialog));
-    dialog->m_hWnd = window;
-    return dialog->OnInitDialog();
+  try {
+    if (message == WM_INITDIALOG) {
+      auto* dialog = reinterpret_cast<CDialog*>(lParam);
+      ::SetWindowLongPtrW(window, DWLP_USER, LONG_PTR(dialog));
+      dialog->m_hWnd = window;
+      return dialog->OnInitDialog();
+    }
+    auto* dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrW(window, DWLP_USER));
+    if (!dialog) return FALSE;
+    if (message == WM_NCDESTROY) {
+      ::SetWindowLongPtrW(window, DWLP_USER, 0);
+      dialog->m_hWnd = nullptr;
+      return FALSE;
+    }
+    return dialog->HandleMessage(message, wParam, lParam);
+  } catch (...) {
+    const LRESULT result = AfxProcessWndProcException(window, message, wParam, lParam);
+    // A dialog that could not be set up does not show: DoModal gives -1.
+    if (message == WM_INITDIALOG) ::EndDialog(window, -1);
+    ::SetWindowLongPtrW(window, DWLP_MSGRESULT, LONG_PTR(result));
+    return TRUE;
   }
-  auto* dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrW(window, DWLP_USER));
-  if (!dialog) return FALSE;
-  if (message == WM_NCDESTROY) {
-    ::SetWindowLongPtrW(window, DWLP_USER, 0);
-    dialog->m_hWnd = nullptr;
-    return FALSE;
-  }
-  return dialog->HandleMessage(message, wParam, lParam);
 }
 
 INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -22,7 +22,9 @@ class CDialog : public CWnd {
   // The application's main window, when there is one and it is not this dialog, owns it.
   explicit CDialog(UINT templateId) : m_templateId(templateId) {}
 
-  // Runs the dialog until EndDialog; IDOK or IDCANCEL as its base OnOK or OnCancel ended it.
+  // Runs the dialog until EndDialog; IDOK or IDCANCEL as its base OnOK or OnCancel ended it,
+  // -1 when it could not be made or its OnInitDialog threw. What a handler of its messages
+  // throws goes to CWinApp::ProcessWndProcException.
   virtual INT_PTR DoModal();
   // The keys of this accelerator table resource give their commands to the dialog while it
   // runs; called before DoModal.

@@ -1,6 +1,6 @@
 #include "dpi.h"
 
-#include "platform/unique_handle.h"
+#include "win32/unique_handle.h"
 
 namespace afx {
 namespace {

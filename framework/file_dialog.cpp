@@ -1,11 +1,13 @@
 #include "file_dialog.h"
 
+#include <cderr.h>
 #include <commdlg.h>
 
 #include <algorithm>
 
 #include "item_open_dialog.h"
 #include "modal_ui.h"
+#include "win_app.h"
 
 namespace {
 
@@ -37,6 +39,20 @@ std::vector<afx::FileType> FileTypes(const std::wstring& filter) {
   return types;
 }
 
+// The common dialogs' own error codes (CommDlgExtendedError) as the codes the rest of the
+// program reads; S_OK for none, which is the user's cancel.
+HRESULT ResultOfDialogError(DWORD error) {
+  switch (error) {
+    case 0: return S_OK;
+    case CDERR_MEMALLOCFAILURE:
+    case CDERR_MEMLOCKFAILURE:
+    case FNERR_SUBCLASSFAILURE: return E_OUTOFMEMORY;
+    case FNERR_INVALIDFILENAME: return HRESULT_FROM_WIN32(ERROR_INVALID_NAME);
+    case FNERR_BUFFERTOOSMALL: return HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER);
+  }
+  return E_FAIL;
+}
+
 // What the flags ask of the open dialog, in the newer dialog's words; it always gives file
 // system paths and leaves the current folder alone, as the older one does with the flags.
 FILEOPENDIALOGOPTIONS ItemDialogOptions(DWORD flags) {
@@ -64,18 +80,22 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const wchar_t* defaultExtension,
 
 INT_PTR CFileDialog::DoModal() {
   m_pathNames.clear();
+  m_failure = S_OK;
   // Choosing several files: the system's current dialog, which needs no hook to size a buffer.
   // A hook would make Windows show the old dialog, so that one is only where the new is not.
   if (m_bVistaStyle && m_open && (m_flags & OFN_ALLOWMULTISELECT)) {
-    switch (afx::ShowItemOpenDialog(m_pParent ? m_pParent->m_hWnd : nullptr, FileTypes(m_filter),
-                                    m_defaultExtension, m_initialName,
-                                    ItemDialogOptions(m_flags), m_pathNames)) {
-      case afx::ItemDialogAnswer::Chosen:
-        // One file may be a typed name; several are the dialog's own.
-        if (m_pathNames.size() == 1) m_pathNames[0] = WithDefaultExtension(m_pathNames[0]);
-        return IDOK;
-      case afx::ItemDialogAnswer::Cancelled: return IDCANCEL;
-      case afx::ItemDialogAnswer::Unavailable: break;
+    const HRESULT shown = afx::ShowItemOpenDialog(m_pParent ? m_pParent->m_hWnd : nullptr,
+                                                  FileTypes(m_filter), m_defaultExtension,
+                                                  m_initialName, ItemDialogOptions(m_flags), m_pathNames);
+    if (SUCCEEDED(shown)) {
+      // One file may be a typed name; several are the dialog's own.
+      if (m_pathNames.size() == 1) m_pathNames[0] = WithDefaultExtension(m_pathNames[0]);
+      return IDOK;
+    }
+    if (shown == HRESULT_FROM_WIN32(ERROR_CANCELLED)) return IDCANCEL;
+    if (shown != afx::kNoItemDialog) {
+      m_failure = shown;
+      return -1;
     }
   }
   m_buffer.assign(kLongestPath, L'\0');
@@ -101,7 +121,11 @@ INT_PTR CFileDialog::DoModal() {
     dialog.lCustData = LPARAM(this);
   }
   BOOL chosen = m_open ? ::GetOpenFileNameW(&dialog) : ::GetSaveFileNameW(&dialog);
-  if (!chosen) return IDCANCEL;
+  if (!chosen) {
+    // Cancelled, unless the dialog says why it failed.
+    m_failure = ResultOfDialogError(::CommDlgExtendedError());
+    return SUCCEEDED(m_failure) ? IDCANCEL : -1;
+  }
   m_filterIndex = dialog.nFilterIndex;
   TakePathNames(dialog.lpstrFile);
   return IDOK;
@@ -150,6 +174,10 @@ UINT_PTR CALLBACK CFileDialog::HookProc(HWND hook, UINT message, WPARAM, LPARAM 
   const UINT code = notification->hdr.code;
   if (code != CDN_SELCHANGE && code != CDN_FOLDERCHANGE && code != CDN_INITDONE) return 0;
   auto* ofn = reinterpret_cast<OPENFILENAMEW*>(::GetWindowLongPtrW(hook, GWLP_USERDATA));
-  if (ofn) reinterpret_cast<CFileDialog*>(ofn->lCustData)->KeepRoom(::GetParent(hook), *ofn);
+  try {
+    if (ofn) reinterpret_cast<CFileDialog*>(ofn->lCustData)->KeepRoom(::GetParent(hook), *ofn);
+  } catch (...) {  // no room made: the buffer stays as it was
+    return UINT_PTR(AfxProcessWndProcException(hook, message, 0, lParam));
+  }
   return 0;
 }

@@ -20,8 +20,11 @@ class CFileDialog {
                        const wchar_t* filter = nullptr, CWnd* parent = nullptr,
                        BOOL vistaStyle = TRUE);
 
-  // IDOK when the user chose a file, IDCANCEL otherwise.
+  // IDOK when the user chose a file, IDCANCEL when they cancelled, -1 when the dialog could
+  // not be shown or its choice not read (see GetFailure).
   INT_PTR DoModal();
+  // Why DoModal gave -1.
+  HRESULT GetFailure() const { return m_failure; }
   // The chosen file's full path; the first one's, when the user chose several.
   std::wstring GetPathName() const { return m_pathNames.empty() ? std::wstring() : m_pathNames[0]; }
   // Every chosen file's full path, in the order the dialog gives them.
@@ -48,4 +51,5 @@ class CFileDialog {
   std::wstring m_buffer;  // where the dialog writes what was chosen
   std::vector<std::wstring> m_pathNames;
   DWORD m_filterIndex = 1;
+  HRESULT m_failure = S_OK;
 };

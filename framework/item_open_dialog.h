@@ -16,15 +16,17 @@ struct FileType {
   std::wstring pattern;  // "*.mp3", or several joined by ';'
 };
 
-enum class ItemDialogAnswer { Chosen, Cancelled, Unavailable };
+// What ShowItemOpenDialog gives where the system has no such dialog: nothing showed, and the
+// caller falls back to GetOpenFileName.
+inline constexpr HRESULT kNoItemDialog = REGDB_E_CLASSNOTREG;
 
-// Shows the dialog modal to `owner` and puts the full paths chosen into `paths`. Unavailable
-// where the system has no such dialog, before anything shows: the caller falls back to
-// GetOpenFileName. `options` come on top of the dialog's own (FOS_ALLOWMULTISELECT, ...), and
-// alone say whether a typed name must exist (FOS_FILEMUSTEXIST, FOS_PATHMUSTEXIST).
-ItemDialogAnswer ShowItemOpenDialog(HWND owner, const std::vector<FileType>& types,
-                                    const std::wstring& defaultExtension,
-                                    const std::wstring& fileName, FILEOPENDIALOGOPTIONS options,
-                                    std::vector<std::wstring>& paths);
+// Shows the dialog modal to `owner` and puts the full paths chosen into `paths`. S_OK once the
+// user chose; HRESULT_FROM_WIN32(ERROR_CANCELLED) when they cancelled; kNoItemDialog where the
+// system has no such dialog; any other failure when it could not be made, shown or read, and
+// `paths` is empty then. `options` come on top of the dialog's own (FOS_ALLOWMULTISELECT, ...),
+// and alone say whether a typed name must exist (FOS_FILEMUSTEXIST, FOS_PATHMUSTEXIST).
+HRESULT ShowItemOpenDialog(HWND owner, const std::vector<FileType>& types,
+                           const std::wstring& defaultExtension, const std::wstring& fileName,
+                           FILEOPENDIALOGOPTIONS options, std::vector<std::wstring>& paths);
 
 }  // namespace afx

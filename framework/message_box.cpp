@@ -2,6 +2,7 @@
 
 #include "modal_ui.h"
 #include "win_app.h"
+#include "wnd.h"
 
 int AfxMessageBox(const wchar_t* text, UINT type) {
   CWinApp* app = AfxGetApp();

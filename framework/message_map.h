@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/unique_handle.h"
+#include "win32/unique_handle.h"
 
 template <class T>
 class MessageMap {

@@ -4,7 +4,8 @@
 #include "class_registration.h"
 #include "client_watch.h"
 #include "cmd_target.h"
-#include "ole_init.h"
+#include "com_error.h"
+#include "ole_lock.h"
 
 namespace {
 
@@ -31,25 +32,28 @@ COleObjectFactory::~COleObjectFactory() {
   }
 }
 
-BOOL COleObjectFactory::UpdateRegistry() const { return afx::RegisterServerClass(m_clsid, m_progId); }
+HRESULT COleObjectFactory::UpdateRegistry() const { return afx::RegisterServerClass(m_clsid, m_progId); }
 
-BOOL COleObjectFactory::UpdateRegistryAll() {
-  BOOL ok = TRUE;
-  for (const COleObjectFactory* factory = firstFactory; factory; factory = factory->m_pNextFactory)
-    ok &= factory->UpdateRegistry();
-  return ok;
+HRESULT COleObjectFactory::UpdateRegistryAll() {
+  HRESULT first = S_OK;
+  for (const COleObjectFactory* factory = firstFactory; factory; factory = factory->m_pNextFactory) {
+    const HRESULT updated = factory->UpdateRegistry();
+    if (SUCCEEDED(first)) first = updated;
+  }
+  return first;
 }
 
-BOOL COleObjectFactory::RegisterAll() {
+HRESULT COleObjectFactory::RegisterAll() {
   afx::WatchClient();
-  BOOL ok = TRUE;
+  HRESULT first = S_OK;
   for (COleObjectFactory* factory = firstFactory; factory; factory = factory->m_pNextFactory) {
     // With multiple instances every object starts a copy of its own: one creation a copy.
     DWORD use = factory->m_multipleInstances ? REGCLS_SINGLEUSE : REGCLS_MULTIPLEUSE;
-    ok &= SUCCEEDED(::CoRegisterClassObject(factory->m_clsid, &factory->m_classFactory,
-                                            CLSCTX_LOCAL_SERVER, use, &factory->m_registration));
+    const HRESULT registered = ::CoRegisterClassObject(factory->m_clsid, &factory->m_classFactory,
+                                                       CLSCTX_LOCAL_SERVER, use, &factory->m_registration);
+    if (SUCCEEDED(first)) first = registered;
   }
-  return ok;
+  return first;
 }
 
 void COleObjectFactory::RevokeAll() {
@@ -75,7 +79,12 @@ HRESULT STDMETHODCALLTYPE COleObjectFactory::ClassFactory::CreateInstance(IUnkno
   if (!object) return E_POINTER;
   *object = nullptr;
   if (outer) return CLASS_E_NOAGGREGATION;
-  CCmdTarget* created = owner_.m_pRuntimeClass->m_pfnCreateObject();
+  CCmdTarget* created = nullptr;
+  try {
+    created = owner_.m_pRuntimeClass->m_pfnCreateObject();
+  } catch (...) {  // nothing crosses into COM
+    return afx::CurrentExceptionResult();
+  }
   if (!created) return E_OUTOFMEMORY;
   // The extra reference makes an object whose interface was refused go again at once.
   created->ExternalAddRef();

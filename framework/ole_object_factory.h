@@ -7,7 +7,8 @@
 
 class CCmdTarget;
 
-// How a factory makes an object of a class without knowing the class.
+// How a factory makes an object of a class without knowing the class. What the function
+// throws, the class object gives its client as a code (E_OUTOFMEMORY for std::bad_alloc).
 struct CRuntimeClass {
   CCmdTarget* (*m_pfnCreateObject)();
 };
@@ -20,17 +21,19 @@ class COleObjectFactory {
   COleObjectFactory& operator=(const COleObjectFactory&) = delete;
   ~COleObjectFactory();
 
-  // Writes the registry entries of every factory, for the current user.
-  static BOOL UpdateRegistryAll();
+  // Writes the registry entries of every factory, for the current user; the first failure,
+  // once every factory has written what it could.
+  static HRESULT UpdateRegistryAll();
   // Makes every factory's class object reachable by clients of this copy, and watches the
   // process that started the copy (see client_watch.h): once it has ended, the application
-  // hears OnClientEnded, whatever COM still holds of that client's objects.
-  static BOOL RegisterAll();
+  // hears OnClientEnded, whatever COM still holds of that client's objects. The first
+  // failure, once every factory has tried.
+  static HRESULT RegisterAll();
   // Withdraws the class objects and ends the watch; AfxOleTerm does it at exit.
   static void RevokeAll();
 
  private:
-  BOOL UpdateRegistry() const;
+  HRESULT UpdateRegistry() const;
 
   // The class object COM hands to clients: it lives as long as the factory.
   class ClassFactory : public IClassFactory {

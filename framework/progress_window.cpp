@@ -72,30 +72,36 @@ void ProgressWindow::CancelPressed() {
 }
 
 INT_PTR CALLBACK ProgressWindow::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) {
-    ::SetWindowLongPtrW(window, DWLP_USER, LONG_PTR(lParam));
+  try {
+    if (message == WM_INITDIALOG) {
+      ::SetWindowLongPtrW(window, DWLP_USER, LONG_PTR(lParam));
+      return TRUE;
+    }
+    auto* self = reinterpret_cast<ProgressWindow*>(::GetWindowLongPtrW(window, DWLP_USER));
+    if (!self) return FALSE;
+    switch (message) {
+      case WM_TIMER:
+        if (wParam != kShowTimer) return FALSE;
+        ::KillTimer(window, kShowTimer);
+        // Shown without taking the focus from the window the user works in.
+        ::ShowWindow(window, SW_SHOWNOACTIVATE);
+        return TRUE;
+      case WM_COMMAND:
+        // Closing the window comes here too: the dialog manager makes it IDCANCEL.
+        if (LOWORD(wParam) != IDCANCEL) return FALSE;
+        self->CancelPressed();
+        return TRUE;
+      case WM_NCDESTROY:
+        ::SetWindowLongPtrW(window, DWLP_USER, 0);
+        if (self->window_ == window) self->window_ = nullptr;
+        return FALSE;
+    }
+    return FALSE;
+  } catch (...) {
+    ::SetWindowLongPtrW(window, DWLP_MSGRESULT,
+                        LONG_PTR(AfxProcessWndProcException(window, message, wParam, lParam)));
     return TRUE;
   }
-  auto* self = reinterpret_cast<ProgressWindow*>(::GetWindowLongPtrW(window, DWLP_USER));
-  if (!self) return FALSE;
-  switch (message) {
-    case WM_TIMER:
-      if (wParam != kShowTimer) return FALSE;
-      ::KillTimer(window, kShowTimer);
-      // Shown without taking the focus from the window the user works in.
-      ::ShowWindow(window, SW_SHOWNOACTIVATE);
-      return TRUE;
-    case WM_COMMAND:
-      // Closing the window comes here too: the dialog manager makes it IDCANCEL.
-      if (LOWORD(wParam) != IDCANCEL) return FALSE;
-      self->CancelPressed();
-      return TRUE;
-    case WM_NCDESTROY:
-      ::SetWindowLongPtrW(window, DWLP_USER, 0);
-      if (self->window_ == window) self->window_ = nullptr;
-      return FALSE;
-  }
-  return FALSE;
 }
 
 }  // namespace afx

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/unique_handle.h"
+#include "win32/unique_handle.h"
 
 namespace afx {
 

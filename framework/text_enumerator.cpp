@@ -4,7 +4,7 @@
 
 #include <new>
 
-#include "ole_init.h"
+#include "ole_lock.h"
 
 namespace afx {
 namespace {

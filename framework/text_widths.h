@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/unique_handle.h"
+#include "win32/unique_handle.h"
 
 namespace afx {
 

@@ -7,10 +7,11 @@
 
 namespace afx {
 
-ComRef<ITypeLib> ModuleTypeLibrary() {
+ComRef<ITypeLib> ModuleTypeLibrary(HRESULT* loaded) {
   ComRef<ITypeLib> library;
-  if (FAILED(::LoadTypeLibEx(AfxGetModulePath().c_str(), REGKIND_NONE, library.Put())))
-    library.Reset();
+  const HRESULT result = ::LoadTypeLibEx(AfxGetModulePath().c_str(), REGKIND_NONE, library.Put());
+  if (FAILED(result)) library.Reset();
+  if (loaded) *loaded = result;
   return library;
 }
 
@@ -23,7 +24,9 @@ ComRef<ITypeInfo> ModuleTypeInfo(REFGUID iid) {
 
 }  // namespace afx
 
-BOOL AfxOleRegisterTypeLib() {
-  afx::ComRef<ITypeLib> library = afx::ModuleTypeLibrary();
-  return library && afx::RegisterTypeLibrary(library.Get(), AfxGetModulePath());
+HRESULT AfxOleRegisterTypeLib() {
+  HRESULT loaded = S_OK;
+  const afx::ComRef<ITypeLib> library = afx::ModuleTypeLibrary(&loaded);
+  if (FAILED(loaded)) return loaded;
+  return afx::RegisterTypeLibrary(library.Get(), AfxGetModulePath());
 }

@@ -1,7 +1,6 @@
 #include "win_app.h"
 
 #include "command_line_info.h"
-#include "ole_init.h"
 
 namespace {
 
@@ -66,9 +65,22 @@ std::wstring AfxGetModulePath() {
   }
 }
 
-int AfxWinMain() {
-  CWinApp* app = AfxGetApp();
-  if (app) app->InitInstance();
-  AfxOleTerm();
-  return 0;
+LRESULT CWinApp::ProcessWndProcException(const MSG& message) {
+  // Not painted now, so that it is not asked again at once.
+  if (message.message == WM_PAINT) ::ValidateRect(message.hwnd, nullptr);
+  return message.message == WM_CREATE ? -1 : 0;
+}
+
+LRESULT AfxProcessWndProcException(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  try {
+    if (!theApplication) return 0;
+    MSG handled{};
+    handled.hwnd = window;
+    handled.message = message;
+    handled.wParam = wParam;
+    handled.lParam = lParam;
+    return theApplication->ProcessWndProcException(handled);
+  } catch (...) {
+    return 0;
+  }
 }

@@ -1,13 +1,12 @@
-// CWinApp: the one application object, and the entry point that runs it.
+// CWinApp: the one application object, which the entry point (win_main.cpp) runs.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
-#include "wnd.h"
-
 class CCommandLineInfo;
+class CWnd;
 
 class CWinApp {
  public:
@@ -18,11 +17,19 @@ class CWinApp {
   virtual ~CWinApp();
 
   virtual BOOL InitInstance() { return FALSE; }
+  // The program's exit code, once InitInstance has returned.
+  virtual int ExitInstance() { return 0; }
   // What OLE tells the application; what each means for it is the application's to decide.
   // The count of AfxOleLockApp has fallen back to zero.
   virtual void OnLastObjectReleased() {}
   // The process that started this copy has ended (see COleObjectFactory::RegisterAll).
   virtual void OnClientEnded() {}
+  // Inside a catch block: a handler of `message` in a window or dialog procedure threw, and
+  // the procedure gives the system this result instead (see AfxProcessWndProcException).
+  // Whom to tell is the application's to decide; by default nobody, and the result is what
+  // the system takes for a failure (-1 for WM_CREATE, 0 otherwise; WM_PAINT leaves the
+  // window painted).
+  virtual LRESULT ProcessWndProcException(const MSG& message);
 
   // Hands every argument of the program's command line to info (see CCommandLineInfo).
   void ParseCommandLine(CCommandLineInfo& info) const;
@@ -46,4 +53,8 @@ std::wstring AfxLoadString(UINT id);
 // The full path of the running executable, however long.
 std::wstring AfxGetModulePath();
 
-int AfxWinMain();
+// No exception crosses a window or dialog procedure into the system: inside the catch block
+// of a procedure, what the application makes of the exception being handled, which a handler
+// of `message` for `window` threw (see CWinApp::ProcessWndProcException); 0 without an
+// application, or when that throws too.
+LRESULT AfxProcessWndProcException(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;

@@ -4,6 +4,8 @@
 
 #include <unordered_map>
 
+#include "win_app.h"
+
 namespace {
 
 // The CWnd of each subclassed window. Looked up on every message the window gets, so kept in
@@ -49,7 +51,11 @@ LRESULT CALLBACK CWnd::SubclassProc(HWND window, UINT message, WPARAM wParam, LP
     return ::CallWindowProcW(super, window, message, wParam, lParam);
   }
   LRESULT result = 0;
-  if (self->HandledHere([&] { return self->OnWndMsg(message, wParam, lParam, result); }))
-    return result;
+  try {
+    if (self->HandledHere([&] { return self->OnWndMsg(message, wParam, lParam, result); }))
+      return result;
+  } catch (...) {
+    return AfxProcessWndProcException(window, message, wParam, lParam);
+  }
   return ::CallWindowProcW(super, window, message, wParam, lParam);
 }

@@ -60,11 +60,16 @@ class CWnd {
   // Runs handle(), which says whether it handled the message, with this message's own
   // Default(): a handler may run a nested message loop (a message box) whose messages ask for
   // the default processing too. True when handled and no default processing is wanted.
+  // The outer message's Default() comes back however handle() ends, a throw included.
   template <class Handle>
   bool HandledHere(Handle handle) {
-    const bool outerPassToDefault = std::exchange(m_passToDefault, false);
+    struct Outer {
+      bool& passToDefault;
+      const bool outer;
+      ~Outer() { passToDefault = outer; }
+    } outer{m_passToDefault, std::exchange(m_passToDefault, false)};
     const bool handled = handle();
-    return !std::exchange(m_passToDefault, outerPassToDefault) && handled;
+    return !m_passToDefault && handled;
   }
 
   bool m_passToDefault = false;

@@ -1,6 +1,6 @@
 #include "worker_thread.h"
 
-#include <system_error>
+#include <new>
 #include <utility>
 
 namespace afx {
@@ -30,24 +30,35 @@ WorkerThread::~WorkerThread() {
   Join();
 }
 
-bool WorkerThread::Start(HWND window, std::function<void(WorkProgress&)> work) {
-  if (Running()) return false;
+DWORD WorkerThread::Start(HWND window, std::function<void(WorkProgress&)> work) {
+  if (Running()) return ERROR_BUSY;
+  std::unique_ptr<Launch> launch;
   try {
     progress_ = std::make_unique<WorkProgress>(window, progressMessage_);
-    thread_ = std::thread([work = std::move(work), progress = progress_.get(), window,
-                           ended = endedMessage_] {
-      try {
-        work(*progress);
-      } catch (...) {
-        // The work keeps its own failures; what escapes it ends here, never the program.
-      }
-      ::PostMessageW(window, ended, 0, 0);
-    });
-  } catch (const std::exception&) {  // bad_alloc, or system_error when no thread can start
+    launch.reset(new Launch{std::move(work), progress_.get(), window, endedMessage_});
+  } catch (const std::bad_alloc&) {
     progress_.reset();
-    return false;
+    return ERROR_NOT_ENOUGH_MEMORY;
   }
-  return true;
+  thread_.Reset(::CreateThread(nullptr, 0, &WorkerThread::Run, launch.get(), 0, nullptr));
+  if (!thread_) {
+    const DWORD error = ::GetLastError();
+    progress_.reset();
+    return error != ERROR_SUCCESS ? error : ERROR_NOT_ENOUGH_MEMORY;
+  }
+  launch.release();  // the thread's now
+  return ERROR_SUCCESS;
+}
+
+DWORD WINAPI WorkerThread::Run(void* started) {
+  const std::unique_ptr<Launch> launch(static_cast<Launch*>(started));
+  try {
+    launch->work(*launch->progress);
+  } catch (...) {
+    // The work keeps its own failures; what escapes it ends here, never the program.
+  }
+  ::PostMessageW(launch->window, launch->endedMessage, 0, 0);
+  return 0;
 }
 
 void WorkerThread::Cancel() {
@@ -55,7 +66,9 @@ void WorkerThread::Cancel() {
 }
 
 void WorkerThread::Join() {
-  if (thread_.joinable()) thread_.join();
+  if (!thread_) return;
+  ::WaitForSingleObject(thread_.Get(), INFINITE);
+  thread_.Reset();
 }
 
 }  // namespace afx

@@ -10,7 +10,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
+
+#include "win32/unique_handle.h"
 
 namespace afx {
 
@@ -59,11 +60,12 @@ class WorkerThread {
   WorkerThread& operator=(const WorkerThread&) = delete;
 
   // Runs work(progress) on a new thread, for `window`. Nothing it throws leaves the thread (the
-  // work is expected to turn its failures into results of its own). False when work runs
-  // already or no thread can be started.
-  bool Start(HWND window, std::function<void(WorkProgress&)> work);
+  // work is expected to turn its failures into results of its own). ERROR_SUCCESS once it
+  // runs; otherwise why it does not, and nothing runs: ERROR_BUSY while work runs already,
+  // ERROR_NOT_ENOUGH_MEMORY, or the system's error code of making the thread.
+  DWORD Start(HWND window, std::function<void(WorkProgress&)> work);
   // From Start until Join.
-  bool Running() const { return thread_.joinable(); }
+  bool Running() const { return bool(thread_); }
   // Asks the work to stop; it ends at its next check.
   void Cancel();
   bool Cancelled() const { return progress_ && progress_->Cancelled(); }
@@ -73,10 +75,19 @@ class WorkerThread {
   WorkReport TakeProgress() { return progress_ ? progress_->Take() : WorkReport{}; }
 
  private:
+  // What the new thread is given, and owns once it runs.
+  struct Launch {
+    std::function<void(WorkProgress&)> work;
+    WorkProgress* progress;
+    HWND window;
+    UINT endedMessage;
+  };
+  static DWORD WINAPI Run(void* launch);
+
   const UINT progressMessage_;
   const UINT endedMessage_;
   std::unique_ptr<WorkProgress> progress_;  // shared with the thread until it is joined
-  std::thread thread_;
+  UniqueKernelHandle thread_;
 };
 
 }  // namespace afx

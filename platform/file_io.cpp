@@ -6,7 +6,7 @@
 
 #include "full_path.h"
 #include "system_error.h"
-#include "unique_handle.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle {
 namespace {

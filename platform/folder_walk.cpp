@@ -13,7 +13,7 @@
 #include "full_path.h"
 #include "playlist/reparse_points.h"
 #include "system_error.h"
-#include "unique_handle.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "playlist/player_command.h"
 #include "system_error.h"
-#include "unique_process_information.h"
+#include "win32/unique_process_information.h"
 
 namespace orvelle {
 

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "full_path.h"
-#include "unique_handle.h"
 #include "playlist/file_kinds.h"
+#include "win32/registry_text.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle {
 namespace {
@@ -26,24 +27,6 @@ std::wstring WithoutQuotes(std::wstring text) {
   if (text.size() >= 2 && text.front() == L'"' && text.back() == L'"')
     text = text.substr(1, text.size() - 2);
   return text;
-}
-
-// The key's default value, a REG_SZ or a REG_EXPAND_SZ with its variables filled in (the call
-// fills them in, and then takes it for a REG_SZ).
-std::optional<std::wstring> DefaultValue(HKEY root, const wchar_t* subkey) {
-  for (;;) {
-    DWORD bytes = 0;
-    const DWORD types = RRF_RT_REG_SZ;
-    if (::RegGetValueW(root, subkey, nullptr, types, nullptr, nullptr, &bytes) != ERROR_SUCCESS)
-      return std::nullopt;
-    std::wstring value(bytes / sizeof(wchar_t) + 1, L'\0');
-    bytes = DWORD(value.size() * sizeof(wchar_t));
-    const LSTATUS status = ::RegGetValueW(root, subkey, nullptr, types, nullptr, &value[0], &bytes);
-    if (status == ERROR_MORE_DATA) continue;  // it grew in between
-    if (status != ERROR_SUCCESS) return std::nullopt;
-    value.resize(wcsnlen(value.c_str(), value.size()));
-    return value;
-  }
 }
 
 std::wstring Expanded(const std::wstring& text) {
@@ -82,7 +65,7 @@ std::optional<std::wstring> EnvironmentFolder(const wchar_t* name) {
 std::vector<std::wstring> MediaPlayerCandidates() {
   std::vector<std::wstring> candidates;
   for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
-    if (std::optional<std::wstring> registered = DefaultValue(root, kAppPaths))
+    if (std::optional<std::wstring> registered = afx::ReadRegistryText(root, kAppPaths))
       candidates.push_back(WithoutQuotes(*registered));
   }
   // A 32-bit program's Program Files is the x86 one; the other holds the player as well.

@@ -1,6 +1,6 @@
 #include "system_error.h"
 
-#include "unique_handle.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle {
 
@@ -19,5 +19,16 @@ std::wstring SystemErrorText(DWORD code) {
 Outcome SystemFailure(DWORD code) { return Outcome::FailedCall(code, SystemErrorText(code)); }
 
 Outcome LastErrorFailure() { return SystemFailure(::GetLastError()); }
+
+Outcome ResultFailure(HRESULT result) {
+  if (HRESULT_FACILITY(result) == FACILITY_WIN32) return SystemFailure(DWORD(HRESULT_CODE(result)));
+  Outcome outcome = SystemFailure(DWORD(result));
+  if (outcome.reason.empty()) {
+    wchar_t code[16] = {};  // "0x" and eight digits
+    wsprintfW(code, L"0x%08lX", static_cast<unsigned long>(result));
+    outcome.reason = L"Error " + std::wstring(code) + L".";
+  }
+  return outcome;
+}
 
 }  // namespace orvelle

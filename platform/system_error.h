@@ -17,5 +17,8 @@ std::wstring SystemErrorText(DWORD code);
 Outcome SystemFailure(DWORD code);
 // The same for the calling thread's last error.
 Outcome LastErrorFailure();
+// A COM call that failed with `result`: for a Win32 error wrapped in an HRESULT, that error;
+// otherwise the HRESULT itself, in hexadecimal where the system has no words for it.
+Outcome ResultFailure(HRESULT result);
 
 }  // namespace orvelle

@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "system_error.h"
-#include "unique_handle.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle {
 namespace {

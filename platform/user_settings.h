@@ -9,8 +9,8 @@
 
 namespace orvelle {
 
-// The text of string value `name`, or nothing when the key or the value is missing or holds
-// no string.
+// The text of string value `name` (see afx::ReadRegistryText), or nothing when the key or
+// the value is missing or holds no text.
 std::optional<std::wstring> ReadUserSetting(const wchar_t* name);
 // Writes `text` as string value `name`, making the key if need be; the system's error code
 // when that failed, ERROR_SUCCESS otherwise.

@@ -65,6 +65,10 @@ Utf16 CouldNotOpenMessage(const Utf16& path, const Outcome& outcome) {
                         ReasonText(outcome));
 }
 
+Utf16 DialogNotOpenedMessage(const Outcome& outcome) {
+  return FailureMessage(u"The dialog could not be opened."_text, ReasonText(outcome));
+}
+
 Utf16 NotSavedMessage(const Utf16& path, const Outcome& outcome) {
   return FailureMessage(u"The playlist was not saved to \""_text + path + u"\"."_text,
                         ReasonText(outcome));

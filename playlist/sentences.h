@@ -19,6 +19,8 @@ Utf16 ReasonText(const Outcome& outcome);
 // A path is shown whole, whatever its script.
 Utf16 CouldNotOpenMessage(const Utf16& path, const Outcome& outcome);
 Utf16 NotSavedMessage(const Utf16& path, const Outcome& outcome);
+// For a file or folder dialog that could not be shown, or whose choice could not be read.
+Utf16 DialogNotOpenedMessage(const Outcome& outcome);
 // For files chosen or dropped all at once that could not be added.
 Utf16 NotAddedMessage(const Outcome& outcome);
 // When the call that starts it failed, the reason names the program at programPath; when there

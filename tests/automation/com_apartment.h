@@ -3,7 +3,7 @@
 
 #include <objbase.h>
 
-#include "framework/com_ref.h"
+#include "win32/com_ref.h"
 
 namespace orvelle::automation_test {
 

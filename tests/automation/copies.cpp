@@ -9,6 +9,8 @@
 #include "res/resource.h"
 #include "tests/support/text_conversion.h"
 #include "tests/support/top_level_windows.h"
+#include "win32/registry_text.h"
+#include "win32/unique_process_information.h"
 
 namespace orvelle::automation_test {
 
@@ -106,12 +108,12 @@ Process Process::Start(const std::string& exe, const std::string& arguments, con
     startup.hStdOutput = output.Get();
     startup.hStdError = output.Get();
   }
-  PROCESS_INFORMATION started{};
+  afx::UniqueProcessInformation started;
   if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, output ? TRUE : FALSE, 0, nullptr, nullptr,
-                        &startup, &started))
+                        &startup, started.Put()))
     throw std::runtime_error("cannot start " + exe);
-  afx::UniqueKernelHandle thread(started.hThread);
-  return Process(afx::UniqueKernelHandle(started.hProcess), started.dwProcessId);
+  const DWORD id = started.ProcessId();
+  return Process(started.TakeProcess(), id);
 }
 
 Process::~Process() {
@@ -195,27 +197,12 @@ void StartQuit(HWND mainWindow, QuitWay way) {
 }
 
 std::string DefaultValue(HKEY root, const std::string& key) {
-  HKEY opened = nullptr;
-  if (::RegOpenKeyExA(root, key.c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) return {};
-  afx::UniqueRegistryKey owner(opened);
-  DWORD size = 0;
-  if (::RegQueryValueExA(opened, nullptr, nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS) return {};
-  std::string value(size, '\0');
-  if (::RegQueryValueExA(opened, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(value.data()),
-                         &size) != ERROR_SUCCESS)
-    return {};
-  value.resize(strnlen(value.c_str(), size));
-  return value;
+  return test::Utf8(afx::ReadRegistryText(root, test::FromUtf8(key).c_str()).value_or(std::wstring()));
 }
 
 void SetDefaultValue(HKEY root, const std::string& key, const std::string& value) {
-  HKEY created = nullptr;
-  if (::RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &created, nullptr) !=
+  if (afx::WriteRegistryText(root, test::FromUtf8(key).c_str(), nullptr, test::FromUtf8(value)) !=
       ERROR_SUCCESS)
-    throw std::runtime_error("cannot create key " + key);
-  afx::UniqueRegistryKey owner(created);
-  if (::RegSetValueExA(created, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                       DWORD(value.size() + 1)) != ERROR_SUCCESS)
     throw std::runtime_error("cannot write key " + key);
 }
 

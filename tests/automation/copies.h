@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "platform/unique_handle.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle::automation_test {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "com_apartment.h"
-#include "platform/unique_handle.h"
+#include "win32/unique_handle.h"
 
 using orvelle::automation_test::ComApartment;
 using orvelle::automation_test::ComRef;

@@ -320,6 +320,27 @@ TEST_F(PlaylistClient, AnIndexThatNamesNoEntryIsRefusedAndChangesNothing) {
             "There is no entry 1: the list is empty.");
 }
 
+// The window's list box answers a length no text can have for the second entry, as the probe
+// makes it (Wine's never does): reading that entry throws inside the copy, in the call.
+TEST_F(PlaylistClient, ACallThatAnErrorInsideTheCopyStopsIsTheClientsErrorAndTheCopyGoesOn) {
+  for (const char* entry : {"C:\\a.mp3", "C:\\b.mp3"}) AddEntry(entry);
+  e2e::MisstateTextLength(list_, 1);
+  Bstr path;
+  EXPECT_EQ(object_->Item(2, path.Put()), E_UNEXPECTED);
+  EXPECT_EQ(path.Get(), nullptr);
+  const ErrorSaid said = ErrorOf(*dispatch_.Get(), L"Item", DISPATCH_METHOD, {Number(2)});
+  EXPECT_EQ(said.code, E_UNEXPECTED);
+  EXPECT_EQ(said.description, "An unexpected error inside Orvelle stopped it.");
+  EXPECT_EQ(said.source, "Orvelle");
+  // The copy answers on, with the list as it was.
+  LONG count = 0;
+  EXPECT_EQ(object_->get_Count(&count), S_OK);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(object_->Item(1, path.Put()), S_OK);
+  EXPECT_EQ(path.Text(), "C:\\a.mp3");
+  EXPECT_EQ(MessageBoxOf(copy_->Id()), nullptr) << "the window showed a message too";
+}
+
 TEST_F(PlaylistClient, VisibleShowsAndHidesTheWindow) {
   VARIANT_BOOL visible = VARIANT_FALSE;
   EXPECT_EQ(object_->get_Visible(&visible), S_OK);

@@ -2,11 +2,12 @@
 
 #include <cstring>
 
-#include "platform/unique_handle.h"
 #include "tests/driver/executable_resources.h"
 #include "tests/driver/screen_pixels.h"
 #include "tests/driver/waiting.h"
+#include "win32/unique_handle.h"
 #include "tests/support/text_conversion.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle::e2e {
 namespace {

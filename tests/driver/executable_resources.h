@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/unique_handle.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle::e2e {
 

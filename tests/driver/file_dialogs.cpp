@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "platform/unique_handle.h"
+#include "win32/unique_handle.h"
 
 #include "tests/driver/cross_process_messages.h"
 #include "tests/driver/describe.h"

@@ -3,7 +3,9 @@
 #include <windowsx.h>
 
 #include "tests/driver/cross_process_messages.h"
+#include "tests/driver/probe_requests.h"
 #include "tests/driver/waiting.h"
+#include "tests/driver/window_probe.h"
 #include "tests/support/text_conversion.h"
 
 namespace orvelle::e2e {
@@ -75,6 +77,11 @@ void DoubleClickBelowEntries(HWND list) {
   ::GetClientRect(list, &client);
   if (y >= client.bottom) Fail("the list has no empty part below its entries in view");
   DoubleClickAt(list, MAKELPARAM(4, y));
+}
+
+void MisstateTextLength(HWND list, int index) {
+  const std::string answer = AskProbe(list, kAskImpossibleTextLength, WORD(index));
+  if (answer != "answering") Fail("the probe did not take the list box: " + answer);
 }
 
 }  // namespace orvelle::e2e

@@ -20,5 +20,9 @@ void DoubleClickEntry(HWND list, int index);
 void HoverOverEntry(HWND list, int index);
 // Double-clicks the empty part of the list below its last entry, which must be in view.
 void DoubleClickBelowEntries(HWND list);
+// From now on the list box answers LB_GETTEXTLEN for the entry with a length longer than any
+// text can be (the window probe makes it so: see kAskImpossibleTextLength): what reads that
+// entry's text inside the program fails. Not for a list whose entries the test reads after.
+void MisstateTextLength(HWND list, int index);
 
 }  // namespace orvelle::e2e

@@ -1,10 +1,11 @@
 #include "tests/driver/menus.h"
 
-#include "platform/unique_handle.h"
 #include "tests/driver/describe.h"
 #include "tests/driver/executable_resources.h"
 #include "tests/driver/waiting.h"
+#include "win32/unique_handle.h"
 #include "tests/support/menu_text.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle::e2e {
 namespace {

@@ -2,23 +2,17 @@
 
 #include <cstdint>
 
-#include "platform/unique_handle.h"
 #include "tests/driver/cross_process_messages.h"
 #include "tests/driver/describe.h"
 #include "tests/driver/waiting.h"
 #include "tests/driver/window_probe.h"
 #include "tests/driver/wine_paths.h"
+#include "win32/unique_handle.h"
 #include "tests/support/text_conversion.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle::e2e {
 namespace {
-
-struct HookTraits {
-  using Handle = HHOOK;
-  static Handle Invalid() { return nullptr; }
-  static void Release(Handle hook) { ::UnhookWindowsHookEx(hook); }
-};
-using UniqueHook = afx::UniqueHandle<HookTraits>;
 
 // A message-only window that keeps what the probe sends back.
 class ReplyWindow {
@@ -70,7 +64,7 @@ std::string AskProbe(HWND window, unsigned question, WORD argument, const std::w
 
   ReplyWindow reply;
   ::SetWindowTextW(reply.Get(), given.c_str());
-  UniqueHook hook(::SetWindowsHookExW(WH_GETMESSAGE, procedure, probe.Get(),
+  afx::UniqueHook hook(::SetWindowsHookExW(WH_GETMESSAGE, procedure, probe.Get(),
                                       ::GetWindowThreadProcessId(window, nullptr)));
   if (!hook) Fail("cannot hook the thread of " + Describe(window));
   Post(window, ::RegisterWindowMessageW(kProbeRequestMessage), MAKEWPARAM(question, argument),

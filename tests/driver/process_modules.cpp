@@ -2,9 +2,10 @@
 
 #include <psapi.h>
 
-#include "platform/unique_handle.h"
 #include "tests/driver/waiting.h"
+#include "win32/unique_handle.h"
 #include "tests/support/text_conversion.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle::e2e {
 

@@ -4,6 +4,7 @@
 #include "tests/driver/window_reading.h"
 #include "tests/support/text_conversion.h"
 #include "tests/support/top_level_windows.h"
+#include "win32/unique_process_information.h"
 
 namespace orvelle::e2e {
 namespace {
@@ -25,14 +26,13 @@ Program::Program(const std::string& exe, const std::string& arguments, const std
   const std::wstring wideFolder = test::FromUtf8(folder);
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
-  PROCESS_INFORMATION started{};
+  afx::UniqueProcessInformation started;
   if (!::CreateProcessW(test::FromUtf8(exe).c_str(), wideCommandLine.data(), nullptr, nullptr,
                         FALSE, 0, nullptr, folder.empty() ? nullptr : wideFolder.c_str(), &startup,
-                        &started))
+                        started.Put()))
     Fail("cannot start " + commandLine + ": error " + std::to_string(::GetLastError()));
-  process_.Reset(started.hProcess);
-  afx::UniqueKernelHandle thread(started.hThread);
-  id_ = started.dwProcessId;
+  id_ = started.ProcessId();
+  process_ = started.TakeProcess();
 }
 
 Program::~Program() {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/unique_handle.h"
 #include "tests/driver/waiting.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle::e2e {
 

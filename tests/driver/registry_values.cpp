@@ -2,42 +2,26 @@
 
 #include <algorithm>
 
-#include "platform/unique_handle.h"
 #include "tests/driver/waiting.h"
 #include "tests/support/text_conversion.h"
+#include "win32/registry_text.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle::e2e {
 
 std::optional<std::string> RegistryText(HKEY root, const std::string& key,
                                         const std::string& value) {
-  HKEY opened = nullptr;
-  if (::RegOpenKeyExW(root, test::FromUtf8(key).c_str(), 0, KEY_QUERY_VALUE, &opened) !=
-      ERROR_SUCCESS)
-    return {};
-  afx::UniqueRegistryKey owned(opened);
   const std::wstring valueName = test::FromUtf8(value);
-  const wchar_t* name = value.empty() ? nullptr : valueName.c_str();
-  DWORD type = 0, size = 0;
-  if (::RegQueryValueExW(opened, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
-      type != REG_SZ)
-    return {};
-  // The size is in bytes; a value written badly may have an odd one.
-  std::wstring text(size / sizeof(wchar_t) + 1, L'\0');
-  DWORD room = DWORD(text.size() * sizeof(wchar_t));
-  if (::RegQueryValueExW(opened, name, nullptr, &type, reinterpret_cast<BYTE*>(text.data()),
-                         &room) != ERROR_SUCCESS)
-    return {};
-  text.resize(std::min<size_t>(room / sizeof(wchar_t), text.size()));
-  while (!text.empty() && text.back() == L'\0') text.pop_back();
-  return test::Utf8(text);
+  const std::optional<std::wstring> text = afx::ReadRegistryText(
+      root, test::FromUtf8(key).c_str(), value.empty() ? nullptr : valueName.c_str());
+  if (!text) return std::nullopt;
+  return test::Utf8(*text);
 }
 
 void SetRegistryText(HKEY root, const std::string& key, const std::string& value,
                      const std::string& text) {
-  const std::wstring wide = test::FromUtf8(text);
-  const LSTATUS status = ::RegSetKeyValueW(root, test::FromUtf8(key).c_str(),
-                                           test::FromUtf8(value).c_str(), REG_SZ, wide.c_str(),
-                                           DWORD((wide.size() + 1) * sizeof(wchar_t)));
+  const LSTATUS status = afx::WriteRegistryText(root, test::FromUtf8(key).c_str(),
+                                                test::FromUtf8(value).c_str(), test::FromUtf8(text));
   if (status != ERROR_SUCCESS)
     Fail("cannot write the registry value " + key + "\\" + value + ": error " +
          std::to_string(status));

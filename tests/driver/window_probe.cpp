@@ -123,6 +123,28 @@ std::string Drop(HWND target, const std::wstring& lines, HWND& taker) {
   return "dropped " + Number(LRESULT(window));
 }
 
+// The list box's own procedure under the probe's, and the entry whose length it misstates.
+WNDPROC listProcedure = nullptr;
+WPARAM impossibleEntry = 0;
+
+LRESULT CALLBACK AnswerImpossibleLength(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == LB_GETTEXTLEN && wParam == impossibleEntry) return 0x7FFFFFF0;
+  return CallWindowProcW(listProcedure, list, message, wParam, lParam);
+}
+
+std::string MisstateLength(HWND list, WORD entry) {
+  // The list box calls into the probe from now on, whether the test's hook stays or goes.
+  HMODULE self = nullptr;
+  if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                          reinterpret_cast<LPCWSTR>(&AnswerImpossibleLength), &self))
+    return "not pinned";
+  impossibleEntry = entry;
+  if (!listProcedure)
+    listProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AnswerImpossibleLength)));
+  return "answering";
+}
+
 }  // namespace
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK
@@ -148,6 +170,8 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
                                 msg->lParam))
         answer.clear();
     }
+    if (question == orvelle::e2e::kAskImpossibleTextLength)
+      answer = MisstateLength(msg->hwnd, HIWORD(msg->wParam));
     if (question == orvelle::e2e::kAskDropTaken)
       answer = "dropped " + Number(LRESULT(msg->hwnd));
     if (!answer.empty()) {

@@ -27,6 +27,10 @@
 //   the drop (a request of its own, kAskDropTaken, posted after the drop): "dropped <window>",
 //   with the window's handle as a number; or at once "refused" when no window there accepts
 //   files.
+// - kAskImpossibleTextLength (argument: an entry of the list box the request went to): from
+//   now on the list box answers LB_GETTEXTLEN for that entry with a length longer than any
+//   text can be, as no list box of Wine's ever does; its other messages go on as before. The
+//   probe stays loaded for it. Answer: "answering".
 #pragma once
 
 namespace orvelle::e2e {
@@ -40,5 +44,6 @@ inline constexpr unsigned kAskDrop = 4;
 inline constexpr unsigned kAskDropTaken = 5;
 inline constexpr unsigned kAskIconSizes = 6;
 inline constexpr unsigned kAskDpiChange = 7;
+inline constexpr unsigned kAskImpossibleTextLength = 8;
 
 }  // namespace orvelle::e2e

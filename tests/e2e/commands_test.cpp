@@ -11,6 +11,7 @@
 #include "tests/driver/running_orvelle.h"
 #include "tests/support/folder_listing.h"
 #include "tests/support/text_conversion.h"
+#include "win32/registry_text.h"
 
 namespace orvelle::e2e {
 namespace {
@@ -534,6 +535,78 @@ INSTANTIATE_TEST_SUITE_P(
                        true,
                        {ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION}}),
     NamedAfterParameter());
+
+// --- A dialog that cannot be opened ------------------------------------------------
+
+// The system's current file dialog, which "Browse for MP3" and "Find Moved Files..." show,
+// named to COM by a DLL that is not there, for as long as the test runs; given back after.
+class FileOpenDialogGone {
+ public:
+  FileOpenDialogGone() : server_(RegistryText(HKEY_CLASSES_ROOT, kServerKey).value_or("")) {
+    if (server_.empty()) Fail("the file dialog's class has no server to take away");
+    SetRegistryText(HKEY_CLASSES_ROOT, kServerKey, "", "orvelle_no_such_dialog.dll");
+  }
+  ~FileOpenDialogGone() {
+    afx::WriteRegistryText(HKEY_CLASSES_ROOT, test::FromUtf8(kServerKey).c_str(), nullptr,
+                           test::FromUtf8(server_));
+  }
+  FileOpenDialogGone(const FileOpenDialogGone&) = delete;
+  FileOpenDialogGone& operator=(const FileOpenDialogGone&) = delete;
+
+ private:
+  static constexpr char kServerKey[] = "CLSID\\{DC1C5A9C-E88A-4DDE-A5A1-60F82A20AEF7}\\InprocServer32";
+  std::string server_;
+};
+
+class DialogNotOpened : public PlaylistCommands, public ::testing::WithParamInterface<Command> {};
+
+TEST_P(DialogNotOpened, IsToldWithTheReasonNotTakenForCancelAndChangesNothing) {
+  const Command& command = GetParam();
+  app_.Load({"C:\\Music\\a.mp3"});
+  const ListState before = app_.Shown();
+  {
+    FileOpenDialogGone gone;
+    const MessageBoxWindow box = app_.AskedBy(command);
+    const MessageBoxLook look = LookOf(box);
+    const std::string said = "The dialog could not be opened.\n\n";
+    EXPECT_EQ(look.text.substr(0, said.size()), said) << look.text;
+    EXPECT_GT(look.text.size(), said.size()) << "no reason given";
+    EXPECT_EQ(look.icon, "exclamation");
+    EXPECT_EQ(look.buttons, std::vector<int>{IDOK});
+    box.Press(IDOK);
+    app_.Process().ExpectNoOtherDialog();
+    EXPECT_EQ(app_.Shown(), before);
+  }
+  // With the dialog back, the command opens it as always.
+  app_.DialogOf(command).Cancel();
+  EXPECT_EQ(app_.Shown(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithTheCurrentFileDialog, DialogNotOpened, ::testing::Values(kBrowse, kFindMoved),
+                         NamedAfterParameter());
+
+// --- A command that an error inside Orvelle stops -----------------------------------
+
+// The list box answers a length no text can have for the selected entry, as the probe makes it
+// (Wine's never does): "Play selected MP3" throws reading it, inside the window's procedure.
+TEST_F(PlaylistCommands, ACommandThatAnErrorInsideOrvelleStopsSaysSoAndTheWindowGoesOn) {
+  app_.Load({"C:\\Music\\a.mp3", "C:\\Music\\b.mp3"});
+  app_.Select(1);
+  MisstateTextLength(app_.List(), 1);
+  const MessageBoxWindow box = app_.AskedBy(kPlay);
+  EXPECT_EQ(LookOf(box), Warning("The command could not be completed.\n\n"
+                                 "An unexpected error inside Orvelle stopped it.",
+                                 app_.Window()));
+  box.Press(IDOK);
+  app_.Process().ExpectNoOtherDialog();
+  EXPECT_EQ(ListCount(app_.List()), 2);
+  EXPECT_EQ(app_.Selection(), 1);
+  // The window answers on: it asks before it quits, and ends as it always does.
+  const MessageBoxWindow question = app_.AskedBy({"Close", IDOK, true});
+  EXPECT_EQ(question.Text(), "Are you sure you want to quit?");
+  question.Press(IDYES);
+  EXPECT_EQ(app_.Process().WaitForExit(), 0u);
+}
 
 }  // namespace
 }  // namespace orvelle::e2e

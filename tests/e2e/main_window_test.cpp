@@ -10,8 +10,10 @@
 
 #include "tests/driver/driver.h"
 #include "tests/driver/executable_resources.h"
+#include "tests/support/platform_reason.h"
 #include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle::e2e {
 namespace {
@@ -683,6 +685,96 @@ TEST(Registration, EveryOrdinaryStartRegistersTheAutomationClassForGood) {
   EXPECT_EQ(RegistryText(HKEY_CURRENT_USER, kClasses + "CLSID\\" + clsid + "\\LocalServer32"),
             "\"" + exe + "\" /Automation");
 }
+
+
+// A key of the user's classes that takes no lasting subkey, made for the test and taken away
+// after it: the registration cannot write below it, as below a key the user may not change.
+class VolatileRegistryKey {
+ public:
+  VolatileRegistryKey(HKEY root, const std::string& key) : root_(root), key_(test::FromUtf8(key)) {
+    DeleteRegistryTree(root, key);
+    afx::UniqueRegistryKey made;
+    const LSTATUS status = ::RegCreateKeyExW(root, key_.c_str(), 0, nullptr, REG_OPTION_VOLATILE,
+                                             KEY_ALL_ACCESS, nullptr, made.Put(), nullptr);
+    if (status != ERROR_SUCCESS) Fail("cannot make the volatile key " + key + ": error " + std::to_string(status));
+  }
+  ~VolatileRegistryKey() { ::RegDeleteTreeW(root_, key_.c_str()); }
+  VolatileRegistryKey(const VolatileRegistryKey&) = delete;
+  VolatileRegistryKey& operator=(const VolatileRegistryKey&) = delete;
+
+ private:
+  HKEY root_;
+  std::wstring key_;
+};
+
+// What an ordinary start cannot write, and what it says and still writes then.
+struct UnwritableEntry {
+  const char* name;
+  std::string locked;       // made volatile, under Software\Classes
+  std::string lockedEntry;  // an entry below it, which the start would write
+  std::string otherKey;     // another key of the same registration, removed before the start
+  std::string otherEntry;   // an entry below that one, written all the same
+  std::string named;        // what the message names
+  std::string notNamed;     // what it does not name, since that was registered; "" for none
+};
+void PrintTo(const UnwritableEntry& entry, std::ostream* out) { *out << entry.name; }
+
+const std::string kClassKey = "CLSID\\{6E0B3B8A-4F1D-4C84-9C3E-2B7A51D0C9E1}";
+const std::string kLibraryKey = "TypeLib\\{0E740FBB-0F61-49D5-B129-A59B668583E1}";
+const std::string kInterfaceKey = "Interface\\{C5A1F7D2-8B34-4E6A-A1F0-3D9B27E4C610}";
+const std::string kClassNamed = "The automation class \"Orvelle.Application\"";
+const std::string kLibraryNamed = "Its type library";
+
+class UnwritableRegistration : public ::testing::TestWithParam<UnwritableEntry> {};
+
+TEST_P(UnwritableRegistration, IsToldOnceWithTheReasonAndTheWindowShowsAllTheSame) {
+  const UnwritableEntry& entry = GetParam();
+  const std::string exe = OrvelleExePath();
+  {
+    VolatileRegistryKey locked(HKEY_CURRENT_USER, kClasses + entry.locked);
+    DeleteRegistryTree(HKEY_CURRENT_USER, kClasses + entry.otherKey);
+    Program orvelle(exe);
+    // Before the window: the box is the first thing this start shows.
+    const MessageBoxWindow box = WaitForMessageBox(orvelle, kStartWait);
+    const std::string text = box.Text();
+    EXPECT_NE(text.find("Orvelle could not register its automation object"), std::string::npos) << text;
+    EXPECT_NE(text.find(entry.named + ": " + test::PlatformReason(ERROR_CHILD_MUST_BE_VOLATILE)),
+              std::string::npos)
+        << text;
+    if (!entry.notNamed.empty()) {
+      EXPECT_EQ(text.find(entry.notNamed), std::string::npos) << text;
+    }
+    EXPECT_EQ(box.Buttons(), std::vector<int>{IDOK});
+    box.Press(IDOK);
+
+    HWND main = orvelle.WaitForMainWindow();
+    orvelle.ExpectNoOtherDialog();  // told once
+    EXPECT_FALSE(RegistryText(HKEY_CURRENT_USER, kClasses + entry.lockedEntry));
+    EXPECT_TRUE(RegistryText(HKEY_CURRENT_USER, kClasses + entry.otherEntry))
+        << "what could be written was not: " << entry.otherEntry;
+    Click(main, kClose);
+    WaitForMessageBox(orvelle).Press(IDYES);
+    EXPECT_EQ(orvelle.WaitForExit(), 0u);
+  }
+  // The key can be written again: the next start registers without a word.
+  Program orvelle(exe);
+  HWND main = orvelle.WaitForMainWindow();
+  orvelle.ExpectNoOtherDialog();
+  EXPECT_TRUE(RegistryText(HKEY_CURRENT_USER, kClasses + entry.lockedEntry)) << entry.lockedEntry;
+  Click(main, kClose);
+  WaitForMessageBox(orvelle).Press(IDYES);
+  EXPECT_EQ(orvelle.WaitForExit(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Registration, UnwritableRegistration,
+    ::testing::Values(
+        // The type library names its class under that key too: both are told.
+        UnwritableEntry{"ClassKey", kClassKey, kClassKey + "\\LocalServer32", "Orvelle.Application",
+                        "Orvelle.Application\\CLSID", kClassNamed, ""},
+        UnwritableEntry{"TypeLibraryKey", kLibraryKey, kLibraryKey + "\\1.0\\0\\win32", kInterfaceKey,
+                        kInterfaceKey + "\\ProxyStubClsid32", kLibraryNamed, kClassNamed}),
+    [](const ::testing::TestParamInfo<UnwritableEntry>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace orvelle::e2e

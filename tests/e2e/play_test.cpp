@@ -5,11 +5,12 @@
 
 #include <memory>
 
-#include "platform/unique_handle.h"
 #include "tests/driver/script_file_names.h"
+#include "win32/unique_handle.h"
 #include "tests/support/text_conversion.h"
 #include "tests/win/player_registrations.h"
 #include "tests/win/test_player_records.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle::e2e {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/unique_handle.h"
 #include "tests/support/text_conversion.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle::test {
 

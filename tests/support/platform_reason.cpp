@@ -1,17 +1,17 @@
 #include "tests/support/platform_reason.h"
 
-#include "platform/unique_handle.h"
 #include "tests/support/text_conversion.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle::test {
 
 std::string PlatformReason(DWORD code) {
-  wchar_t* text = nullptr;
+  afx::UniqueLocalMemory text;
   const DWORD length = ::FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  afx::UniqueLocalMemory owner(text);
-  std::string reason = text ? Utf8(std::wstring_view(text, length)) : std::string();
+      nullptr, code, 0, reinterpret_cast<wchar_t*>(text.Put()), 0, nullptr);
+  std::string reason =
+      text ? Utf8(std::wstring_view(static_cast<const wchar_t*>(text.Get()), length)) : std::string();
   while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r')) reason.pop_back();
   return reason;
 }

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "platform/unique_handle.h"
 #include "tests/support/folder_listing.h"
 #include "tests/support/text_conversion.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle::test {
 namespace {

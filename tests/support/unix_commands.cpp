@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "platform/unique_process_information.h"
 #include "playlist/player_command.h"
 #include "tests/support/text_conversion.h"
+#include "win32/unique_process_information.h"
 
 namespace orvelle::test {
 namespace {

@@ -10,9 +10,10 @@
 #include <string>
 
 #include "framework/win_app.h"
-#include "platform/unique_handle.h"
 #include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
+#include "win32/registry_text.h"
+#include "win32/unique_process_information.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ namespace {
 constexpr CLSID kTestClass = {0x3f1b7c2e, 0x9a64, 0x4d0b,
                               {0x8e, 0x55, 0x61, 0xc2, 0xa7, 0xd9, 0x4b, 0x13}};
 constexpr wchar_t kTestProgId[] = L"Orvelle.RegistrationTest";
-// Run with this, the program registers the test's class and ends.
+// Run with this, the program registers the test's class and ends with the registration's HRESULT.
 constexpr char kRegisterSwitch[] = "--register-test-class";
 
 std::wstring ClsidText() {
@@ -31,16 +32,7 @@ std::wstring ClsidText() {
 }
 
 std::optional<std::wstring> DefaultValue(HKEY root, const std::wstring& key) {
-  DWORD size = 0;
-  if (::RegGetValueW(root, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, nullptr, &size) !=
-      ERROR_SUCCESS)
-    return std::nullopt;
-  std::wstring value(size / sizeof(wchar_t), L'\0');
-  if (::RegGetValueW(root, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, value.data(), &size) !=
-      ERROR_SUCCESS)
-    return std::nullopt;
-  value.resize(size / sizeof(wchar_t) - 1);  // without the terminating zero
-  return value;
+  return afx::ReadRegistryText(root, key.c_str());
 }
 
 // Wherever the registration may have written them.
@@ -56,14 +48,13 @@ void RemoveTestEntries() {
 std::optional<DWORD> RunAndWait(std::wstring commandLine) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  PROCESS_INFORMATION started{};
+  afx::UniqueProcessInformation started;
   if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &started))
+                        &startup, started.Put()))
     return std::nullopt;
-  const afx::UniqueKernelHandle process(started.hProcess), thread(started.hThread);
   DWORD code = 0;
-  if (::WaitForSingleObject(process.Get(), 30000) != WAIT_OBJECT_0 ||
-      !::GetExitCodeProcess(process.Get(), &code))
+  if (::WaitForSingleObject(started.Process(), 30000) != WAIT_OBJECT_0 ||
+      !::GetExitCodeProcess(started.Process(), &code))
     return std::nullopt;
   return code;
 }
@@ -101,7 +92,7 @@ TEST(ClassRegistration, NamesTheServerByItsWholePathFromAFolderInAnyScript) {
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], kRegisterSwitch) == 0)
-    return afx::RegisterServerClass(kTestClass, kTestProgId) ? 0 : 1;
+    return int(afx::RegisterServerClass(kTestClass, kTestProgId));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/dialog_layout.h"
-#include "platform/unique_handle.h"
+#include "win32/unique_handle.h"
 
 static std::ostream& operator<<(std::ostream& out, const RECT& rect) {
   return out << "(" << rect.left << ", " << rect.top << ")-(" << rect.right << ", " << rect.bottom

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/unique_handle.h"
 #include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
 #include "tests/support/unix_commands.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle {
 namespace {

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "framework/list_box.h"
-#include "platform/unique_handle.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle::test {
 

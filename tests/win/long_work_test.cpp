@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/unique_handle.h"
 #include "res/resource.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle {
 namespace {

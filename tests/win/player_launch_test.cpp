@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "platform/system_error.h"
-#include "platform/unique_handle.h"
 #include "playlist/player_command.h"
 #include "utf16_script_names.h"
 #include "test_player_records.h"
-#include "tests/win/player_registrations.h"
 #include "tests/native/hard_entries.h"
 #include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
+#include "tests/win/player_registrations.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle {
 namespace {

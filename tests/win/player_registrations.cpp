@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "playlist/player_command.h"
+#include "win32/registry_text.h"
 
 namespace orvelle::test {
 namespace {
@@ -23,16 +24,7 @@ void SetDefault(HKEY root, const std::wstring& key, const std::wstring& value, D
 
 // Empty when the key has no default text.
 std::wstring DefaultOf(HKEY root, const std::wstring& key) {
-  DWORD bytes = 0;
-  if (::RegGetValueW(root, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, nullptr, &bytes) !=
-      ERROR_SUCCESS)
-    return {};
-  std::wstring value(bytes / sizeof(wchar_t) + 1, L'\0');
-  bytes = DWORD(value.size() * sizeof(wchar_t));
-  if (::RegGetValueW(root, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, &value[0], &bytes) !=
-      ERROR_SUCCESS)
-    return L"?";  // it changed in between: someone else's
-  return value.c_str();
+  return afx::ReadRegistryText(root, key.c_str()).value_or(std::wstring());
 }
 
 }  // namespace

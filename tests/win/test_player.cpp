@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "platform/unique_handle.h"
 #include "tests/support/text_conversion.h"
+#include "win32/unique_handle.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "platform/unique_handle.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle {
 

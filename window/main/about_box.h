@@ -2,8 +2,8 @@
 #pragma once
 
 #include "framework/dialog.h"
-#include "platform/unique_handle.h"
 #include "res/resource.h"
+#include "win32/unique_handle.h"
 
 class CAboutBox : public CDialog {
  public:

@@ -38,12 +38,12 @@ Outcome LongWork::StartWork(HWND window, const LongWorkTexts& texts, Sharing sha
   done_ = std::move(done);
   outcome_ = Outcome::Success();
   ended_ = Outcome::Success();
-  const bool started = worker_.Start(window, [this, work = std::move(work)](afx::WorkProgress& progress) {
+  const DWORD notStarted = worker_.Start(window, [this, work = std::move(work)](afx::WorkProgress& progress) {
     outcome_ = Guarded(work, progress);
   });
-  if (!started) {
+  if (notStarted != ERROR_SUCCESS) {
     done_ = nullptr;
-    return SystemFailure(ERROR_NOT_ENOUGH_MEMORY);
+    return SystemFailure(notStarted);
   }
   // Without its window the work still runs, and can still be stopped by quitting.
   progressWindow_.Create(window, kProgressLayout, texts.caption, kProgressDelay,

@@ -55,7 +55,7 @@ void COrvelleDlg::OnFindMoved() {
   const orvelle::PlaylistBox playlist(m_playlist);
   if (playlist.Count() == 0) return;
   CFolderPickerDialog dialog(orvelle::kFindMovedTitle, this);
-  if (dialog.DoModal() != IDOK) return;
+  if (!orvelle::UserChose(dialog)) return;
   const std::wstring folder = dialog.GetPathName();
   const orvelle::Outcome started = StartMovedSearch(
       folder, [this, folder](const orvelle::Outcome& outcome,

@@ -15,6 +15,7 @@ namespace {
 using orvelle::Outcome;
 using orvelle::PlaylistBox;
 using orvelle::ReportFailure;
+using orvelle::UserChose;
 using orvelle::WithinMemory;
 
 // Nothing reads the read-only box of an open dialog. A save asks before it replaces a file:
@@ -27,7 +28,7 @@ constexpr DWORD kSaving = OFN_OVERWRITEPROMPT;
 void COrvelleDlg::OnBrowseMp3() {
   CFileDialog dialog(TRUE, L"mp3", nullptr, kOpening | OFN_ALLOWMULTISELECT | OFN_EXPLORER,
                      L"MP3 Music(*.mp3)|*.mp3|", this);
-  if (dialog.DoModal() == IDOK) AddBrowsed(dialog.GetPathNames());
+  if (UserChose(dialog)) AddBrowsed(dialog.GetPathNames());
 }
 
 void COrvelleDlg::AddBrowsed(std::vector<std::wstring> paths) {
@@ -62,7 +63,7 @@ void COrvelleDlg::OnDblclkPlaylist() { OnPlaySelected(); }
 
 void COrvelleDlg::OnOpenList() {
   CFileDialog dialog(TRUE, L"txt", nullptr, kOpening, L"Text Document(*.txt)|*.txt|", this);
-  if (dialog.DoModal() == IDOK) OpenChosen(dialog.GetPathName(), false);
+  if (UserChose(dialog)) OpenChosen(dialog.GetPathName(), false);
 }
 
 void COrvelleDlg::OpenChosen(const std::wstring& path, bool m3u) {
@@ -74,7 +75,7 @@ void COrvelleDlg::OpenChosen(const std::wstring& path, bool m3u) {
 
 void COrvelleDlg::OnSaveList() {
   CFileDialog dialog(FALSE, L"txt", L"mp3.txt", kSaving, L"Text Documents(*.txt)|*.txt|", this);
-  if (dialog.DoModal() != IDOK) return;
+  if (!UserChose(dialog)) return;
   const std::wstring path = dialog.GetPathName();
   const Outcome outcome = WithinMemory([&] {
     CWaitCursor wait;
@@ -85,7 +86,7 @@ void COrvelleDlg::OnSaveList() {
 
 void COrvelleDlg::OnExportM3u() {
   CFileDialog dialog(FALSE, L"m3u8", L"playlist.m3u8", kSaving, orvelle::kExportFilter, this);
-  if (dialog.DoModal() != IDOK) return;
+  if (!UserChose(dialog)) return;
   const std::wstring path = dialog.GetPathName();
   const bool relative = dialog.GetFilterIndex() != orvelle::kExportFullPaths;
   const Outcome outcome = WithinMemory([&] {
@@ -98,5 +99,5 @@ void COrvelleDlg::OnExportM3u() {
 void COrvelleDlg::OnImportM3u() {
   CFileDialog dialog(TRUE, L"m3u", nullptr, kOpening, L"M3U Playlist (*.m3u;*.m3u8)|*.m3u;*.m3u8|",
                      this);
-  if (dialog.DoModal() == IDOK) OpenChosen(dialog.GetPathName(), true);
+  if (UserChose(dialog)) OpenChosen(dialog.GetPathName(), true);
 }

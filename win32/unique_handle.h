@@ -59,6 +59,22 @@ struct InvalidWhenNone {
   static void Release(Handle handle) { release(handle); }
 };
 
+// A wait on the thread pool (RegisterWaitForSingleObject); unregistering waits for a callback
+// that runs.
+struct WaitOnThePool {
+  using Handle = HANDLE;
+  static Handle Invalid() { return nullptr; }
+  static void Release(Handle wait) { ::UnregisterWaitEx(wait, INVALID_HANDLE_VALUE); }
+};
+// A class atom where the wide calls take a class name (MAKEINTATOM gives the ANSI form).
+inline LPCWSTR ClassAtomName(ATOM atom) { return reinterpret_cast<LPCWSTR>(ULONG_PTR(atom)); }
+// A window class the executable registered (RegisterClassEx's atom).
+struct ClassOfTheExecutable {
+  using Handle = ATOM;
+  static Handle Invalid() { return 0; }
+  static void Release(Handle atom) { ::UnregisterClassW(ClassAtomName(atom), ::GetModuleHandleW(nullptr)); }
+};
+
 using UniqueFile = UniqueHandle<InvalidWhenNone<::CloseHandle>>;
 using UniqueSearch = UniqueHandle<InvalidWhenNone<::FindClose>>;
 using UniqueKernelHandle = UniqueHandle<NullWhenNone<HANDLE, ::CloseHandle>>;
@@ -75,5 +91,7 @@ using UniqueIcon = UniqueHandle<NullWhenNone<HICON, ::DestroyIcon>>;
 using UniqueHook = UniqueHandle<NullWhenNone<HHOOK, ::UnhookWindowsHookEx>>;
 // Text the shell allocates for its caller (GetDisplayName, SHGetKnownFolderPath).
 using UniqueTaskText = UniqueHandle<NullWhenNone<wchar_t*, ::CoTaskMemFree>>;
+using UniqueWait = UniqueHandle<WaitOnThePool>;
+using UniqueWindowClass = UniqueHandle<ClassOfTheExecutable>;
 
 }  // namespace afx

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "unique_handle.h"
+
 namespace afx {
 
 class UniqueProcessInformation {
@@ -20,6 +22,13 @@ class UniqueProcessInformation {
   UniqueProcessInformation(const UniqueProcessInformation&) = delete;
   UniqueProcessInformation& operator=(const UniqueProcessInformation&) = delete;
   ~UniqueProcessInformation() { Reset(); }
+
+  HANDLE Process() const { return information_.hProcess; }
+  DWORD ProcessId() const { return information_.dwProcessId; }
+  // Hands the process handle to an owner of its own; the thread's stays here.
+  UniqueKernelHandle TakeProcess() {
+    return UniqueKernelHandle(std::exchange(information_.hProcess, nullptr));
+  }
 
   // Lets go of both handles and gives where CreateProcess writes the new ones.
   PROCESS_INFORMATION* Put() {
