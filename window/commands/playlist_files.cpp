@@ -3,12 +3,15 @@
 
 #include <vector>
 
+#include "platform/address_space.h"
 #include "platform/file_io.h"
+#include "platform/system_error.h"
 #include "platform/file_names.h"
 #include "platform/full_path.h"
 #include "platform/m3u_import.h"
 #include "platform/text_playlist_file.h"
 #include "playlist/m3u_writer.h"
+#include "playlist/memory_estimate.h"
 #include "window/list/list_insertion.h"
 
 namespace orvelle {
@@ -17,6 +20,13 @@ namespace {
 
 // How often reading tells how far it has come.
 constexpr size_t kReportEvery = 16384;
+
+// A file of more entries than the list and their ordering could ever hold is told at once,
+// before the ordering spends minutes on what could not be kept.
+Outcome RoomToList(size_t entries, size_t units) {
+  return LeastBytesToList(entries, units) > FreeAddressSpace() ? SystemFailure(ERROR_NOT_ENOUGH_MEMORY)
+                                                               : Outcome::Success();
+}
 
 }  // namespace
 
@@ -29,6 +39,7 @@ EntriesRead ReadTextPlaylistInOrder(const std::wstring& path, LCID locale, const
     if (entries.Count() % kReportEvery == 0) reading(entries.Count());
   });
   reading(entries.Count());
+  if (read.outcome) read.outcome = RoomToList(entries.Count(), entries.Units());
   if (read.outcome) read.sorted = InListOrder(locale, std::move(entries));
   return read;
 }
@@ -63,6 +74,11 @@ EntriesRead ReadM3uInOrder(const std::wstring& path, LCID locale, const ReadProg
   std::vector<std::wstring> entries;
   read.outcome = ImportM3uFile(path, entries);
   reading(entries.size());
+  if (read.outcome) {
+    size_t units = 0;
+    for (const std::wstring& entry : entries) units += entry.size();
+    read.outcome = RoomToList(entries.size(), units);
+  }
   if (read.outcome) read.sorted = InListOrder(locale, std::move(entries));
   return read;
 }
