@@ -4,6 +4,7 @@
 
 #include "com_ref.h"
 #include "modal_ui.h"
+#include "ui_answers.h"
 #include "platform/unique_handle.h"
 
 CFolderPickerDialog::CFolderPickerDialog(const wchar_t* title, CWnd* parent)
@@ -11,6 +12,10 @@ CFolderPickerDialog::CFolderPickerDialog(const wchar_t* title, CWnd* parent)
 
 INT_PTR CFolderPickerDialog::DoModal() {
   m_pathName.clear();
+  if (afx::UiAnswerer* answerer = afx::InstalledUiAnswerer()) {
+    m_pathName = answerer->AnswerFolderPicker(m_title);
+    return m_pathName.empty() ? IDCANCEL : IDOK;
+  }
   afx::ComRef<IFileOpenDialog> dialog;
   if (FAILED(::CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_IFileOpenDialog, dialog.Out())))
