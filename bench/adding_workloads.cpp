@@ -28,14 +28,9 @@ void DropTree(Bench& bench, const AddingData& adding) {
   Trial walk{[] {}, [&] { walked = orvelle::WalkFolderTree(adding.Tree(), audio).files.size(); },
              [&] { harness.Check(walked == n, "B-walk found " + std::to_string(walked)); }};
   Entries opened;
+  Trial open = bench.Opening(adding.TracksList(), n, "open the tracks' list",
+                             [&] { opened = ReadEveryEntry(bench.list); });
   std::vector<std::wstring> said;
-  Trial open{[&] { bench.Clear(); },
-             [&] { said = bench.window.Give(ID_FILE_OPEN_LIST, adding.TracksList()); },
-             [&] {
-               bench.CheckSaid(said, {}, "open the tracks' list");
-               bench.CheckCount(int(n), "open the tracks' list");
-               opened = ReadEveryEntry(bench.list);
-             }};
   std::vector<double> walks;
   Trial drop{[&] { bench.Clear(); }, [&] { said = bench.window.Drop({adding.Tree()}); },
              [&] {
@@ -94,13 +89,8 @@ void AnswerDuringWalk(Bench& bench, int albums, int tracks) {
 void PickMany(Bench& bench, const AddingData& adding) {
   Harness& harness = bench.harness;
   const size_t n = adding.Picked().size();
+  Trial open = bench.Opening(adding.PickedList(), n, "open the picked files' list");
   std::vector<std::wstring> said;
-  Trial open{[&] { bench.Clear(); },
-             [&] { said = bench.window.Give(ID_FILE_OPEN_LIST, adding.PickedList()); },
-             [&] {
-               bench.CheckSaid(said, {}, "open the picked files' list");
-               bench.CheckCount(int(n), "open the picked files' list");
-             }};
   Trial pick{[&] { bench.Clear(); },
              [&] { said = bench.window.Give(IDC_BROWSE_MP3, afx::FileDialogAnswer{adding.Picked()}); },
              [&] {

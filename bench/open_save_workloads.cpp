@@ -35,7 +35,6 @@ void Open(Bench& bench, size_t n, const std::string& order) {
   Entries sorted;
   for (size_t index : SortByKeys(entries, locale)) sorted.push_back(entries[index]);
   std::optional<UnsortedListOver> unsorted;
-  std::vector<std::wstring> said;
 
   Trial io{[] {}, [&] { ReadAndSplit(path); }};
   Trial key{[] {}, [&] { SortByKeys(entries, locale); }};
@@ -45,11 +44,7 @@ void Open(Bench& bench, size_t n, const std::string& order) {
              unsorted.reset();
            }};
   Trial naive{[&] { bench.Clear(); }, [&] { AddEachHoldingRedraw(bench.list, entries); }};
-  Trial open{[&] { bench.Clear(); }, [&] { said = bench.window.Give(ID_FILE_OPEN_LIST, path); },
-             [&] {
-               bench.CheckSaid(said, {}, "open");
-               bench.CheckCount(int(n), "open");
-             }};
+  Trial open = bench.Opening(path, n, "open");
   harness.RunInTurn({&io, &key, &lb, &naive, &open});
 
   const double baseline = harness.Baseline("B-io read and split", n, order, io.Median()) +
@@ -68,12 +63,7 @@ void Import(Bench& bench, size_t n) {
   Harness& harness = bench.harness;
   const size_t both = n + size_t(ImportedCount(bench.files, n));
   std::vector<std::wstring> said;
-  Trial all{[&] { bench.Clear(); },
-            [&] { said = bench.window.Give(ID_FILE_OPEN_LIST, bench.files.Union(n)); },
-            [&] {
-              bench.CheckSaid(said, {}, "open the union");
-              bench.CheckCount(int(both), "open the union");
-            }};
+  Trial all = bench.Opening(bench.files.Union(n), both, "open the union");
   Trial import{[&] { bench.Fill(bench.files.Text(n, "random")); },
                [&] { said = bench.window.Give(ID_FILE_IMPORT_M3U, bench.files.Import(n)); },
                [&] {

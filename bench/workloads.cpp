@@ -34,4 +34,16 @@ void Bench::CheckSaid(const std::vector<std::wstring>& said,
   harness.Check(false, what + " said" + (said.empty() ? " nothing" : texts));
 }
 
+Trial Bench::Opening(const std::wstring& path, size_t n, const std::string& what,
+                     std::function<void()> then) {
+  auto said = std::make_shared<std::vector<std::wstring>>();
+  return Trial{[this] { Clear(); },
+               [this, path, said] { *said = window.Give(ID_FILE_OPEN_LIST, path); },
+               [this, n, what, said, then] {
+                 CheckSaid(*said, {}, what);
+                 CheckCount(int(n), what);
+                 then();
+               }};
+}
+
 }  // namespace bench

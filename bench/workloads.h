@@ -3,6 +3,8 @@
 // workloads compare with. Every workload gives the window's commands as a user gives them.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,10 @@ class Bench {
   // That a command said exactly these texts in its message boxes (none when empty).
   void CheckSaid(const std::vector<std::wstring>& said, const std::vector<std::wstring>& expected,
                  const std::string& what);
+  // Opening a text playlist of n entries into the emptied list with its command, which says
+  // nothing; `then` looks at the list it left.
+  Trial Opening(const std::wstring& path, size_t n, const std::string& what,
+                std::function<void()> then = [] {});
 
   BenchWindow& window;
   const CListBox& list;
