@@ -119,9 +119,8 @@ int main(int argc, char** argv) {
     rows = harness.Rows();
     checksPassed = harness.ChecksPassed();
   });
-  window.DoModal();
-  if (!window.QuitAsAUserQuits()) {
-    std::fprintf(stderr, "check failed: quitting asked other than once\n");
+  if (window.DoModal() != IDOK || !window.QuitAsked()) {
+    std::fprintf(stderr, "check failed: quitting did not ask once and end the window\n");
     checksPassed = false;
   }
   std::vector<size_t> judged{options.sizes.back()};

@@ -12,7 +12,9 @@
 namespace bench {
 namespace {
 
-constexpr UINT kRunWork = WM_APP;
+// Messages of the benchmark's own, apart from the window's (window/main).
+constexpr UINT kRunWork = WM_APP + 90;
+constexpr UINT kEndAnyway = WM_APP + 91;
 
 // A drop of the paths as Explorer makes one: a DROPFILES of wide paths, each ended by a NUL,
 // and a NUL after the last. Sent, not posted: the window's drop handler frees it, as it
@@ -96,12 +98,17 @@ BOOL BenchWindow::OnInitDialog() {
 
 bool BenchWindow::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (message == orvelle::LongWork::kEndedMessage) workEnded_ = Seconds();
+  if (message == kEndAnyway) {
+    EndDialog(IDABORT);
+    return true;
+  }
   if (message != kRunWork) return COrvelleDlg::OnWndMsg(message, wParam, lParam, result);
   work_(*this);
-  // Quitting asks once; answered Yes, the window ends.
+  // Quitting asks once; answered Yes, the window ends (IDOK) before it takes another message.
+  // Should it not, it is ended all the same, with IDABORT.
   const std::vector<std::wstring> said = Give(ID_FILE_QUIT);
-  quitAsAUserQuits_ = said == std::vector<std::wstring>{orvelle::kQuitQuestion};
-  if (!quitAsAUserQuits_) EndDialog(IDOK);
+  quitAsked_ = said == std::vector<std::wstring>{orvelle::kQuitQuestion};
+  PostMessage(kEndAnyway);
   return true;
 }
 

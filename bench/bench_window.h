@@ -57,8 +57,8 @@ class BenchWindow : public COrvelleDlg {
   // When the window heard that its long work had ended, 0 until it has since the last drop.
   double WorkEndedAt() const { return workEnded_; }
   void ForgetLongWorkEnd() { workEnded_ = 0; }
-  // Whether the window ended as it ends for a user who quits: asked once, answered Yes.
-  bool QuitAsAUserQuits() const { return quitAsAUserQuits_; }
+  // Whether quitting asked once; DoModal gives IDOK when the Yes ended the window.
+  bool QuitAsked() const { return quitAsked_; }
 
  protected:
   BOOL OnInitDialog() override;
@@ -72,7 +72,7 @@ class BenchWindow : public COrvelleDlg {
   ScriptedAnswers answers_;
   double dropped_ = 0;
   std::atomic<double> workEnded_{0};
-  bool quitAsAUserQuits_ = false;
+  bool quitAsked_ = false;
 };
 
 }  // namespace bench
