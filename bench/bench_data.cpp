@@ -1,7 +1,16 @@
 #include "bench_data.h"
 
-#include <algorithm>
+#include <windows.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "baselines.h"
+#include "platform/file_io.h"
+#include "platform/m3u_import.h"
+#include "win32/unique_handle.h"
+#include "tests/support/folder_listing.h"
 #include "tests/support/playlist_bytes.h"
 #include "tests/support/text_conversion.h"
 
@@ -147,6 +156,114 @@ std::string ExtendedM3uBytes(const Entries& entries, const std::wstring& root) {
     bytes += "..\\" + Utf8(relative) + "\r\n";
   }
   return bytes;
+}
+
+std::wstring DataFiles::Text(size_t n, const std::string& order) const {
+  return Playlists() + L"\\list-" + std::to_wstring(n) + L"-" + Wide(order) + L".txt";
+}
+
+std::wstring DataFiles::M3u(size_t n, const std::string& order) const {
+  return Playlists() + L"\\list-" + std::to_wstring(n) + L"-" + Wide(order) + L".m3u";
+}
+
+std::wstring DataFiles::Import(size_t n) const {
+  return Playlists() + L"\\import-" + std::to_wstring(n) + L".m3u";
+}
+
+std::wstring DataFiles::Union(size_t n) const {
+  return Playlists() + L"\\union-" + std::to_wstring(n) + L".txt";
+}
+
+size_t FileSize(const std::wstring& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+  return size_t(data.nFileSizeLow);
+}
+
+void Write(const std::wstring& path, const std::string& bytes) {
+  if (!orvelle::ReplaceFileContents(path, bytes)) {
+    std::fprintf(stderr, "cannot write %s\n", Ansi(path).c_str());
+    std::exit(2);
+  }
+}
+
+namespace {
+
+// The list's own order for the "sorted" files; which of two equal entries comes first does
+// not matter there.
+Entries InListOrder(const Entries& entries) {
+  Entries sorted;
+  sorted.reserve(entries.size());
+  for (size_t index : SortByKeys(entries, ::GetUserDefaultLCID())) sorted.push_back(entries[index]);
+  return sorted;
+}
+
+// With every folder above it that is not there yet.
+void MakeFile(const std::wstring& path) {
+  for (size_t at = path.find(L'\\', 3); at != std::wstring::npos; at = path.find(L'\\', at + 1))
+    ::CreateDirectoryW(path.substr(0, at).c_str(), nullptr);
+  afx::UniqueFile file(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) {
+    std::fprintf(stderr, "cannot make %s\n", Ansi(path).c_str());
+    std::exit(2);
+  }
+}
+
+}  // namespace
+
+void MakeData(const DataFiles& files, const std::vector<size_t>& sizes) {
+  ::CreateDirectoryW(files.folder.c_str(), nullptr);
+  ::CreateDirectoryW(files.Playlists().c_str(), nullptr);
+  for (size_t n : sizes) {
+    const Entries random = Shuffled(RealisticPaths(n, 1, files.Root()), 3);
+    Entries sorted = InListOrder(random);
+    const Entries reverse(sorted.rbegin(), sorted.rend());
+    const Entries* lists[] = {&random, &sorted, &reverse};
+    for (size_t order = 0; order < std::size(kOrders); ++order) {
+      Write(files.Text(n, kOrders[order]), TextPlaylistBytes(*lists[order]));
+      Write(files.M3u(n, kOrders[order]), ExtendedM3uBytes(*lists[order], files.Root()));
+    }
+    Write(files.Import(n),
+          ExtendedM3uBytes(Shuffled(RealisticPaths(n / 10, 2, files.Root()), 4), files.Root()));
+    // The union holds what the import really adds, as the reader resolves its paths.
+    Entries imported;
+    orvelle::ImportM3uFile(files.Import(n), imported);
+    Entries both = random;
+    both.insert(both.end(), imported.begin(), imported.end());
+    Write(files.Union(n), TextPlaylistBytes(Shuffled(both, 5)));
+  }
+}
+
+void MakeScaleData(const DataFiles& files, size_t n) {
+  Write(files.Text(n, "random"), TextPlaylistBytes(Shuffled(RealisticPaths(n, 1, files.Root()), 3)));
+  Write(files.Import(n),
+        ExtendedM3uBytes(Shuffled(RealisticPaths(n / 10, 2, files.Root()), 4), files.Root()));
+}
+
+void RemoveData(const DataFiles& files) {
+  for (const std::wstring& folder : {files.Playlists(), files.folder})
+    for (const orvelle::test::FolderItem& item : orvelle::test::FolderItems(folder))
+      if (!item.isFolder) ::DeleteFileW((folder + L"\\" + item.name).c_str());
+  ::RemoveDirectoryW(files.Playlists().c_str());
+  ::RemoveDirectoryW(files.folder.c_str());
+}
+
+AddingData::AddingData(size_t treeTracks, size_t picked) {
+  const std::wstring root = folder_.WidePath() + L"\\";
+  Entries covers;
+  tracks_ = MusicTree(treeTracks, root + L"Collection\\", covers);
+  Entries files = tracks_;
+  files.insert(files.end(), covers.begin(), covers.end());
+  for (const std::wstring& file : files) MakeFile(file);
+  const std::wstring pickedFolder = root + L"Picked\\";
+  for (size_t i = 0; i < picked; ++i) {
+    const std::wstring& track = tracks_[i % tracks_.size()];
+    const std::wstring number = std::to_wstring(10000 + i).substr(1) + L" ";
+    picked_.push_back(pickedFolder + number + track.substr(track.find_last_of(L'\\') + 1));
+  }
+  Write(TracksList(), TextPlaylistBytes(Shuffled(tracks_, 6)));
+  Write(PickedList(), TextPlaylistBytes(picked_));
 }
 
 }  // namespace bench

@@ -1,9 +1,12 @@
-// The benchmark's playlists, made the same on every run from a fixed seed.
+// The benchmark's playlists, made the same on every run from a fixed seed, and the files on
+// disk it opens, imports, drops and picks.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "tests/support/test_files.h"
 
 namespace bench {
 
@@ -47,6 +50,53 @@ class Random {
 
  private:
   uint32_t state_;
+};
+
+// The list orders every size has a playlist in.
+inline const char* const kOrders[] = {"random", "sorted", "reverse"};
+
+// Where every playlist file of the benchmark is, from its folder alone, so that a second
+// process finds the files the first one made.
+struct DataFiles {
+  std::wstring folder;  // also the start of every entry
+
+  std::wstring Root() const { return folder + L"\\"; }
+  std::wstring Playlists() const { return folder + L"\\Playlists"; }
+  std::wstring Text(size_t n, const std::string& order) const;
+  std::wstring M3u(size_t n, const std::string& order) const;
+  // A tenth as many new tracks as the list of n has, and the text playlist of both together.
+  std::wstring Import(size_t n) const;
+  std::wstring Union(size_t n) const;
+  std::wstring Output(const std::wstring& name) const { return folder + L"\\" + name; }
+};
+
+// For each size a text playlist and an extended M3U file in every order, the M3U file a tenth
+// as large to import and the text playlist of the union.
+void MakeData(const DataFiles& files, const std::vector<size_t>& sizes);
+// For the rows past the largest size: only what they open and import.
+void MakeScaleData(const DataFiles& files, size_t n);
+void RemoveData(const DataFiles& files);
+// The file's bytes, or the benchmark ends saying it cannot.
+void Write(const std::wstring& path, const std::string& bytes);
+size_t FileSize(const std::wstring& path);
+
+// What is dropped and picked: a collection on disk (see MusicTree) and a list of its tracks,
+// and files picked in one folder at once, as the dialog gives their paths, with a list of
+// them. Made on disk once, in a folder of their own, and removed with it.
+class AddingData {
+ public:
+  AddingData(size_t treeTracks, size_t picked);
+
+  std::wstring Tree() const { return folder_.WidePath() + L"\\Collection"; }
+  const Entries& Tracks() const { return tracks_; }
+  std::wstring TracksList() const { return folder_.WidePath() + L"\\tracks.txt"; }
+  const Entries& Picked() const { return picked_; }
+  std::wstring PickedList() const { return folder_.WidePath() + L"\\picked.txt"; }
+
+ private:
+  const orvelle::test::TemporaryFolder folder_;
+  Entries tracks_;
+  Entries picked_;
 };
 
 }  // namespace bench

@@ -4,9 +4,11 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "item_open_dialog.h"
 #include "modal_ui.h"
+#include "ui_answers.h"
 #include "win_app.h"
 
 namespace {
@@ -81,6 +83,13 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const wchar_t* defaultExtension,
 INT_PTR CFileDialog::DoModal() {
   m_pathNames.clear();
   m_failure = S_OK;
+  if (afx::UiAnswerer* answerer = afx::InstalledUiAnswerer()) {
+    afx::FileDialogAnswer answer = answerer->AnswerFileDialog(m_open != FALSE);
+    if (answer.paths.empty()) return IDCANCEL;
+    m_pathNames = std::move(answer.paths);
+    if (answer.filterIndex != 0) m_filterIndex = answer.filterIndex;
+    return IDOK;
+  }
   // Choosing several files: the system's current dialog, which needs no hook to size a buffer.
   // A hook would make Windows show the old dialog, so that one is only where the new is not.
   if (m_bVistaStyle && m_open && (m_flags & OFN_ALLOWMULTISELECT)) {

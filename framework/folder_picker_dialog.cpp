@@ -3,6 +3,7 @@
 #include <shobjidl.h>
 
 #include "modal_ui.h"
+#include "ui_answers.h"
 #include "win32/com_ref.h"
 #include "win32/unique_handle.h"
 
@@ -11,6 +12,11 @@ CFolderPickerDialog::CFolderPickerDialog(const wchar_t* title, CWnd* parent)
 
 INT_PTR CFolderPickerDialog::DoModal() {
   m_pathName.clear();
+  m_failure = S_OK;
+  if (afx::UiAnswerer* answerer = afx::InstalledUiAnswerer()) {
+    m_pathName = answerer->AnswerFolderPicker(m_title);
+    return m_pathName.empty() ? IDCANCEL : IDOK;
+  }
   m_failure = Show();
   if (SUCCEEDED(m_failure)) return IDOK;
   return m_failure == HRESULT_FROM_WIN32(ERROR_CANCELLED) ? IDCANCEL : -1;

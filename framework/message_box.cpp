@@ -1,10 +1,13 @@
 #include "message_box.h"
 
 #include "modal_ui.h"
+#include "ui_answers.h"
 #include "win_app.h"
 #include "wnd.h"
 
 int AfxMessageBox(const wchar_t* text, UINT type) {
+  if (afx::UiAnswerer* answerer = afx::InstalledUiAnswerer())
+    return answerer->AnswerMessageBox(text, type);
   CWinApp* app = AfxGetApp();
   CWnd* main = AfxGetMainWnd();
   HWND owner = main && ::IsWindow(main->m_hWnd) ? main->m_hWnd : nullptr;

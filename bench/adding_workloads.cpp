@@ -1,0 +1,107 @@
+// Adding music: a folder tree dropped on the window through its drop path, and many files
+// picked in one Browse; and how the window answers while a drop's walk runs.
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "baselines.h"
+#include "platform/folder_walk.h"
+#include "playlist/file_kinds.h"
+#include "res/resource.h"
+#include "tests/support/large_music_tree.h"
+#include "tests/support/test_files.h"
+#include "workloads.h"
+
+namespace bench {
+
+// A folder tree dropped on the window, against walking it and opening a list of its tracks;
+// the drop's walk as the window runs it (on its worker thread, the progress window showing
+// after half a second), from the drop to the walk's end reaching the window, against the
+// walk alone.
+void DropTree(Bench& bench, const AddingData& adding) {
+  Harness& harness = bench.harness;
+  const size_t n = adding.Tracks().size();
+  const auto audio = [](std::wstring_view name) {
+    return orvelle::KindOfFile(name) == orvelle::FileKind::kAudio;
+  };
+  size_t walked = 0;
+  Trial walk{[] {}, [&] { walked = orvelle::WalkFolderTree(adding.Tree(), audio).files.size(); },
+             [&] { harness.Check(walked == n, "B-walk found " + std::to_string(walked)); }};
+  Entries opened;
+  Trial open = bench.Opening(adding.TracksList(), n, "open the tracks' list",
+                             [&] { opened = ReadEveryEntry(bench.list); });
+  std::vector<std::wstring> said;
+  std::vector<double> walks;
+  Trial drop{[&] { bench.Clear(); }, [&] { said = bench.window.Drop({adding.Tree()}); },
+             [&] {
+               walks.push_back(bench.window.DropWalkMs());
+               bench.CheckSaid(said, {}, "the drop");
+               harness.Check(ReadEveryEntry(bench.list) == opened,
+                             "the drop lists what opening lists");
+             }};
+  harness.RunInTurn({&walk, &open, &drop});
+  const double baseline =
+      harness.Baseline("B-walk the folder tree", n, "", walk.Median()) +
+      harness.Time("open a list of its tracks", n, "random", open.Median());
+  harness.Judged(RowKind::kTime, "drop the folder tree", n, "", drop.Median(), "B-walk+open",
+                 baseline, 1.5);
+  harness.Judged(RowKind::kTime, "drop's walk, progress window", n, "", Median(walks), "B-walk",
+                 walk.Median(), 1.1);
+  bench.Clear();
+}
+
+// While the window walks a dropped tree of albums * tracks files, another thread asks it
+// again and again (WM_NULL); the longest wait for an answer while the walk runs. A question
+// still waiting when the walk has ended counts up to that end: what follows is the entries
+// going in, not the walk.
+void AnswerDuringWalk(Bench& bench, int albums, int tracks) {
+  const orvelle::test::TemporaryFolder folder;
+  const orvelle::test::LargeMusicTree tree(folder.WidePath() + L"\\Collection", albums, tracks);
+  const HWND window = bench.window.m_hWnd;
+  std::atomic<bool> asking{true};
+  double longest = 0;
+  bench.window.ForgetLongWorkEnd();
+  std::thread asker([&] {
+    while (bench.window.WorkEndedAt() == 0) {
+      const double sent = Seconds();
+      DWORD_PTR unused = 0;
+      ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &unused);
+      const double ended = bench.window.WorkEndedAt();
+      const double answered = ended > 0 ? std::min(ended, Seconds()) : Seconds();
+      longest = std::max(longest, (answered - sent) * 1000);
+    }
+    asking = false;
+  });
+  const std::vector<std::wstring> said = bench.window.Drop({tree.Top()});
+  // The last question may be on its way: answered here, not left waiting for the join.
+  while (asking) Settle(window);
+  asker.join();
+  bench.CheckSaid(said, {}, "the drop of the large tree");
+  const size_t found = size_t(bench.list.GetCount());
+  bench.harness.Check(found == size_t(tree.Tracks()),
+                      "the drop of the large tree listed " + std::to_string(found));
+  bench.harness.Judged(RowKind::kAnswer, "drop's walk: longest answer", found, "", longest,
+                       "100 ms", 100, found >= 100000 ? 1.0 : 0);
+  bench.Clear();
+}
+
+// Many files picked in one Browse, against opening a list of them.
+void PickMany(Bench& bench, const AddingData& adding) {
+  Harness& harness = bench.harness;
+  const size_t n = adding.Picked().size();
+  Trial open = bench.Opening(adding.PickedList(), n, "open the picked files' list");
+  std::vector<std::wstring> said;
+  Trial pick{[&] { bench.Clear(); },
+             [&] { said = bench.window.Give(IDC_BROWSE_MP3, afx::FileDialogAnswer{adding.Picked()}); },
+             [&] {
+               bench.CheckSaid(said, {}, "pick many files");
+               bench.CheckCount(int(n), "pick many files");
+             }};
+  harness.RunInTurn({&open, &pick});
+  harness.Time("open a list of them", n, "", open.Median());
+  harness.Judged(RowKind::kTime, "pick many files in one Browse", n, "", pick.Median(),
+                 "open a list of them", open.Median(), 1.5);
+  bench.Clear();
+}
+
+}  // namespace bench
