@@ -2,7 +2,9 @@
 # The record that tests/wine/time_limit.sh makes when a run passes its limit, through
 # run-in-wine.sh as every test runs, with hanging_program.exe: a program that deadlocks, and
 # one that ends but leaves a child that does, are recorded with the stack of the blocked
-# thread, ended and failed; a program that ends in time gives its own status and no record.
+# thread, ended and failed; a program that ends in time gives its own status and no record,
+# even one that shows a window while another program is on the desktop: the desktop's
+# process, which would live on while that one does, is the session's, not the program's.
 #   time_limit_test.sh WIN_BUILD_DIR HANGING_PROGRAM.exe     (in a running Wine session)
 set -euo pipefail
 build=$1 program=$2
@@ -47,6 +49,23 @@ check "a program whose child deadlocks" leaves-a-child "$word-child" 124 \
   "the program ended with status 0, but what it started still ran after $limit s" \
   "hanging_program.exe\"? deadlocks $word-child" "$frame"
 check "a program that ends in time" ends 3 3
+
+# Another program, outside any run, on the desktop before the program asks for the desktop's
+# window and after it has ended, as tests that run side by side are.
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+bash "$here/run-in-wine.sh" "$build" "$program" keeps-the-desktop-busy "$word-beside" \
+  </dev/null >"$fifo" 2>/dev/null &
+beside=$!
+said=""
+read -r -t 60 said <"$fifo" || true
+rm -f "$fifo"
+if [ "${said%$'\r'}" = "on the desktop" ]; then
+  check "a program that shows a window beside another" shows-a-window "$word-window" 0
+else
+  fail "the program beside did not come onto the desktop"
+fi
+kill "$beside" 2>/dev/null || true
 
 [ "$failures" -eq 0 ] || { echo "$failures failures" >&2; exit 1; }
 echo "every case as it should be"
