@@ -1,7 +1,7 @@
 // The Windows processes of one run of a program through tests/wine/time_limit.sh, for its record
 // of a run past its limit: each process whose environment holds the run's mark (NAME=VALUE),
-// which every process the program starts inherits. One line a process, as winedbg takes its
-// ids, the image's name last:
+// which every process the program starts inherits unless it is given an environment of its
+// own. One line a process, with its threads, as winedbg takes their ids, the image's name last:
 //   run_processes.exe ORVELLE_WINE_RUN=1234    ->    0x1e0 0x1e4,0x1e8 playlist_order_tests.exe
 #include <windows.h>
 #include <winternl.h>

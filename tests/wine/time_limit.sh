@@ -10,7 +10,8 @@ set -euo pipefail
 limit=$1 build=$2
 shift 2
 
-# The run's mark: every process the program starts inherits its environment, and the mark.
+# The run's mark, in the program's environment. Wine starts each Windows process with the
+# unix environment of the one that starts it: the mark is on every process of the run.
 mark=ORVELLE_WINE_RUN=$$-$SRANDOM
 env "$mark" "$@" <&0 &
 program=$!
@@ -43,8 +44,8 @@ stacks() {
 status=0
 wait -n -p ended "$program" "$timer" || status=$?
 if [ "$ended" = "$program" ]; then
-  while [ -n "$(marked)" ] && ((SECONDS < deadline)); do sleep 0.1; done
-  [ -z "$(marked)" ] && exit "$status"
+  while left=$(marked) && [ -n "$left" ] && ((SECONDS < deadline)); do sleep 0.1; done
+  [ -z "$left" ] && exit "$status"
   what="the program ended with status $status, but what it started still ran after $limit s"
 else
   what="the program still ran after $limit s"
