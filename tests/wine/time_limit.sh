@@ -16,7 +16,7 @@ mark=ORVELLE_WINE_RUN=$$-$SRANDOM
 env "$mark" "$@" <&0 &
 program=$!
 deadline=$((SECONDS + limit))
-sleep "$limit" </dev/null >/dev/null 2>&1 &
+sleep "$limit" >/dev/null 2>&1 &  # holding none of the test's output
 timer=$!
 trap 'kill "$timer" 2>/dev/null || true' EXIT
 
