@@ -110,6 +110,22 @@ boot_test_prefix() {
   wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
 }
 
+# hold_desktop WIN_BUILD_DIR LOG: starts the desktop of $WINEPREFIX and keeps it up until its
+# wineserver ends, with the build's tests/wine/desktop_holder.exe (see there why); the
+# desktop's process writes to LOG.
+hold_desktop() {
+  local holder=$1/tests/wine/desktop_holder.exe log=$2 fifo=$2.fifo said=""
+  rm -f "$fifo"
+  mkfifo "$fifo"
+  wine "$holder" </dev/null >"$fifo" 2>>"$log" &
+  read -r -t 60 said <"$fifo" || true
+  rm -f "$fifo"
+  if [ "${said%$'\r'}" != "desktop held" ]; then
+    echo "The desktop of $WINEPREFIX did not start; see $log" >&2
+    exit 1
+  fi
+}
+
 # start_wine_session WIN_BUILD_DIR: the build folder's private Wine session
 # (tests/wine/session.sh), stopped again when the script exits.
 start_wine_session() {

@@ -22,8 +22,4 @@ configure_windows_build "$builds/win"
 cmake --build "$builds/win" -j "$jobs"
 
 start_wine_session "$builds/win"
-# A test that hangs to its limit runs once more: now and then a Wine process stalls for good
-# (seen three times in many runs, all in the order tests, the last two at the exit of a process
-# whose test had passed; never in 300 runs of that test alone). Only a hang is run again; a
-# failure fails.
-ctest --test-dir "$builds/win" --output-on-failure --timeout 300 -j "$jobs" --repeat after-timeout:2 "${labels[@]}"
+ctest --test-dir "$builds/win" --output-on-failure --timeout 300 -j "$jobs" "${labels[@]}"

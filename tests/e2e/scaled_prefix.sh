@@ -24,6 +24,8 @@ setup() {
   cleanup
   boot_test_prefix "$build/wineboot-dpi$dpi.log"
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1
+  # After LogPixels: the desktop's process, too, takes the scale as it starts.
+  hold_desktop "$build" "$build/desktop-dpi$dpi.log"
   echo "Wine prefix at $dpi DPI: $WINEPREFIX"
 }
 

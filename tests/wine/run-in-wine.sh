@@ -6,6 +6,8 @@
 # page, through a locale of it that session.sh has made (see wine_locale in scripts/lib.sh);
 # else in the usual 1252. With ORVELLE_WINE_DPI set, it runs in the build folder's prefix
 # whose desktop has that DPI (wineprefix-dpi<DPI>, made by tests/e2e/scaled_prefix.sh).
+# With ORVELLE_WINE_LIMIT set, as for every test, it runs for at most that many seconds, and
+# records the stacks of what still runs then before it ends it (time_limit.sh).
 set -euo pipefail
 # shellcheck source=scripts/lib.sh
 source "$(dirname "$0")/../../scripts/lib.sh"
@@ -25,5 +27,9 @@ locale=$(wine_locale "${ORVELLE_WINE_CODE_PAGE:-}")
 if [ -n "${ORVELLE_WINE_CODE_PAGE:-}" ]; then
   export LOCPATH=$build/locales  # where session.sh made it
 fi
+limited=()
+if [ -n "${ORVELLE_WINE_LIMIT:-}" ]; then
+  limited=(bash "$(dirname "$0")/time_limit.sh" "$ORVELLE_WINE_LIMIT" "$build")
+fi
 # For wine alone: the shell need not know the locale.
-exec env LANG="$locale" LC_ALL="$locale" wine "$@"
+exec "${limited[@]}" env LANG="$locale" LC_ALL="$locale" wine "$@"

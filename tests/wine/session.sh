@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts or stops the private Wine session of a build folder: an Xvfb display of its own,
 # a Wine prefix inside the build folder (made once, then reused) and one wineserver kept
-# alive for the whole run, so that each Windows program starts in a fraction of a second.
+# alive for the whole run, so that each Windows program starts in a fraction of a second,
+# with its desktop up throughout (hold_desktop in scripts/lib.sh).
 #   session.sh start BUILD_DIR     writes BUILD_DIR/wine-session.env
 #   session.sh stop BUILD_DIR      ends the wineserver and the display again
 set -euo pipefail
@@ -29,6 +30,9 @@ start() {
   boot_test_prefix "$build/wineboot.log"
   # For the tests that ask for another code page (see run-in-wine.sh).
   make_wine_locales "$build/locales"
+  # A program of the build: scripts/run.sh and bench.sh build only their own.
+  cmake --build "$build" --target desktop_holder >/dev/null
+  hold_desktop "$build" "$build/desktop.log"
   echo "Wine session up: display $DISPLAY, prefix $WINEPREFIX"
 }
 
