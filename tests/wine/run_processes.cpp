@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/unique_handle.h"
+#include "win32/unique_handle.h"
 
 namespace {
 
