@@ -406,7 +406,9 @@ TEST_P(UnreadableFile, OnADriveThatHasGone) {
 }
 
 // A file within the size the program reads, of more entries than a 32-bit program can hold:
-// 400 MB of ordinary lines. Running out of memory on the way leaves the list as it was.
+// 480 MB of short lines, some 25 million entries (400 MB of ordinary lines, 8.6 million
+// entries, fit). Running out of memory on the way leaves the list as it was, and is told as
+// soon as the file is read.
 class UnreadableBigFile : public UnreadableFile {};
 
 TEST_P(UnreadableBigFile, MoreEntriesThanFitInMemory) {
@@ -416,9 +418,9 @@ TEST_P(UnreadableBigFile, MoreEntriesThanFitInMemory) {
                                              nullptr, CREATE_NEW, 0, nullptr));
     ASSERT_TRUE(file);
     std::string block;
-    for (int line = 0; block.size() < (1u << 20); ++line)
-      block += "C:\\Music\\Some artist\\Some album\\Track " + std::to_string(line) + ".mp3\r\n";
-    for (int written_mb = 0; written_mb < 400; ++written_mb) {
+    for (int line = 10000000; block.size() < (1u << 20); ++line)
+      block += "C:\\M\\" + std::to_string(line) + ".mp3\r\n";
+    for (int written_mb = 0; written_mb < 480; ++written_mb) {
       DWORD written = 0;
       ASSERT_TRUE(::WriteFile(file.Get(), block.data(), DWORD(block.size()), &written, nullptr));
     }
