@@ -3,30 +3,18 @@
 // It says what each call gave, a line "name<TAB>value" each (backslashes, CRs and line feeds
 // escaped as \\, \r and \n), for script_hosts_test.cpp to judge. Half-way it lets the user take
 // a turn in the window: it makes FOLDER\waiting and goes on once FOLDER\go is there.
+
+// The helpers the clients share: helpers.js beside this script. (The script host under Wine
+// runs no .wsf file, which would include it.)
+eval(new ActiveXObject("Scripting.FileSystemObject")
+         .OpenTextFile(WScript.ScriptFullName.replace(/[^\\]*$/, "helpers.js")).ReadAll());
 var folder = WScript.Arguments(0);
 var files = new ActiveXObject("Scripting.FileSystemObject");
 
-function say(name, value) {
-  WScript.Echo(name + "\t" + String(value).replace(/\\/g, "\\\\").replace(/\r/g, "\\r").replace(/\n/g, "\\n"));
-}
-function items(playlist) {
-  var all = [];
-  for (var index = 1; index <= playlist.Count; index++) all.push(playlist.Item(index));
-  return all.join("|");
-}
 function walked(playlist) {
   var all = [];
   for (var entries = new Enumerator(playlist); !entries.atEnd(); entries.moveNext()) all.push(entries.item());
   return all.join("|");
-}
-// The error a call raised, as its code in hexadecimal and its description.
-function errorOf(call) {
-  try {
-    call();
-    return "none";
-  } catch (error) {
-    return (error.number >>> 0).toString(16).toUpperCase() + " " + error.description;
-  }
 }
 function flag(value) { return value ? 1 : 0; }
 

@@ -3,25 +3,13 @@
 // It says what each call gave, a line "name<TAB>value" each (backslashes, CRs and line feeds
 // escaped as \\, \r and \n), for script_hosts_test.cpp to judge. FOLDER holds Music (a tree of
 // files, one of its folders unreadable) and list.m3u.
+
+// The helpers the clients share: helpers.js beside this script. (The script host under Wine
+// runs no .wsf file, which would include it.)
+eval(new ActiveXObject("Scripting.FileSystemObject")
+         .OpenTextFile(WScript.ScriptFullName.replace(/[^\\]*$/, "helpers.js")).ReadAll());
 var folder = WScript.Arguments(0);
 var music = folder + "\\Music";
-
-function say(name, value) {
-  WScript.Echo(name + "\t" + String(value).replace(/\\/g, "\\\\").replace(/\r/g, "\\r").replace(/\n/g, "\\n"));
-}
-function items(playlist) {
-  var all = [];
-  for (var index = 1; index <= playlist.Count; index++) all.push(playlist.Item(index));
-  return all.join("|");
-}
-function errorOf(call) {
-  try {
-    call();
-    return "none";
-  } catch (error) {
-    return (error.number >>> 0).toString(16).toUpperCase() + " " + error.description;
-  }
-}
 
 try {
   var playlist = new ActiveXObject("Orvelle.Application");
