@@ -120,9 +120,11 @@ class MainWindowTest : public ::testing::Test {
       : exe_(OrvelleExePath()),
         program_(exe_, "", test::Utf8(folder_.WidePath())),
         main_(program_.WaitForMainWindow()) {
-    // A user acts once the window has shown; before that Wine may lose a minimize. The banner
-    // is checked in BannerFillsItsPlaceAtTheWindowsScale; here it only tells that the window
-    // is drawn.
+    // A user acts once the window has shown. Wine's dialog manager shows the window normally
+    // the first time its queue runs dry, which restores a window minimized before then, even
+    // one already drawn: the process is idle only after that. The banner is checked in
+    // BannerFillsItsPlaceAtTheWindowsScale; here it only tells that the window is drawn.
+    WaitUntilIdle(program_.Id(), main_);
     WaitFor("the banner to be drawn", [&] { return BannerEdgesAmiss(Banner()).empty(); });
   }
 
