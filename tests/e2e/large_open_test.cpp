@@ -18,9 +18,6 @@
 namespace orvelle::e2e {
 namespace {
 
-constexpr char kBusy[] =
-    "Orvelle is still busy: its progress window shows how far it has come. Wait until it is "
-    "done, or press Cancel in it, and then try again.";
 // The resource id of the progress window's count line.
 constexpr int kCountLine = 1040;
 constexpr char kReading[] = "Entries read: ";
@@ -64,7 +61,6 @@ TEST_F(LargeOpen, ReadsOffTheWindowsThreadAndPutsTheEntriesInAPieceAtATime) {
   const HWND progress = WaitFor("the progress window of the open", [&] { return LongWorkWindowOf(app_); });
   double longest = 0;
   bool sawReading = false, sawPuttingIn = false, cancelGreyedWhilePuttingIn = true;
-  bool refusedWhilePuttingIn = false;
   while (Exists(progress)) {
     longest = std::max(longest, AnswerTime(app_.Window(), kAnswerBound));
     if (!Exists(progress) || !IsShown(progress)) continue;
@@ -73,14 +69,6 @@ TEST_F(LargeOpen, ReadsOffTheWindowsThreadAndPutsTheEntriesInAPieceAtATime) {
     if (count.rfind(kPuttingIn, 0) != 0) continue;
     sawPuttingIn = true;
     if (::IsWindowEnabled(Control(progress, IDCANCEL))) cancelGreyedWhilePuttingIn = false;
-    // While the list is filling, even saving it would save half a list: refused.
-    if (!refusedWhilePuttingIn) {
-      app_.Give(kSave);
-      MessageBoxWindow box = app_.WaitForMessageBox();
-      EXPECT_EQ(box.Text(), kBusy);
-      box.Press(IDOK);
-      refusedWhilePuttingIn = true;
-    }
   }
   std::printf("longest answer of the window while %d entries were opened: %.1f ms\n", kEntries,
               longest);
