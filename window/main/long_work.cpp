@@ -89,6 +89,7 @@ void LongWork::OnEnded() {
   // The list changes from the first piece on: what is in stays, so there is nothing left to
   // cancel.
   pieces_ = std::move(pieces);
+  yielded_ = ::GetTickCount64();
   progressWindow_.DisableCancel();
   progressWindow_.Show(kEntriesPutIn + std::wstring(L"0"), L"");
   ScheduleNextPiece();
@@ -107,13 +108,17 @@ void LongWork::OnPiece() {
 }
 
 // A posted message comes before the window's input, its drawing and its timers (the progress
-// window's among them), which the system hands out only once no posted message waits: while
-// any of those wait, the next piece waits for a timer, which comes after them.
+// window's among them), which the system hands out only once no posted message waits. Once
+// those have waited a while, the next piece waits for a timer, which comes after them; until
+// then it is posted, and the pieces follow each other without a timer's pause.
 void LongWork::ScheduleNextPiece() {
-  if (HIWORD(::GetQueueStatus(QS_INPUT | QS_PAINT | QS_TIMER)) != 0)
+  const ULONGLONG now = ::GetTickCount64();
+  if (now - yielded_ >= kLongestHold && HIWORD(::GetQueueStatus(QS_INPUT | QS_PAINT | QS_TIMER)) != 0) {
+    yielded_ = now;
     ::SetTimer(window_, PieceTimerId(), USER_TIMER_MINIMUM, &LongWork::PieceTimer);
-  else
+  } else {
     ::PostMessageW(window_, kPieceMessage, 0, 0);
+  }
 }
 
 void CALLBACK LongWork::PieceTimer(HWND window, UINT, UINT_PTR id, DWORD) {

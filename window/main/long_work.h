@@ -138,6 +138,10 @@ class LongWork {
   Outcome outcome_;  // written by the worker, read once it is joined
   std::function<Pieces(const Outcome&)> done_;
   Pieces pieces_;
+  // When the pieces last let the window's input, drawing and timers go first; they never hold
+  // them longer than kLongestHold milliseconds.
+  ULONGLONG yielded_ = 0;
+  static constexpr ULONGLONG kLongestHold = 60;
   Outcome ended_;    // how the last work ended, for WaitForEnd
 };
 
