@@ -54,13 +54,6 @@ class SortedBlocks {
     }
     return false;
   }
-  // Every text in turn, as Next gives them. A text is valid only during its call.
-  template <class Take>
-  void GiveAway(Take take) {
-    Utf16 text;
-    while (Next(text)) take(text.c_str());
-  }
-
  private:
   // Room for a text of this many bytes, as EntryBlocks keeps it.
   char* Append(size_t size);

@@ -48,11 +48,7 @@ class LargeDrop : public ::testing::Test {
   // at first, it shows once the walk has taken a while.
   HWND DropTheTree() {
     EXPECT_EQ(DropFiles(app_.List(), {Top()}), app_.Window());
-    return WaitFor("the progress window of the drop", [&]() -> HWND {
-      for (HWND window : app_.Process().TopLevelWindows())
-        if (Owner(window) == app_.Window() && FindControl(window, kCountLine)) return window;
-      return nullptr;
-    });
+    return WaitFor("the progress window of the drop", [&] { return LongWorkWindowOf(app_); });
   }
   HWND ShownProgress() {
     const HWND progress = DropTheTree();

@@ -39,7 +39,8 @@ std::vector<Utf16> ManyTexts(size_t count) {
 
 std::vector<Utf16> Given(SortedBlocks& sorted) {
   std::vector<Utf16> given;
-  sorted.GiveAway([&](const Utf16Unit* text) { given.emplace_back(text); });
+  Utf16 text;
+  while (sorted.Next(text)) given.push_back(text);
   return given;
 }
 
@@ -153,17 +154,6 @@ TEST_P(GivenInOrder, FromEntryBlocksEveryTextOnceInTheOrder) {
   EXPECT_EQ(Given(sorted), InOrder(texts, order));
   // Given away: nothing is left to give.
   EXPECT_TRUE(Given(sorted).empty());
-}
-
-TEST_P(GivenInOrder, OneByOneAsAtOnce) {
-  const std::vector<Utf16> texts = ManyTexts(30000);
-  const std::vector<size_t> order = GetParam().order(texts.size());
-  SortedBlocks sorted(EntryBlocks(texts), order);
-  std::vector<Utf16> given;
-  Utf16 text;
-  while (sorted.Next(text)) given.push_back(text);
-  EXPECT_EQ(given, InOrder(texts, order));
-  EXPECT_FALSE(sorted.Next(text));
 }
 
 TEST_P(GivenInOrder, FromStringsEveryTextOnceInTheOrder) {

@@ -182,15 +182,16 @@ class ListFilling::Merge : public Way {
 };
 
 ListFilling::ListFilling(const CListBox& list, LCID locale, SortedBlocks sorted)
-    : list_(list), count_(sorted.Count()) {
+    : list_(list) {
   list.SetRedraw(false);
   const size_t listed = size_t(list.GetCount());
-  if (listed > 0 && count_ * kRebuildShare >= listed) {
+  const size_t count = sorted.Count();
+  if (listed > 0 && count * kRebuildShare >= listed) {
     way_ = std::make_unique<Merge>(list, locale, std::move(sorted));
     return;
   }
   // Room the list cannot make now it would not find later: told at once, nothing changed.
-  if (list.InitStorage(int(count_), sorted.Utf16Bytes()) == LB_ERRSPACE) {
+  if (list.InitStorage(int(count), sorted.Utf16Bytes()) == LB_ERRSPACE) {
     result_ = SystemFailure(ERROR_NOT_ENOUGH_MEMORY);
     Done();
     return;
@@ -262,12 +263,6 @@ void RunToEnd(const CListBox& list, LCID locale, SortedBlocks sorted) {
 
 void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries) {
   if (entries.empty()) return;
-  const LCID locale = LCID(list.SendMessage(LB_GETLOCALE));
-  RunToEnd(list, locale, InListOrder(locale, std::move(entries)));
-}
-
-void InsertAllInOrder(const CListBox& list, EntryBlocks entries) {
-  if (entries.Count() == 0) return;
   const LCID locale = LCID(list.SendMessage(LB_GETLOCALE));
   RunToEnd(list, locale, InListOrder(locale, std::move(entries)));
 }

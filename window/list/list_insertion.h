@@ -38,9 +38,8 @@ class ListFilling {
   bool Continue(std::chrono::milliseconds budget);
   // Puts every entry left in.
   void RunToEnd();
-  // How many of the new entries are in, and how many there are.
+  // How many of the new entries are in.
   size_t PutIn() const { return putIn_; }
-  size_t Count() const { return count_; }
   // Once it has ended: whether every entry went in.
   const Outcome& Result() const { return result_; }
 
@@ -65,7 +64,6 @@ class ListFilling {
   const CListBox& list_;
   std::unique_ptr<Way> way_;
   size_t putIn_ = 0;
-  size_t count_;
   Outcome result_;
 };
 
@@ -78,6 +76,5 @@ SortedBlocks InListOrder(LCID locale, EntryBlocks entries);
 // list is drawn once at the end. Throws std::bad_alloc, the list as it was, when they do not
 // all fit.
 void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries);
-void InsertAllInOrder(const CListBox& list, EntryBlocks entries);
 
 }  // namespace orvelle

@@ -17,10 +17,6 @@ void PlaylistBox::AddAll(std::vector<std::wstring> entries) const {
   InsertAllInOrder(list_, std::move(entries));
 }
 
-void PlaylistBox::AddAll(EntryBlocks entries) const {
-  InsertAllInOrder(list_, std::move(entries));
-}
-
 std::string PlaylistBox::FileBytes() const {
   const int count = list_.GetCount();
   TextPlaylistWriter file;

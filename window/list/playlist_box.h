@@ -22,7 +22,6 @@ class PlaylistBox {
   int Add(const std::wstring& entry) const;
   // Ends as adding each entry in turn would (see InsertAllInOrder).
   void AddAll(std::vector<std::wstring> entries) const;
-  void AddAll(EntryBlocks entries) const;
   // Every entry, in the list's order.
   std::vector<std::wstring> Entries() const;
   // The same in one text, each entry read in one message into a reused buffer.
