@@ -64,6 +64,18 @@ void ProgressWindow::DisableCancel() {
   if (window_) ::EnableWindow(::GetDlgItem(window_, IDCANCEL), FALSE);
 }
 
+void ProgressWindow::Hide() {
+  if (!window_) return;
+  ::KillTimer(window_, kShowTimer);
+  ::ShowWindow(window_, SW_HIDE);
+}
+
+void ProgressWindow::ShowAfter(UINT delay) {
+  if (!window_) return;
+  if (delay == 0) ::ShowWindow(window_, SW_SHOWNOACTIVATE);
+  else ::SetTimer(window_, kShowTimer, delay, nullptr);
+}
+
 void ProgressWindow::CancelPressed() {
   if (!onCancel_) return;
   ::EnableWindow(::GetDlgItem(window_, IDCANCEL), FALSE);

@@ -35,6 +35,10 @@ class ProgressWindow {
   // From now on the work can no longer be cancelled: Cancel is greyed, and closing the window
   // does nothing.
   void DisableCancel();
+  // Hidden, and not shown by the delay either, until ShowAfter.
+  void Hide();
+  // Shown again after `delay` milliseconds (0: at once).
+  void ShowAfter(UINT delay);
   // The lines it shows; a line that has not changed is not drawn again.
   void Show(const std::wstring& count, const std::wstring& text);
 

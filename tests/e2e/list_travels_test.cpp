@@ -210,7 +210,7 @@ TEST_F(ListTravels, CancelInTheMiddleOfRemoveMissingLeavesTheListAsItWas) {
   Entries entries;
   // So many that the check takes seconds under Wine; the list is compared through its saved
   // file, which reading it entry by entry from another process would take far longer than.
-  for (int i = 0; i < 100000; ++i) entries.push_back(app_.File("gone\\" + std::to_string(i) + ".mp3"));
+  for (int i = 0; i < 500000; ++i) entries.push_back(app_.File("gone\\" + std::to_string(i) + ".mp3"));
   app_.Load(entries);
   const std::string before = SaveAndRead(app_, app_.File("before.txt"));
 

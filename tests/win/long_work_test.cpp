@@ -225,6 +225,43 @@ TEST(LongWork, PiecesRunOnTheWindowsThreadOneMessageAtATime) {
   EXPECT_FALSE(::IsWindow(progress)) << "the progress window outlived the work";
 }
 
+// What the result asks or says comes without the work's window: its Cancel can stop nothing
+// then. Pieces after it show the window again at once when it had shown.
+TEST(LongWork, TheProgressWindowHidesWhileTheResultIsHandled) {
+  WorkWindow window;
+  std::optional<bool> shownInDone, shownInPieces;
+  ASSERT_TRUE(window.work.Start<int>(
+      window.Handle(), kTexts,
+      [&](afx::WorkProgress&) {
+        ::Sleep(LongWork::kProgressDelay + 500);
+        return 1;
+      },
+      [&](const Outcome&, int&) -> Pieces {
+        const HWND progress = ProgressWindowOf(::GetCurrentThreadId());
+        shownInDone = progress && ::IsWindowVisible(progress);
+        return [&](size_t& done) {
+          done = 1;
+          const HWND progress = ProgressWindowOf(::GetCurrentThreadId());
+          shownInPieces = progress && ::IsWindowVisible(progress);
+          return false;
+        };
+      }));
+  // Seen from the window's thread while the work runs.
+  const ULONGLONG deadline = ::GetTickCount64() + 10000;
+  MSG message;
+  bool shownWhileWorking = false;
+  while (window.work.Busy() && ::GetTickCount64() < deadline) {
+    if (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+    else ::Sleep(1);
+    if (!window.work.InPieces() && window.work.ProgressShown()) shownWhileWorking = true;
+  }
+  EXPECT_TRUE(shownWhileWorking) << "the work ran long enough for its window to show";
+  ASSERT_TRUE(shownInDone.has_value());
+  EXPECT_FALSE(*shownInDone);
+  ASSERT_TRUE(shownInPieces.has_value());
+  EXPECT_TRUE(*shownInPieces);
+}
+
 bool timerRang = false;
 void CALLBACK RingTimer(HWND window, UINT, UINT_PTR id, DWORD) {
   ::KillTimer(window, id);

@@ -81,6 +81,11 @@ void LongWork::OnEnded() {
     End(true);
     return;
   }
+  // What the result asks or says (a question, a failure) comes with the work's window gone:
+  // its Cancel has nothing left to stop.
+  const bool shown = ProgressShown();
+  progressWindow_.DisableCancel();
+  progressWindow_.Hide();
   Pieces pieces = done(outcome_);
   if (!pieces) {
     End(false);
@@ -90,7 +95,7 @@ void LongWork::OnEnded() {
   // cancel.
   pieces_ = std::move(pieces);
   yielded_ = ::GetTickCount64();
-  progressWindow_.DisableCancel();
+  progressWindow_.ShowAfter(shown ? 0 : kProgressDelay);
   progressWindow_.Show(kEntriesPutIn + std::wstring(L"0"), L"");
   ScheduleNextPiece();
 }

@@ -2,7 +2,8 @@
 // of many entries read and ordered. The work runs on a worker thread while the window keeps
 // answering; after half a second a progress window owned by the main window shows its count
 // and where it is, with Cancel. Its result is handled on the window's thread, and only when it
-// was not cancelled, so a cancelled command changes nothing. What the result brings into the
+// was not cancelled, so a cancelled command changes nothing; the progress window hides while
+// it is (a question asked then has no Cancel beside it). What the result brings into the
 // list may take long too: it goes in a piece at a time, the window answering between pieces,
 // with the progress window still up (its Cancel greyed: the list is already changing). One
 // piece of long work runs at a time: while it runs, the window is busy (see busy_rule.h).
