@@ -151,9 +151,14 @@ HRESULT COrvelleDlgAutoProxy::Remove(LONG index) {
 
 // Unlike the button, no question: the script asked.
 HRESULT COrvelleDlgAutoProxy::Clear() {
-  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
-    playlist.Clear();
-    return S_OK;
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox&) {
+    HRESULT result = S_OK;
+    const Outcome started = window.StartClear([&](const Outcome& outcome, size_t) {
+      if (!outcome) result = Failed(outcome, orvelle::NothingRemovedMessage(outcome));
+    });
+    if (!started) return Failed(started, orvelle::NothingRemovedMessage(started));
+    if (const HRESULT waited = WaitForWork(window); FAILED(waited)) return waited;
+    return result;
   }, orvelle::PlaylistCommand::kClear);
 }
 
@@ -219,10 +224,19 @@ HRESULT COrvelleDlgAutoProxy::Export(BSTR path, VARIANT_BOOL relative) {
 }
 
 HRESULT COrvelleDlgAutoProxy::RemoveDuplicates(LONG* removed) {
-  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
-    const size_t gone = orvelle::RemoveDuplicateEntries(playlist);
-    if (removed) *removed = LONG(gone);
-    return S_OK;
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox& playlist) {
+    if (playlist.Count() == 0) {
+      if (removed) *removed = 0;
+      return S_OK;
+    }
+    HRESULT result = S_OK;
+    const Outcome started = window.StartDuplicateRemoval([&](const Outcome& outcome, size_t gone) {
+      if (!outcome) result = Failed(outcome, orvelle::NothingRemovedMessage(outcome));
+      else if (removed) *removed = LONG(gone);
+    });
+    if (!started) return Failed(started, orvelle::NothingRemovedMessage(started));
+    if (const HRESULT waited = WaitForWork(window); FAILED(waited)) return waited;
+    return result;
   }, orvelle::PlaylistCommand::kRemoveDuplicates);
 }
 
@@ -272,17 +286,22 @@ HRESULT COrvelleDlgAutoProxy::get_LastProblems(BSTR* problems) {
 // The check is the window's long work, which the call waits for; an entry that could not be
 // checked stays.
 HRESULT COrvelleDlgAutoProxy::RemoveMissing(LONG* removed) {
-  return OnWindow([&](COrvelleDlg& window, const PlaylistBox& playlist) {
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox&) {
     HRESULT result = S_OK;
     const Outcome started = window.StartCheck([&](const Outcome& outcome,
                                                   const std::vector<std::wstring>&,
                                                   const orvelle::EntryCheck& check) {
-      const Outcome removal = !outcome ? outcome : orvelle::WithinMemory([&] {
-        const size_t gone = orvelle::RemoveMissingEntries(playlist, check);
-        if (removed) *removed = LONG(gone);
+      orvelle::Pieces pieces;
+      const auto gone = [&](const Outcome& removal, size_t count) {
+        if (!removal) result = Failed(removal, orvelle::NothingRemovedMessage(removal));
+        else if (removed) *removed = LONG(count);
+      };
+      const Outcome removing = !outcome ? outcome : orvelle::WithinMemory([&] {
+        pieces = window.RemoveInPieces(check.missing, gone);
         return Outcome::Success();
       });
-      if (!removal) result = Failed(removal, orvelle::NothingRemovedMessage(removal));
+      if (!removing) gone(removing, 0);
+      return pieces;
     });
     if (!started) return Failed(started, orvelle::NothingRemovedMessage(started));
     if (const HRESULT waited = WaitForWork(window); FAILED(waited)) return waited;

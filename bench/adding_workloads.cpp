@@ -1,8 +1,6 @@
 // Adding music: a folder tree dropped on the window through its drop path, and many files
 // picked in one Browse; and how the window answers while a drop's walk runs.
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 #include "baselines.h"
 #include "platform/folder_walk.h"
@@ -50,32 +48,17 @@ void DropTree(Bench& bench, const AddingData& adding) {
   bench.Clear();
 }
 
-// While the window walks a dropped tree of albums * tracks files, another thread asks it
-// again and again (WM_NULL); the longest wait for an answer while the walk runs. A question
-// still waiting when the walk has ended counts up to that end: what follows is the entries
-// going in, not the walk.
+// While the window walks a dropped tree of albums * tracks files, the longest wait for an
+// answer (see LongestAnswer) up to the walk's end: what follows is the entries going in, not
+// the walk.
 void AnswerDuringWalk(Bench& bench, int albums, int tracks) {
   const orvelle::test::TemporaryFolder folder;
   const orvelle::test::LargeMusicTree tree(folder.WidePath() + L"\\Collection", albums, tracks);
-  const HWND window = bench.window.m_hWnd;
-  std::atomic<bool> asking{true};
-  double longest = 0;
   bench.window.ForgetLongWorkEnd();
-  std::thread asker([&] {
-    while (bench.window.WorkEndedAt() == 0) {
-      const double sent = Seconds();
-      DWORD_PTR unused = 0;
-      ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &unused);
-      const double ended = bench.window.WorkEndedAt();
-      const double answered = ended > 0 ? std::min(ended, Seconds()) : Seconds();
-      longest = std::max(longest, (answered - sent) * 1000);
-    }
-    asking = false;
-  });
-  const std::vector<std::wstring> said = bench.window.Drop({tree.Top()});
-  // The last question may be on its way: answered here, not left waiting for the join.
-  while (asking) Settle(window);
-  asker.join();
+  std::vector<std::wstring> said;
+  const double longest = LongestAnswer(
+      bench, [&] { said = bench.window.Drop({tree.Top()}); },
+      [&] { return bench.window.WorkEndedAt(); });
   bench.CheckSaid(said, {}, "the drop of the large tree");
   const size_t found = size_t(bench.list.GetCount());
   bench.harness.Check(found == size_t(tree.Tracks()),

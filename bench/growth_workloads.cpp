@@ -82,6 +82,12 @@ void Scale(Bench& bench, size_t n) {
   Trial clear{[&] { bench.Fill(path); }, [&] { bench.window.Give(IDC_CLEAR_LIST); },
               [&] { bench.CheckCount(0, "clear at scale"); }};
   harness.RunInTurn(runs, {&clear});
+  // The window while the longest of them run.
+  bench.Clear();
+  const double openAnswer = LongestAnswer(bench, [&] { bench.window.Give(ID_FILE_OPEN_LIST, path); });
+  bench.CheckCount(int(n), "open at scale, asked meanwhile");
+  const double clearAnswer = LongestAnswer(bench, [&] { bench.window.Give(IDC_CLEAR_LIST); });
+  bench.CheckCount(0, "clear at scale, asked meanwhile");
   ::DeleteFileW(out.c_str());
   const double aloneBase = ListBoxAlone(bench, base, runs);
   const double alone = ListBoxAlone(bench, n, runs);
@@ -101,6 +107,8 @@ void Scale(Bench& bench, size_t n) {
   growth("clear", clear.Median(), bench.clears.back(), 12);
   harness.Judged(RowKind::kGrowth, "growth of B-lb alone " + pair, n, "", alone,
                  "itself at a tenth", aloneBase, 0);
+  harness.Judged(RowKind::kAnswer, "open: longest answer", n, "random", openAnswer, "100 ms", 100, 1.0);
+  harness.Judged(RowKind::kAnswer, "clear: longest answer", n, "", clearAnswer, "100 ms", 100, 1.0);
 }
 
 }  // namespace bench

@@ -34,10 +34,15 @@ void RemoveMissing(Bench& bench, const AddingData& adding, size_t n) {
                  bench.CheckCount(int(adding.Tracks().size()), "what Remove Missing left");
                }};
   harness.RunInTurn({&attributes, &remove});
+  bench.Fill(list);
+  const double answer = LongestAnswer(bench, [&] { said = bench.window.Give(ID_LIST_REMOVE_MISSING); });
+  bench.CheckSaid(said, {question}, "Remove Missing, asked meanwhile");
   harness.Baseline("B-attributes GetFileAttributesExW each", entries.size(), "",
                    attributes.Median());
   harness.Judged(RowKind::kTime, "remove missing files", entries.size(), "", remove.Median(),
                  "B-attributes", attributes.Median(), 1.2);
+  harness.Judged(RowKind::kAnswer, "remove missing files: longest answer", entries.size(), "",
+                 answer, "100 ms", 100, n >= 100000 ? 1.0 : 0);
   bench.Clear();
 }
 
@@ -67,9 +72,14 @@ void RemoveDuplicates(Bench& bench, size_t n) {
                }};
   harness.RunInTurn({&read, &remove});
   harness.Check(removed >= copies, "Remove Duplicates removed " + std::to_string(removed));
+  bench.Fill(list);
+  const double answer = LongestAnswer(bench, [&] { said = bench.window.Give(ID_LIST_REMOVE_DUPLICATES); });
+  bench.CheckSaid(said, {orvelle::DuplicatesRemovedMessage(removed)}, "Remove Duplicates, asked meanwhile");
   harness.Baseline("B-read every entry once", entries.size(), "", read.Median());
   harness.Judged(RowKind::kTime, "remove duplicates", entries.size(), "", remove.Median(),
                  "B-read every entry once", read.Median(), 1.5);
+  harness.Judged(RowKind::kAnswer, "remove duplicates: longest answer", entries.size(), "", answer,
+                 "100 ms", 100, n >= 100000 ? 1.0 : 0);
   bench.Clear();
 }
 

@@ -1,5 +1,9 @@
 #include "workloads.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "res/resource.h"
 #include "tests/support/text_conversion.h"
 #include "window/main/user_messages.h"
@@ -44,6 +48,32 @@ Trial Bench::Opening(const std::wstring& path, size_t n, const std::string& what
                  CheckCount(int(n), what);
                  then();
                }};
+}
+
+double LongestAnswer(Bench& bench, const std::function<void()>& command,
+                     const std::function<double()>& endedAt) {
+  const HWND window = bench.window.m_hWnd;
+  std::atomic<double> commandEnded{0};
+  std::atomic<bool> asking{true};
+  double longest = 0;
+  std::thread asker([&] {
+    const auto ended = [&] { return commandEnded > 0 ? commandEnded.load() : endedAt(); };
+    while (ended() == 0) {
+      const double sent = Seconds();
+      DWORD_PTR unused = 0;
+      ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &unused);
+      const double end = ended();
+      const double answered = end > 0 ? std::min(end, Seconds()) : Seconds();
+      longest = std::max(longest, (answered - sent) * 1000);
+    }
+    asking = false;
+  });
+  command();
+  commandEnded = Seconds();
+  // The last question may be on its way: answered here, not left waiting for the join.
+  while (asking) Settle(window);
+  asker.join();
+  return longest;
 }
 
 }  // namespace bench

@@ -42,6 +42,12 @@ class Bench {
   std::vector<double> openRandom, imports, saves, clears;
 };
 
+// While `command` runs, another thread asks the window again and again (WM_NULL): the longest
+// wait for an answer, in milliseconds. A question still waiting when `endedAt` (in Seconds,
+// 0 while not yet) or the command has ended counts up to that end.
+double LongestAnswer(Bench& bench, const std::function<void()>& command,
+                     const std::function<double()>& endedAt = [] { return 0.0; });
+
 // The File menu and the list buttons (open_save_workloads.cpp).
 void Open(Bench& bench, size_t n, const std::string& order);
 void Import(Bench& bench, size_t n);

@@ -11,6 +11,7 @@ TextWidths& HorizontalExtent::Widths() {
 }
 
 void HorizontalExtent::Added(std::wstring_view text) {
+  if (stale_) return;  // every entry is measured once drawing comes back
   const int width = Widths().Width(text);
   if (width < widest_) return;
   if (width == widest_) {
@@ -25,6 +26,7 @@ void HorizontalExtent::Added(std::wstring_view text) {
 }
 
 void HorizontalExtent::Removing(int index) {
+  if (stale_) return;
   list_.GetText(index, text_);
   removing_ = index < 0 || index >= list_.GetCount() ? -1 : Widths().Width(text_);
 }
@@ -32,10 +34,14 @@ void HorizontalExtent::Removing(int index) {
 void HorizontalExtent::Removed() {
   const int width = std::exchange(removing_, -1);
   if (width != widest_ || width < 0) return;
-  if (--widestCount_ == 0) MeasureAll();
+  if (--widestCount_ > 0) return;
+  // While drawing is held, entries often go by the thousand: measured once, when it comes back.
+  if (held_) stale_ = true;
+  else MeasureAll();
 }
 
 void HorizontalExtent::Cleared() {
+  stale_ = false;
   widest_ = widestCount_ = widestMeasured_ = 0;
   Set(0);
 }
@@ -46,6 +52,7 @@ void HorizontalExtent::FontChanged() {
 }
 
 void HorizontalExtent::MeasureAll() {
+  stale_ = false;
   widest_ = widestCount_ = widestMeasured_ = 0;
   const int count = list_.GetCount();
   if (count <= 0) {
@@ -71,7 +78,9 @@ void HorizontalExtent::MeasureAll() {
 
 void HorizontalExtent::RedrawHeld(bool held) {
   held_ = held;
-  if (!held_) Set(wanted_);
+  if (held_) return;
+  if (std::exchange(stale_, false)) MeasureAll();
+  else Set(wanted_);
 }
 
 void HorizontalExtent::Set(int extent) {

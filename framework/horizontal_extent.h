@@ -12,7 +12,8 @@ namespace afx {
 // The list scrolls sideways as far as its widest entry needs, in its own font, whatever puts
 // entries in or takes them out: the list tells this of every change. Each new entry's width
 // is summed from its characters' widths; the widest is measured by the system as well; only
-// taking out the one widest entry makes it look at every entry again.
+// taking out the one widest entry makes it look at every entry again (once drawing comes back,
+// when drawing is held).
 class HorizontalExtent {
  public:
   explicit HorizontalExtent(const CListBox& list) : list_(list) {}
@@ -47,6 +48,7 @@ class HorizontalExtent {
   int extent_ = 0;       // as last set
   int wanted_ = 0;       // as the entries need it
   bool held_ = false;
+  bool stale_ = false;   // the widest went while drawing was held
   std::wstring text_;    // room for an entry read from the list
 };
 

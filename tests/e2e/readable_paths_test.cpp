@@ -81,6 +81,15 @@ TEST_F(ReadablePaths, ExtentFitsTheWidestEntryAsEntriesComeAndGo) {
   ExpectExtentFits(widest);
   DeleteEntry(widest);
   ExpectExtentFits(Path("Among", 40));
+
+  // The widest taken out with others in one go: what is left decides.
+  const std::string present = app_.File("present.mp3");
+  WriteBytes(present, "");
+  ClearList(app_);
+  app_.Load({present, widest, Path("Among", 40)});
+  ExpectExtentFits(widest);
+  app_.AskedBy(kRemoveMissing).Press(IDYES);
+  ExpectExtentFits(present);
 }
 
 // The tooltip of a process: its one visible "tooltips_class32" window, or null.

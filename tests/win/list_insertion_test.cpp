@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "playlist_test_bed.h"
 #include "tests/support/text_conversion.h"
 #include "window/commands/playlist_files.h"
+#include "window/list/list_removal.h"
 
 namespace orvelle {
 namespace {
@@ -251,13 +253,15 @@ TEST_F(BulkOrder, LeavesTheListSortedForTheControlsOwnAdding) {
 enum class Removed { kNoSelection, kSelectedStays, kSelectedGoes };
 struct RemovalCase {
   size_t count;
-  size_t every;  // every so many entries goes, from the second on
+  size_t every;  // every so many entries goes, from `first` on
   Removed selection;
+  bool inPieces = false;  // as the window takes them out: a piece between its messages
+  size_t first = 1;
 };
 std::string Name(const RemovalCase& c) {
   const char* selections[] = {"", "SelectedStays", "SelectedGoes"};
-  return "Every" + std::to_string(c.every) + "Of" + std::to_string(c.count) +
-         selections[int(c.selection)];
+  return "Every" + std::to_string(c.every) + "Of" + std::to_string(c.count) + "From" +
+         std::to_string(c.first) + selections[int(c.selection)] + (c.inPieces ? "InPieces" : "");
 }
 void PrintTo(const RemovalCase& c, std::ostream* os) { *os << Name(c); }
 
@@ -268,7 +272,7 @@ TEST_P(BulkRemoval, RemovesExactlyThoseKeepingTheSelectionAndTheTop) {
   playlist_.AddAll(MixedPaths(c.count, 13));
   const Entries before = playlist_.Entries();
   std::vector<size_t> indexes;
-  for (size_t i = 1; i < c.count; i += c.every) indexes.push_back(i);
+  for (size_t i = c.first; i < c.count; i += c.every) indexes.push_back(i);
   const int selected = c.selection == Removed::kNoSelection  ? LB_ERR
                        : c.selection == Removed::kSelectedGoes ? int(indexes[indexes.size() / 2])
                                                                : int(indexes[indexes.size() / 2]) + 1;
@@ -277,9 +281,21 @@ TEST_P(BulkRemoval, RemovesExactlyThoseKeepingTheSelectionAndTheTop) {
   playlist_.Select(selected);
   list_.SendMessage(LB_SETTOPINDEX, WPARAM(top));
   const std::wstring selectedText = selected == LB_ERR ? L"" : playlist_.Text(selected);
-  const std::wstring topFollower = playlist_.Text(top + 1);
+  const std::wstring topFollower = c.every > 1 ? playlist_.Text(top + 1) : L"";
 
-  playlist_.RemoveAll(indexes);
+  if (c.inPieces) {
+    ListRemoval removal(list_, indexes);
+    size_t pieces = 1, takenOut = 0;
+    for (; removal.Continue(std::chrono::milliseconds(0)); ++pieces) {
+      EXPECT_GE(removal.TakenOut(), takenOut);
+      takenOut = removal.TakenOut();
+    }
+    EXPECT_TRUE(removal.Result());
+    EXPECT_EQ(removal.TakenOut(), indexes.size());
+    EXPECT_GE(pieces, indexes.size() / 256) << "a piece looks at the clock every 256 steps";
+  } else {
+    playlist_.RemoveAll(indexes);
+  }
 
   Entries expected;
   for (size_t i = 0, next = 0; i < before.size(); ++i) {
@@ -305,7 +321,12 @@ INSTANTIATE_TEST_SUITE_P(Removals, BulkRemoval,
                                            RemovalCase{2000, 3, Removed::kNoSelection},
                                            RemovalCase{2000, 3, Removed::kSelectedStays},
                                            RemovalCase{2000, 3, Removed::kSelectedGoes},
-                                           RemovalCase{300, 1, Removed::kSelectedGoes}),
+                                           RemovalCase{300, 1, Removed::kSelectedGoes},
+                                           RemovalCase{3000, 50, Removed::kSelectedStays, true},
+                                           RemovalCase{3000, 3, Removed::kSelectedStays, true},
+                                           RemovalCase{3000, 3, Removed::kSelectedGoes, true, 1500},
+                                           // emptied from its end, then the rest at once
+                                           RemovalCase{40000, 1, Removed::kSelectedGoes, true, 0}),
                          [](const auto& info) { return Name(info.param); });
 
 }  // namespace

@@ -6,26 +6,11 @@
 
 #include "platform/file_names.h"
 #include "platform/temporary_playlists.h"
-#include "playlist/duplicates.h"
 #include "playlist/file_kinds.h"
 #include "playlist/m3u_writer.h"
 #include "playlist/player_command.h"
 
 namespace orvelle {
-
-size_t RemoveDuplicateEntries(const PlaylistBox& playlist) {
-  const int selected = playlist.Selected();
-  JoinedEntries entries = playlist.EntriesJoined();
-  const std::vector<size_t> duplicates = DuplicateIndexes(
-      std::move(entries), selected == LB_ERR ? SIZE_MAX : size_t(selected), UpperCaseFileName);
-  playlist.RemoveAll(duplicates);
-  return duplicates.size();
-}
-
-size_t RemoveMissingEntries(const PlaylistBox& playlist, const EntryCheck& check) {
-  playlist.RemoveAll(check.missing);
-  return check.missing.size();
-}
 
 MovedSearch SearchMoved(const std::vector<std::wstring>& entries, const std::wstring& folder,
                         const SearchProgress& going) {

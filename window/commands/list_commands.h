@@ -15,10 +15,6 @@
 
 namespace orvelle {
 
-// Removes every entry that names the same file as another (see DuplicateIndexes), keeping the
-// selected one of its group; gives how many went.
-size_t RemoveDuplicateEntries(const PlaylistBox& playlist);
-
 // How "Play All" went: its temporary playlist written into its folder, then the player
 // started with it.
 struct PlayAllStart {
@@ -29,9 +25,6 @@ struct PlayAllStart {
 // The list from the entry at `first` to the end, then from the first entry to the one before
 // it, handed to the player as one temporary .m3u8 file (see WriteTemporaryPlaylist).
 PlayAllStart PlayAllFrom(const PlaylistBox& playlist, int first);
-
-// Removes the entries the check found missing; gives how many went.
-size_t RemoveMissingEntries(const PlaylistBox& playlist, const EntryCheck& check);
 
 // What "Find Moved Files..." gathers off the window's thread: which entries name no file, and
 // the audio files under the folder (looked for only when some entry is missing).

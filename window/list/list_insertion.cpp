@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "list_removal.h"
 #include "platform/system_error.h"
 #include "playlist_order.h"
 
@@ -90,7 +91,12 @@ class ListFilling::Merge : public Way {
     if (reading_) {
       if (listed_.ReadMore(list_, kReadPiece)) return true;
       reading_ = false;
-      list_.ResetContent();
+      emptying_ = true;
+      return true;
+    }
+    if (emptying_) {
+      if (TakeOutFromTheEnd(list_, 0)) return true;
+      emptying_ = false;
       if (list_.InitStorage(listed_.Count() + int(sorted_.Count()),
                             listed_.Utf16Bytes() + sorted_.Utf16Bytes()) == LB_ERRSPACE)
         throw std::bad_alloc();
@@ -174,6 +180,7 @@ class ListFilling::Merge : public Way {
   enum { kWaiting, kEarly, kIn } selection_;
   int selectedNow_ = LB_ERR;
   bool reading_ = true;
+  bool emptying_ = false;
   std::wstring text_;   // the new entry that goes in next,
   bool pending_ = false;
   int upTo_ = 0;        // once the entries that were there up to this one are back

@@ -1,47 +1,131 @@
 #include "list_removal.h"
 
 #include <algorithm>
+#include <new>
+#include <utility>
 
-#include "listed_texts.h"
+#include "platform/system_error.h"
 
 namespace orvelle {
+namespace {
 
-void RemoveAllAt(const CListBox& list, const std::vector<size_t>& indexes) {
-  if (indexes.empty()) return;
+// How many steps go between two looks at the clock.
+constexpr unsigned kStepsBetweenLooks = 256;
+// Emptied in one message from this many entries down: each deletion from the end costs a
+// message, the whole at once one pass.
+constexpr int kEmptiedAtOnce = 32768;
+
+}  // namespace
+
+bool TakeOutFromTheEnd(const CListBox& list, int keep) {
+  const int count = list.GetCount();
+  if (keep == 0 && count <= kEmptiedAtOnce) list.ResetContent();
+  else if (count > keep) list.DeleteString(count - 1);
+  return list.GetCount() > keep;
+}
+
+ListRemoval::ListRemoval(const CListBox& list, std::vector<size_t> indexes)
+    : list_(list), indexes_(std::move(indexes)), stage_(Stage::kDone) {
+  if (indexes_.empty()) return;
   const int count = list.GetCount();
   const int selected = list.GetCurSel();
   const int top = list.GetTopIndex();
   // Where an entry at `index` stands once those before it have gone; -1 when it goes itself.
   auto after = [&](int index) {
-    const auto at = std::lower_bound(indexes.begin(), indexes.end(), size_t(index));
-    if (at != indexes.end() && *at == size_t(index)) return -1;
-    return index - int(at - indexes.begin());
+    const auto at = std::lower_bound(indexes_.begin(), indexes_.end(), size_t(index));
+    if (at != indexes_.end() && *at == size_t(index)) return -1;
+    return index - int(at - indexes_.begin());
   };
-  const int selectedAfter = selected == LB_ERR ? LB_ERR : after(selected);
+  selectedAfter_ = selected == LB_ERR ? LB_ERR : after(selected);
   int topAfter = top;
   while (topAfter < count && after(topAfter) < 0) ++topAfter;
-  topAfter = topAfter < count ? after(topAfter) : 0;
+  topAfter_ = std::max(topAfter < count ? after(topAfter) : 0, 0);
 
   list.SetRedraw(false);
-  if (indexes.size() * kRebuildShare >= size_t(count)) {
-    const ListedTexts listed(list);
-    list.ResetContent();
-    size_t next = 0;
-    for (int i = 0; i < listed.Count(); ++i) {
-      if (next < indexes.size() && indexes[next] == size_t(i)) {
-        ++next;
-        continue;
-      }
-      list.InsertString(-1, listed.Text(i));
+  count_ = count;
+  head_ = int(indexes_.front());
+  reading_ = head_;
+  stage_ = indexes_.size() * kRebuildShare >= size_t(count) ? Stage::kReading : Stage::kDeleting;
+}
+
+ListRemoval::~ListRemoval() {
+  if (stage_ != Stage::kDone) Done();
+}
+
+bool ListRemoval::Step() {
+  switch (stage_) {
+    case Stage::kDeleting:
+      if (next_ == indexes_.size()) return false;
+      list_.DeleteString(int(indexes_[indexes_.size() - 1 - next_++]));
+      ++takenOut_;
+      return true;
+    case Stage::kReading:
+      if (goingAt_ < indexes_.size() && indexes_[goingAt_] == size_t(reading_)) ++goingAt_;
+      else staying_.Add(list_, reading_);
+      if (++reading_ == count_) stage_ = Stage::kEmptying;
+      return true;
+    case Stage::kEmptying: {
+      if (TakeOutFromTheEnd(list_, head_)) return true;
+      takenOut_ = indexes_.size();
+      stage_ = Stage::kPuttingBack;
+      // The list held them all a moment ago.
+      list_.InitStorage(staying_.Count(), staying_.Utf16Bytes());
+      return true;
     }
-  } else {
-    for (auto index = indexes.rbegin(); index != indexes.rend(); ++index)
-      list.DeleteString(int(*index));
+    case Stage::kPuttingBack:
+      if (putBack_ == staying_.Count()) return false;
+      // The list held it a moment ago; should it have no room for it now, it is told.
+      if (list_.InsertString(-1, staying_.Text(putBack_)) < 0) {
+        result_ = SystemFailure(ERROR_NOT_ENOUGH_MEMORY);
+        return false;
+      }
+      ++putBack_;
+      return true;
+    case Stage::kDone:
+      return false;
   }
-  list.SetCurSel(selectedAfter);
-  list.SetTopIndex(std::max(topAfter, 0));
-  list.SetRedraw(true);
-  ::InvalidateRect(list.m_hWnd, nullptr, TRUE);
+  return false;
+}
+
+template <class GoOn>
+bool ListRemoval::Steps(GoOn goOn) {
+  if (stage_ == Stage::kDone) return false;
+  try {
+    for (unsigned steps = 1; Step(); ++steps)
+      if (steps % kStepsBetweenLooks == 0 && !goOn()) return true;
+  } catch (const std::bad_alloc&) {
+    // Only reading allocates, and reading changes nothing.
+    result_ = SystemFailure(ERROR_NOT_ENOUGH_MEMORY);
+    Done();
+    return false;
+  }
+  if (result_) {
+    list_.SetCurSel(selectedAfter_);
+    list_.SetTopIndex(topAfter_);
+  }
+  Done();
+  return false;
+}
+
+bool ListRemoval::Continue(std::chrono::milliseconds budget) {
+  const auto until = std::chrono::steady_clock::now() + budget;
+  return Steps([&] { return std::chrono::steady_clock::now() < until; });
+}
+
+void ListRemoval::RunToEnd() {
+  Steps([] { return true; });
+}
+
+void ListRemoval::Done() {
+  stage_ = Stage::kDone;
+  list_.SetRedraw(true);
+  ::InvalidateRect(list_.m_hWnd, nullptr, TRUE);
+}
+
+void RemoveAllAt(const CListBox& list, const std::vector<size_t>& indexes) {
+  ListRemoval removal(list, indexes);
+  removal.RunToEnd();
+  if (!removal.Result()) throw std::bad_alloc();
 }
 
 }  // namespace orvelle

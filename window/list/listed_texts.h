@@ -23,6 +23,8 @@ class ListedTexts {
 
   // Reads up to `most` more entries, in turn from the first; false once it has read them all.
   bool ReadMore(const CListBox& list, int most);
+  // Reads the entry at the index, after those read so far.
+  void Add(const CListBox& list, int index);
   int Count() const { return int(texts_.size()); }
   size_t Utf16Bytes() const;
   const wchar_t* Text(int index) const { return texts_[size_t(index)]; }

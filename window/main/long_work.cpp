@@ -35,6 +35,7 @@ Outcome LongWork::StartWork(HWND window, const LongWorkTexts& texts, Sharing sha
   window_ = window;
   sharing_ = sharing;
   countLabel_ = texts.countLabel;
+  piecesLabel_ = kEntriesPutIn;
   done_ = std::move(done);
   outcome_ = Outcome::Success();
   ended_ = Outcome::Success();
@@ -91,12 +92,31 @@ void LongWork::OnEnded() {
     End(false);
     return;
   }
-  // The list changes from the first piece on: what is in stays, so there is nothing left to
-  // cancel.
+  BeginPieces(std::move(pieces), shown ? 0 : kProgressDelay, 0);
+}
+
+Outcome LongWork::StartPieces(HWND window, const LongWorkTexts& texts, Pieces pieces) {
+  if (Busy()) return SystemFailure(ERROR_BUSY);
+  size_t done = 0;
+  if (!pieces(done)) return Outcome::Success();
+  window_ = window;
+  sharing_ = Sharing::kAlone;
+  countLabel_ = piecesLabel_ = texts.countLabel;
+  done_ = nullptr;
+  ended_ = Outcome::Success();
+  progressWindow_.Create(window, kProgressLayout, texts.caption, kProgressDelay, nullptr);
+  BeginPieces(std::move(pieces), kProgressDelay, done);
+  return Outcome::Success();
+}
+
+// The list changes from the first piece on: what is in stays, so there is nothing left to
+// cancel.
+void LongWork::BeginPieces(Pieces pieces, UINT delay, size_t done) {
   pieces_ = std::move(pieces);
   yielded_ = ::GetTickCount64();
-  progressWindow_.ShowAfter(shown ? 0 : kProgressDelay);
-  progressWindow_.Show(kEntriesPutIn + std::wstring(L"0"), L"");
+  progressWindow_.DisableCancel();
+  progressWindow_.ShowAfter(delay);
+  progressWindow_.Show(piecesLabel_ + std::to_wstring(done), L"");
   ScheduleNextPiece();
 }
 
@@ -108,7 +128,7 @@ void LongWork::OnPiece() {
     End(false);
     return;
   }
-  progressWindow_.Show(kEntriesPutIn + std::to_wstring(done), L"");
+  progressWindow_.Show(piecesLabel_ + std::to_wstring(done), L"");
   ScheduleNextPiece();
 }
 

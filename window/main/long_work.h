@@ -100,6 +100,15 @@ class LongWork {
       return NoMemory();
     }
   }
+  // Pieces with no work before them (taking many entries out): the first runs at once, and
+  // when more are left the rest go as a work's pieces do, counted with texts.countLabel.
+  // Only while not Busy().
+  Outcome StartPieces(HWND window, const LongWorkTexts& texts, Pieces pieces);
+  // What the pieces count, when not entries put in: for the work's result to set before it
+  // hands back its pieces.
+  void CountPiecesAs(std::wstring label) { piecesLabel_ = std::move(label); }
+  // Hides the progress window before what the last piece says (a message box).
+  void HideProgress() { progressWindow_.Hide(); }
   // From Start until the window has handled its end and its last piece.
   bool Busy() const { return worker_.Running() || pieces_ != nullptr; }
   // Whether the work is done and its pieces are changing the list.
@@ -126,6 +135,8 @@ class LongWork {
                     std::function<Pieces(const Outcome&)> done);
   static Outcome NoMemory();
   void End(bool cancelled);
+  // The pieces from the next on; the progress window shows after `delay`.
+  void BeginPieces(Pieces pieces, UINT delay, size_t done);
   void ScheduleNextPiece();
   // The next piece's timer, named by this object (see PieceTimer).
   UINT_PTR PieceTimerId() const { return reinterpret_cast<UINT_PTR>(this); }
@@ -136,6 +147,7 @@ class LongWork {
   HWND window_ = nullptr;
   Sharing sharing_ = Sharing::kReadsGoOn;
   std::wstring countLabel_;
+  std::wstring piecesLabel_;
   Outcome outcome_;  // written by the worker, read once it is joined
   std::function<Pieces(const Outcome&)> done_;
   Pieces pieces_;

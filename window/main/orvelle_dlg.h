@@ -69,16 +69,25 @@ class COrvelleDlg : public CDialog {
   // A text playlist, or an M3U playlist, read, then its entries put in.
   using Opened = std::function<void(const orvelle::Outcome& outcome)>;
   orvelle::Outcome StartOpen(const std::wstring& path, bool m3u, Opened opened);
-  // The entries checked: which name no file.
-  using Checked = std::function<void(const orvelle::Outcome& outcome,
-                                     const std::vector<std::wstring>& entries,
-                                     const orvelle::EntryCheck& check)>;
+  // The entries checked: which name no file; what is to be taken out then, in pieces.
+  using Checked = std::function<orvelle::Pieces(const orvelle::Outcome& outcome,
+                                                const std::vector<std::wstring>& entries,
+                                                const orvelle::EntryCheck& check)>;
   orvelle::Outcome StartCheck(Checked checked);
   // The entries checked and the folder walked, for Find Moved.
   using Searched = std::function<void(const orvelle::Outcome& outcome,
                                       const std::vector<std::wstring>& entries,
                                       const orvelle::MovedSearch& search)>;
   orvelle::Outcome StartMovedSearch(const std::wstring& folder, Searched searched);
+  // Entries taken out of the list, a piece at a time when there are many (see ListRemoval):
+  // `then` hears whether they all went, and how many did.
+  using Removed = std::function<void(const orvelle::Outcome& outcome, size_t removed)>;
+  orvelle::Pieces RemoveInPieces(std::vector<size_t> indexes, Removed then);
+  // Every entry taken out, through the runner when that takes long.
+  orvelle::Outcome StartClear(Removed then);
+  // The entries that name the same file as another (see DuplicateIndexes) found off the
+  // window's thread, keeping the selected one of its group, then taken out.
+  orvelle::Outcome StartDuplicateRemoval(Removed then);
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -122,10 +131,12 @@ class COrvelleDlg : public CDialog {
   // The List menu.
   void OnRemoveMissing();
   // Once the entries are checked: the question, and the missing ones removed on Yes.
-  void RemoveMissingChecked(const orvelle::Outcome& checked,
-                            const std::vector<std::wstring>& entries,
-                            const orvelle::EntryCheck& check);
+  orvelle::Pieces RemoveMissingChecked(const orvelle::Outcome& checked,
+                                       const std::vector<std::wstring>& entries,
+                                       const orvelle::EntryCheck& check);
   void OnRemoveDuplicates();
+  // What a removal that failed says: nothing was removed, and why.
+  static void ReportRemovalFailure(const orvelle::Outcome& outcome, size_t removed);
   void OnFindMoved();
   // Once the entries are checked and the folder walked: the found ones in their places, and
   // what it did.

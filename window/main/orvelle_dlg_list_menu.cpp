@@ -16,16 +16,16 @@ void COrvelleDlg::OnRemoveMissing() {
   if (Playlist().Count() == 0) return;
   const orvelle::Outcome started = StartCheck(
       [this](const orvelle::Outcome& outcome, const std::vector<std::wstring>& entries,
-             const orvelle::EntryCheck& check) { RemoveMissingChecked(outcome, entries, check); });
+             const orvelle::EntryCheck& check) { return RemoveMissingChecked(outcome, entries, check); });
   if (!started) orvelle::ReportFailure(orvelle::NothingRemovedMessage(started));
 }
 
-void COrvelleDlg::RemoveMissingChecked(const orvelle::Outcome& checked,
-                                       const std::vector<std::wstring>& entries,
-                                       const orvelle::EntryCheck& check) {
+orvelle::Pieces COrvelleDlg::RemoveMissingChecked(const orvelle::Outcome& checked,
+                                                  const std::vector<std::wstring>& entries,
+                                                  const orvelle::EntryCheck& check) {
   if (!checked) {
     orvelle::ReportFailure(orvelle::NothingRemovedMessage(checked));
-    return;
+    return {};
   }
   const bool anyUnchecked = !check.unchecked.empty();
   const std::wstring firstUnchecked = anyUnchecked ? entries[check.unchecked[0].index] : L"";
@@ -33,22 +33,23 @@ void COrvelleDlg::RemoveMissingChecked(const orvelle::Outcome& checked,
   if (check.missing.empty()) {
     AfxMessageBox(orvelle::NoneMissingMessage(check.unchecked.size(), firstUnchecked, why),
                   MB_OK | MB_ICONINFORMATION);
-    return;
+    return {};
   }
   const std::wstring question = orvelle::RemoveMissingQuestion(
       check.missing.size(), entries.size(), check.unchecked.size(), firstUnchecked, why);
-  if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-  const orvelle::PlaylistBox playlist(m_playlist);
+  if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return {};
   // Nothing changes the list while it is checked; should it all the same, nothing is removed.
-  if (playlist.Entries() != entries) {
+  if (Playlist().Entries() != entries) {
     orvelle::ReportFailure(orvelle::NothingRemovedMessage(orvelle::SystemFailure(ERROR_BUSY)));
-    return;
+    return {};
   }
-  const orvelle::Outcome removed = orvelle::WithinMemory([&] {
-    playlist.RemoveAll(check.missing);
+  orvelle::Pieces pieces;
+  const orvelle::Outcome removing = orvelle::WithinMemory([&] {
+    pieces = RemoveInPieces(check.missing, ReportRemovalFailure);
     return orvelle::Outcome::Success();
   });
-  if (!removed) orvelle::ReportFailure(orvelle::NothingRemovedMessage(removed));
+  if (!removing) ReportRemovalFailure(removing, 0);
+  return pieces;
 }
 
 void COrvelleDlg::OnFindMoved() {
@@ -101,21 +102,21 @@ void COrvelleDlg::ReplaceMovedFound(const orvelle::Outcome& searched, const std:
 }
 
 void COrvelleDlg::OnRemoveDuplicates() {
-  const orvelle::PlaylistBox playlist(m_playlist);
-  if (playlist.Count() == 0) return;
-  size_t removed = 0;
-  const orvelle::Outcome outcome = orvelle::WithinMemory([&] {
-    CWaitCursor wait;
-    removed = orvelle::RemoveDuplicateEntries(playlist);
-    return orvelle::Outcome::Success();
+  if (Playlist().Count() == 0) return;
+  const orvelle::Outcome started = StartDuplicateRemoval([](const orvelle::Outcome& outcome, size_t removed) {
+    if (!outcome) {
+      ReportRemovalFailure(outcome, 0);
+      return;
+    }
+    AfxMessageBox(removed == 0 ? std::wstring(orvelle::kNoDuplicatesMessage)
+                               : orvelle::DuplicatesRemovedMessage(removed),
+                  MB_OK | MB_ICONINFORMATION);
   });
-  if (!outcome) {
-    orvelle::ReportFailure(orvelle::NothingRemovedMessage(outcome));
-    return;
-  }
-  AfxMessageBox(removed == 0 ? std::wstring(orvelle::kNoDuplicatesMessage)
-                             : orvelle::DuplicatesRemovedMessage(removed),
-                MB_OK | MB_ICONINFORMATION);
+  if (!started) ReportRemovalFailure(started, 0);
+}
+
+void COrvelleDlg::ReportRemovalFailure(const orvelle::Outcome& outcome, size_t) {
+  if (!outcome) orvelle::ReportFailure(orvelle::NothingRemovedMessage(outcome));
 }
 
 void COrvelleDlg::OnPlayAll() {

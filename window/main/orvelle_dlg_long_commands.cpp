@@ -3,14 +3,19 @@
 // piece at a time.
 #include "orvelle_dlg.h"
 
+#include <algorithm>
 #include <chrono>
+#include <numeric>
 #include <memory>
 #include <utility>
 
+#include "platform/file_names.h"
 #include "platform/within_memory.h"
+#include "playlist/duplicates.h"
 #include "user_messages.h"
 #include "window/commands/playlist_files.h"
 #include "window/list/list_insertion.h"
+#include "window/list/list_removal.h"
 
 using orvelle::Outcome;
 using orvelle::Pieces;
@@ -24,12 +29,67 @@ constexpr std::chrono::milliseconds kPieceTime{30};
 
 Pieces COrvelleDlg::FillInPieces(orvelle::SortedBlocks sorted, Opened then) {
   std::shared_ptr<orvelle::ListFilling> filling = Playlist().Filling(std::move(sorted));
-  return [filling, then = std::move(then)](size_t& done) {
+  return [this, filling, then = std::move(then)](size_t& done) {
     const bool more = filling->Continue(kPieceTime);
     done = filling->PutIn();
-    if (!more) then(filling->Result());
+    if (!more) {
+      m_longWork.HideProgress();
+      then(filling->Result());
+    }
     return more;
   };
+}
+
+Pieces COrvelleDlg::RemoveInPieces(std::vector<size_t> indexes, Removed then) {
+  m_longWork.CountPiecesAs(orvelle::kEntriesTakenOut);
+  const size_t count = indexes.size();
+  auto removal = std::make_shared<orvelle::ListRemoval>(m_playlist, std::move(indexes));
+  return [this, removal, count, then = std::move(then)](size_t& done) {
+    const bool more = removal->Continue(kPieceTime);
+    done = removal->TakenOut();
+    if (!more) {
+      m_longWork.HideProgress();
+      then(removal->Result(), removal->Result() ? count : 0);
+    }
+    return more;
+  };
+}
+
+Outcome COrvelleDlg::StartClear(Removed then) {
+  return orvelle::WithinMemory([&] {
+    std::vector<size_t> every(size_t(std::max(Playlist().Count(), 0)));
+    std::iota(every.begin(), every.end(), size_t(0));
+    return m_longWork.StartPieces(m_hWnd, {orvelle::kRemovingCaption, orvelle::kEntriesTakenOut},
+                                  RemoveInPieces(std::move(every), std::move(then)));
+  });
+}
+
+Outcome COrvelleDlg::StartDuplicateRemoval(Removed then) {
+  return orvelle::WithinMemory([&] {
+    const int selected = Playlist().Selected();
+    auto entries = std::make_shared<orvelle::JoinedEntries>(Playlist().EntriesJoined());
+    return m_longWork.Start<std::vector<size_t>>(
+        m_hWnd, {orvelle::kComparingCaption, orvelle::kEntriesToCompare},
+        [entries, selected](afx::WorkProgress& progress) {
+          progress.Report(entries->Count(), L"");
+          return orvelle::DuplicateIndexes(std::move(*entries),
+                                           selected == LB_ERR ? SIZE_MAX : size_t(selected),
+                                           orvelle::UpperCaseFileName);
+        },
+        [this, then](const Outcome& outcome, std::vector<size_t>& duplicates) -> Pieces {
+          if (!outcome || duplicates.empty()) {
+            then(outcome, 0);
+            return {};
+          }
+          Pieces pieces;
+          const Outcome removing = orvelle::WithinMemory([&] {
+            pieces = RemoveInPieces(std::move(duplicates), then);
+            return Outcome::Success();
+          });
+          if (!removing) then(removing, 0);
+          return pieces;
+        });
+  });
 }
 
 Outcome COrvelleDlg::StartDrop(const std::vector<std::wstring>& paths, DropAdded added) {
@@ -110,9 +170,8 @@ Outcome COrvelleDlg::StartCheck(Checked checked) {
             return progress.Report(done, done < entries->size() ? (*entries)[done] : L"");
           });
         },
-        [entries, checked](const Outcome& outcome, orvelle::EntryCheck& check) -> Pieces {
-          checked(outcome, *entries, check);
-          return {};
+        [entries, checked](const Outcome& outcome, orvelle::EntryCheck& check) {
+          return checked(outcome, *entries, check);
         });
   });
 }

@@ -47,8 +47,9 @@ void COrvelleDlg::AddBrowsed(std::vector<std::wstring> paths) {
 void COrvelleDlg::OnDeleteSelected() { PlaylistBox(m_playlist).RemoveSelected(); }
 
 void COrvelleDlg::OnClearList() {
-  if (AfxMessageBox(orvelle::kClearListQuestion, MB_YESNO | MB_ICONQUESTION) == IDYES)
-    PlaylistBox(m_playlist).Clear();
+  if (AfxMessageBox(orvelle::kClearListQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  const orvelle::Outcome started = StartClear(ReportRemovalFailure);
+  if (!started) ReportRemovalFailure(started, 0);
 }
 
 void COrvelleDlg::OnPlaySelected() {

@@ -28,6 +28,12 @@ inline constexpr wchar_t kOpeningCaption[] = L"Opening the playlist";
 inline constexpr wchar_t kEntriesRead[] = L"Entries read: ";
 // What it says while what long work read goes into the list, a piece at a time.
 inline constexpr wchar_t kEntriesPutIn[] = L"Entries put into the list: ";
+// What it says while many entries go out of the list, a piece at a time.
+inline constexpr wchar_t kRemovingCaption[] = L"Removing entries";
+inline constexpr wchar_t kEntriesTakenOut[] = L"Entries taken out of the list: ";
+// What it says while the entries are compared, for those that name one file.
+inline constexpr wchar_t kComparingCaption[] = L"Looking for duplicates";
+inline constexpr wchar_t kEntriesToCompare[] = L"Entries to compare: ";
 
 // The two kinds "Export M3U..." offers, the relative one first; the full one's filter index.
 inline constexpr wchar_t kExportFilter[] =
