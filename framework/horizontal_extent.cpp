@@ -11,7 +11,7 @@ TextWidths& HorizontalExtent::Widths() {
 }
 
 void HorizontalExtent::Added(std::wstring_view text) {
-  if (stale_) return;  // every entry is measured once drawing comes back
+  if (stale_ || emptying_) return;  // every entry is measured once drawing comes back
   const int width = Widths().Width(text);
   if (width < widest_) return;
   if (width == widest_) {
@@ -26,7 +26,7 @@ void HorizontalExtent::Added(std::wstring_view text) {
 }
 
 void HorizontalExtent::Removing(int index) {
-  if (stale_) return;
+  if (stale_ || emptying_) return;
   list_.GetText(index, text_);
   removing_ = index < 0 || index >= list_.GetCount() ? -1 : Widths().Width(text_);
 }
@@ -40,8 +40,10 @@ void HorizontalExtent::Removed() {
   else MeasureAll();
 }
 
+void HorizontalExtent::Emptying() { emptying_ = true; }
+
 void HorizontalExtent::Cleared() {
-  stale_ = false;
+  stale_ = emptying_ = false;
   widest_ = widestCount_ = widestMeasured_ = 0;
   Set(0);
 }

@@ -23,6 +23,8 @@ class HorizontalExtent {
   // Before the entry at the index goes, and once it has gone.
   void Removing(int index);
   void Removed();
+  // Before the list loses every entry, one at a time: nothing is measured until it is empty.
+  void Emptying();
   // After the list was emptied.
   void Cleared();
   // While the list's drawing is held back, the extent waits too: setting it shows or hides
@@ -49,6 +51,7 @@ class HorizontalExtent {
   int wanted_ = 0;       // as the entries need it
   bool held_ = false;
   bool stale_ = false;   // the widest went while drawing was held
+  bool emptying_ = false;
   std::wstring text_;    // room for an entry read from the list
 };
 

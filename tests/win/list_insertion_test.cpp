@@ -292,7 +292,9 @@ TEST_P(BulkRemoval, RemovesExactlyThoseKeepingTheSelectionAndTheTop) {
     }
     EXPECT_TRUE(removal.Result());
     EXPECT_EQ(removal.TakenOut(), indexes.size());
-    EXPECT_GE(pieces, indexes.size() / 256) << "a piece looks at the clock every 256 steps";
+    if (indexes.size() > 1024) {
+      EXPECT_GT(pieces, 1u) << "a piece looks at the clock";
+    }
   } else {
     playlist_.RemoveAll(indexes);
   }
@@ -326,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Removals, BulkRemoval,
                                            RemovalCase{3000, 3, Removed::kSelectedStays, true},
                                            RemovalCase{3000, 3, Removed::kSelectedGoes, true, 1500},
                                            // emptied from its end, then the rest at once
-                                           RemovalCase{40000, 1, Removed::kSelectedGoes, true, 0}),
+                                           RemovalCase{140000, 1, Removed::kSelectedGoes, true, 0}),
                          [](const auto& info) { return Name(info.param); });
 
 }  // namespace

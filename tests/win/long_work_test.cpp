@@ -262,6 +262,52 @@ TEST(LongWork, TheProgressWindowHidesWhileTheResultIsHandled) {
   EXPECT_TRUE(*shownInPieces);
 }
 
+// What the work needs of the list is read first, a piece a message on the window's thread;
+// the worker starts only once the last piece is done, and a Cancel meanwhile ends it all with
+// nothing handled.
+TEST(LongWork, ReadingPiecesComeBeforeTheWorker) {
+  for (const bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel ? "cancelled while reading" : "read, then worked");
+    WorkWindow window;
+    auto read = std::make_shared<int>(0);
+    std::vector<DWORD> readOn;
+    std::optional<int> readWhenWorking;
+    bool done = false;
+    ASSERT_TRUE(window.work.Start<int>(
+        window.Handle(), kTexts,
+        [read](afx::WorkProgress&) { return *read; },
+        [&](const Outcome& outcome, int& seen) -> Pieces {
+          EXPECT_TRUE(outcome);
+          readWhenWorking = seen;
+          done = true;
+          return {};
+        },
+        LongWork::Sharing::kReadsGoOn,
+        [&, read](size_t& count) {
+          readOn.push_back(::GetCurrentThreadId());
+          count = size_t(++*read);
+          EXPECT_TRUE(window.work.Busy());
+          EXPECT_FALSE(window.work.InPieces()) << "reading is no putting in";
+          if (cancel && *read == 2) {
+            const HWND progress = ProgressWindowOf(::GetCurrentThreadId());
+            if (progress) ::SendMessageW(progress, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+          }
+          return *read < 4;
+        }));
+    window.RunUntilIdle();
+    EXPECT_FALSE(window.work.Busy());
+    if (cancel) {
+      EXPECT_EQ(readOn.size(), 2u) << "no piece after the Cancel";
+      EXPECT_FALSE(done);
+      EXPECT_FALSE(window.work.WaitForEnd()) << "a cancelled reading ends as cancelled work does";
+    } else {
+      EXPECT_EQ(readOn, std::vector<DWORD>(4, ::GetCurrentThreadId()));
+      EXPECT_TRUE(done);
+      EXPECT_EQ(readWhenWorking, 4) << "the worker started before the reading was done";
+    }
+  }
+}
+
 bool timerRang = false;
 void CALLBACK RingTimer(HWND window, UINT, UINT_PTR id, DWORD) {
   ::KillTimer(window, id);

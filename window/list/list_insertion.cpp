@@ -5,6 +5,7 @@
 
 #include "list_removal.h"
 #include "platform/system_error.h"
+#include "playlist_list_box.h"
 #include "playlist_order.h"
 
 namespace orvelle {
@@ -92,10 +93,12 @@ class ListFilling::Merge : public Way {
       if (listed_.ReadMore(list_, kReadPiece)) return true;
       reading_ = false;
       emptying_ = true;
+      emptyingCount_ = listed_.Count();
+      list_.SendMessage(kEmptyingMessage);
       return true;
     }
     if (emptying_) {
-      if (TakeOutFromTheEnd(list_, 0)) return true;
+      if (EmptyFromTheEnd(list_, emptyingCount_)) return true;
       emptying_ = false;
       if (list_.InitStorage(listed_.Count() + int(sorted_.Count()),
                             listed_.Utf16Bytes() + sorted_.Utf16Bytes()) == LB_ERRSPACE)
@@ -181,6 +184,7 @@ class ListFilling::Merge : public Way {
   int selectedNow_ = LB_ERR;
   bool reading_ = true;
   bool emptying_ = false;
+  int emptyingCount_ = 0;
   std::wstring text_;   // the new entry that goes in next,
   bool pending_ = false;
   int upTo_ = 0;        // once the entries that were there up to this one are back

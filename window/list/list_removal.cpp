@@ -5,23 +5,28 @@
 #include <utility>
 
 #include "platform/system_error.h"
+#include "playlist_list_box.h"
 
 namespace orvelle {
 namespace {
 
 // How many steps go between two looks at the clock.
 constexpr unsigned kStepsBetweenLooks = 256;
-// Emptied in one message from this many entries down: each deletion from the end costs a
-// message, the whole at once one pass.
-constexpr int kEmptiedAtOnce = 32768;
+// Emptied in one message (some 35 ms) from this many entries down: each deletion from the end
+// costs a message, the whole at once one pass.
+constexpr int kEmptiedAtOnce = 131072;
 
 }  // namespace
 
-bool TakeOutFromTheEnd(const CListBox& list, int keep) {
-  const int count = list.GetCount();
-  if (keep == 0 && count <= kEmptiedAtOnce) list.ResetContent();
-  else if (count > keep) list.DeleteString(count - 1);
-  return list.GetCount() > keep;
+bool EmptyFromTheEnd(const CListBox& list, int& count) {
+  if (count <= kEmptiedAtOnce) {
+    list.ResetContent();
+    count = 0;
+    return false;
+  }
+  const int left = list.DeleteString(count - 1);  // one message a step: each costs
+  count = left >= 0 ? left : list.GetCount();
+  return count > 0;
 }
 
 ListRemoval::ListRemoval(const CListBox& list, std::vector<size_t> indexes)
@@ -43,9 +48,13 @@ ListRemoval::ListRemoval(const CListBox& list, std::vector<size_t> indexes)
 
   list.SetRedraw(false);
   count_ = count;
-  head_ = int(indexes_.front());
-  reading_ = head_;
   stage_ = indexes_.size() * kRebuildShare >= size_t(count) ? Stage::kReading : Stage::kDeleting;
+  if (indexes_.size() == size_t(count)) StartEmptying();  // nothing stays: nothing to read
+}
+
+void ListRemoval::StartEmptying() {
+  stage_ = Stage::kEmptying;
+  list_.SendMessage(kEmptyingMessage);
 }
 
 ListRemoval::~ListRemoval() {
@@ -62,10 +71,10 @@ bool ListRemoval::Step() {
     case Stage::kReading:
       if (goingAt_ < indexes_.size() && indexes_[goingAt_] == size_t(reading_)) ++goingAt_;
       else staying_.Add(list_, reading_);
-      if (++reading_ == count_) stage_ = Stage::kEmptying;
+      if (++reading_ == count_) StartEmptying();
       return true;
     case Stage::kEmptying: {
-      if (TakeOutFromTheEnd(list_, head_)) return true;
+      if (EmptyFromTheEnd(list_, count_)) return true;
       takenOut_ = indexes_.size();
       stage_ = Stage::kPuttingBack;
       // The list held them all a moment ago.

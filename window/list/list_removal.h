@@ -16,9 +16,10 @@ namespace orvelle {
 // what it held before. At the end the selected entry stays selected when it stays, none is
 // selected when it goes; the first entry shown stays first, or the one after it when it goes;
 // the list is drawn once. Many entries out of a long list are not deleted one by one (each
-// deletion moves every entry after it): the entries that stay after the first to go are read,
-// the list is emptied from its end down to there, and they go back in order. What is read goes
-// before the list changes, so running out of memory then leaves it as it was.
+// deletion moves every entry after it): the entries that stay are read, the list is emptied,
+// and they go back in order, the widest of them measured on the way (none is measured again
+// at the end). What is read goes before the list changes, so running out of memory then
+// leaves it as it was.
 class ListRemoval {
  public:
   ListRemoval(const CListBox& list, std::vector<size_t> indexes);
@@ -38,6 +39,7 @@ class ListRemoval {
  private:
   // One step; false once every entry is out.
   bool Step();
+  void StartEmptying();
   template <class GoOn>
   bool Steps(GoOn goOn);
   void Done();
@@ -48,20 +50,19 @@ class ListRemoval {
   int selectedAfter_ = -1;
   int topAfter_ = 0;
   size_t next_ = 0;        // kDeleting: how many indexes from the last have gone
-  int count_ = 0;          // as the list held them at first
-  int head_ = 0;           // the entries before this one stay where they are
+  int count_ = 0;          // how many the list holds, until it is emptied
   int reading_ = 0;        // kReading: the next entry to read,
   size_t goingAt_ = 0;     // and the next of the indexes from there
-  ListedTexts staying_;    // the entries from head_ on that stay
+  ListedTexts staying_;    // the entries that stay
   int putBack_ = 0;
   size_t takenOut_ = 0;
   Outcome result_;
 };
 
-// One step of emptying the list from its end down to `keep` entries: the last entry out, or
-// every entry at once when few are left and none stays (one message for each would cost more,
-// one for many holds the window). False once only `keep` are left.
-bool TakeOutFromTheEnd(const CListBox& list, int keep);
+// One step of emptying the list from its end: the last entry out, or every entry at once once
+// few are left (one message for each would cost more, one for many holds the window). False
+// once the list is empty. `count` is how many entries it holds, kept up to date.
+bool EmptyFromTheEnd(const CListBox& list, int& count);
 
 // The same in one go (a ListRemoval run to its end). Throws std::bad_alloc, the list as it was,
 // when memory runs out.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "playlist/entry_blocks.h"
+#include "playlist_list_box.h"
 
 namespace orvelle {
 
@@ -15,6 +16,21 @@ bool ListedTexts::ReadMore(const CListBox& list, int most) {
 }
 
 void ListedTexts::Add(const CListBox& list, int index) {
+  if (!asked_) {
+    asked_ = true;
+    longest_ = size_t(list.SendMessage(kLongestEntryMessage));
+    if (longest_ > 0) entry_.resize(longest_ + 1);
+  }
+  // Where the list knows its longest entry, one message an entry reads it: each costs.
+  if (longest_ > 0) {
+    const LRESULT copied = list.SendMessage(LB_GETTEXT, WPARAM(index), LPARAM(entry_.data()));
+    const size_t length = copied > 0 ? size_t(copied) : 0;
+    wchar_t* text = RoomInBlocks(blocks_, length + 1);
+    std::copy_n(entry_.data(), length, text);
+    text[length] = L'\0';
+    texts_.push_back(text);
+    return;
+  }
   const size_t length = size_t(std::max(list.GetTextLen(index), 0));
   wchar_t* text = RoomInBlocks(blocks_, length + 1);
   list.SendMessage(LB_GETTEXT, WPARAM(index), LPARAM(text));

@@ -28,10 +28,15 @@ class ListedTexts {
   int Count() const { return int(texts_.size()); }
   size_t Utf16Bytes() const;
   const wchar_t* Text(int index) const { return texts_[size_t(index)]; }
+  // Each entry read, in a string of its own.
+  std::vector<std::wstring> Entries() const { return {texts_.begin(), texts_.end()}; }
 
  private:
   std::vector<std::wstring> blocks_;
   std::vector<const wchar_t*> texts_;
+  bool asked_ = false;   // whether the list was asked for its longest entry,
+  size_t longest_ = 0;   // which it knows when more than 0,
+  std::wstring entry_;   // with room for it
 };
 
 }  // namespace orvelle

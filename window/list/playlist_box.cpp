@@ -73,6 +73,8 @@ JoinedEntries PlaylistBox::EntriesJoined() const {
   return joined;
 }
 
+size_t PlaylistBox::Changes() const { return size_t(list_.SendMessage(kChangesMessage)); }
+
 void PlaylistBox::RemoveSelected() const {
   const int selected = list_.GetCurSel();
   if (selected != LB_ERR) Remove(selected);

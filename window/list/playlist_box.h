@@ -30,6 +30,8 @@ class PlaylistBox {
   // into the file's text.
   std::string FileBytes() const;
   int Count() const { return list_.GetCount(); }
+  // How many times entries went in or out so far (see kChangesMessage).
+  size_t Changes() const;
   // The locale whose order the list keeps (see playlist_order.h).
   LCID Locale() const { return LCID(list_.SendMessage(LB_GETLOCALE)); }
   // New entries, in the list's order for its locale, to be put in a piece at a time.

@@ -21,6 +21,8 @@ const Map CPlaylistListBox::messageMap{
     Map::Message<WM_HSCROLL, &CPlaylistListBox::OnScroll>(),
     Map::Message<WM_MOUSEWHEEL, &CPlaylistListBox::OnScroll>(),
     Map::Message<kLongestEntryMessage, &CPlaylistListBox::OnLongestEntry>(),
+    Map::Message<kChangesMessage, &CPlaylistListBox::OnChanges>(),
+    Map::Message<kEmptyingMessage, &CPlaylistListBox::OnEmptying>(),
 };
 
 bool CPlaylistListBox::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -58,6 +60,7 @@ void CPlaylistListBox::OnLButtonDblClk(UINT, POINT point) {
 
 LRESULT CPlaylistListBox::Added(UINT message, WPARAM wParam, LPARAM lParam) {
   const LRESULT index = DefWindowProc(message, wParam, lParam);
+  if (index >= 0) ++m_changes;
   if (index >= 0 && lParam) {
     const std::wstring_view text = reinterpret_cast<const wchar_t*>(lParam);
     m_longestEntry = std::max(m_longestEntry, text.size());
@@ -78,13 +81,17 @@ LRESULT CPlaylistListBox::OnDeleteString(WPARAM wParam, LPARAM lParam) {
   m_cutOffTip.Hide();
   m_extent.Removing(int(wParam));
   const LRESULT left = DefWindowProc(LB_DELETESTRING, wParam, lParam);
-  if (left != LB_ERR) m_extent.Removed();
+  if (left != LB_ERR) {
+    ++m_changes;
+    m_extent.Removed();
+  }
   return left;
 }
 
 LRESULT CPlaylistListBox::OnResetContent(WPARAM wParam, LPARAM lParam) {
   m_cutOffTip.Hide();
   const LRESULT result = DefWindowProc(LB_RESETCONTENT, wParam, lParam);
+  ++m_changes;
   m_extent.Cleared();
   m_longestEntry = 0;
   return result;
@@ -106,6 +113,13 @@ LRESULT CPlaylistListBox::OnSetRedraw(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CPlaylistListBox::OnLongestEntry(WPARAM, LPARAM) { return LRESULT(m_longestEntry); }
+
+LRESULT CPlaylistListBox::OnChanges(WPARAM, LPARAM) { return LRESULT(m_changes); }
+
+LRESULT CPlaylistListBox::OnEmptying(WPARAM, LPARAM) {
+  m_extent.Emptying();
+  return 0;
+}
 
 LRESULT CPlaylistListBox::OnMouseMove(WPARAM, LPARAM lParam) {
   m_cutOffTip.MouseMovedTo(POINT{short(LOWORD(lParam)), short(HIWORD(lParam))});

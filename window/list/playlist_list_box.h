@@ -10,6 +10,13 @@
 // Sent to the list: the length in UTF-16 units that no entry it holds is longer than, or 0
 // when it keeps no count (a list that is not a CPlaylistListBox does not answer).
 inline constexpr UINT kLongestEntryMessage = WM_APP + 70;
+// Sent to the list: how many times entries went in or out since it was made, for work that
+// reads the list and comes back later to know whether it is still as it was (a list that is
+// not a CPlaylistListBox answers 0).
+inline constexpr UINT kChangesMessage = WM_APP + 71;
+// Sent to the list before every entry goes, one at a time from the last: nothing is measured
+// for its sideways extent until it is empty (a list that is not a CPlaylistListBox ignores it).
+inline constexpr UINT kEmptyingMessage = WM_APP + 72;
 
 class CPlaylistListBox : public CListBox {
  public:
@@ -45,6 +52,8 @@ class CPlaylistListBox : public CListBox {
   LRESULT OnMouseLeave(WPARAM wParam, LPARAM lParam);
   LRESULT OnScroll(WPARAM wParam, LPARAM lParam);
   LRESULT OnLongestEntry(WPARAM wParam, LPARAM lParam);
+  LRESULT OnChanges(WPARAM wParam, LPARAM lParam);
+  LRESULT OnEmptying(WPARAM wParam, LPARAM lParam);
 
  private:
   // Tells the parent, as a control tells its dialog.
@@ -53,6 +62,7 @@ class CPlaylistListBox : public CListBox {
 
   afx::HorizontalExtent m_extent{*this};
   size_t m_longestEntry = 0;  // since the list was last empty
+  size_t m_changes = 0;
   afx::CutOffTip m_cutOffTip{*this};
 
   static const MessageMap<CPlaylistListBox> messageMap;

@@ -30,27 +30,45 @@ Outcome LongWork::NoMemory() { return SystemFailure(ERROR_NOT_ENOUGH_MEMORY); }
 
 Outcome LongWork::StartWork(HWND window, const LongWorkTexts& texts, Sharing sharing,
                             std::function<void(afx::WorkProgress&)> work,
-                            std::function<Pieces(const Outcome&)> done) {
+                            std::function<Pieces(const Outcome&)> done, Pieces reading) {
   if (Busy()) return SystemFailure(ERROR_BUSY);
   window_ = window;
   sharing_ = sharing;
   countLabel_ = texts.countLabel;
   piecesLabel_ = kEntriesPutIn;
   done_ = std::move(done);
+  work_ = std::move(work);
   outcome_ = Outcome::Success();
   ended_ = Outcome::Success();
-  const DWORD notStarted = worker_.Start(window, [this, work = std::move(work)](afx::WorkProgress& progress) {
-    outcome_ = Guarded(work, progress);
-  });
-  if (notStarted != ERROR_SUCCESS) {
-    done_ = nullptr;
-    return SystemFailure(notStarted);
+  readingCancelled_ = false;
+  reading_ = bool(reading);
+  if (reading_) {
+    pieces_ = std::move(reading);
+    yielded_ = ::GetTickCount64();
+    ::PostMessageW(window_, kPieceMessage, 0, 0);
+  } else if (const Outcome started = StartWorker(); !started) {
+    return started;
   }
   // Without its window the work still runs, and can still be stopped by quitting.
   progressWindow_.Create(window, kProgressLayout, texts.caption, kProgressDelay,
-                         [this] { worker_.Cancel(); });
-  progressWindow_.Show(countLabel_ + L"0", L"");
+                         [this] { OnCancelPressed(); });
+  progressWindow_.Show((reading_ ? std::wstring(kEntriesRead) : countLabel_) + L"0", L"");
   return Outcome::Success();
+}
+
+Outcome LongWork::StartWorker() {
+  const DWORD notStarted = worker_.Start(window_, [this, work = std::move(work_)](afx::WorkProgress& progress) {
+    outcome_ = Guarded(work, progress);
+  });
+  work_ = nullptr;
+  if (notStarted == ERROR_SUCCESS) return Outcome::Success();
+  done_ = nullptr;
+  return SystemFailure(notStarted);
+}
+
+void LongWork::OnCancelPressed() {
+  if (reading_) readingCancelled_ = true;  // the next piece ends it
+  else worker_.Cancel();
 }
 
 bool LongWork::ProgressShown() const {
@@ -63,7 +81,9 @@ void LongWork::Stop() {
   worker_.Join();
   if (window_) ::KillTimer(window_, PieceTimerId());
   pieces_ = nullptr;
+  reading_ = false;
   done_ = nullptr;
+  work_ = nullptr;
   progressWindow_.Destroy();
   if (busy) ended_ = SystemFailure(ERROR_CANCELLED);
 }
@@ -122,10 +142,33 @@ void LongWork::BeginPieces(Pieces pieces, UINT delay, size_t done) {
 
 void LongWork::OnPiece() {
   if (!pieces_) return;  // stopped meanwhile
+  if (readingCancelled_) {
+    pieces_ = nullptr;
+    reading_ = false;
+    done_ = nullptr;
+    work_ = nullptr;
+    End(true);
+    return;
+  }
   size_t done = 0;
   if (!pieces_(done)) {
     pieces_ = nullptr;
-    End(false);
+    if (!std::exchange(reading_, false)) {
+      End(false);
+      return;
+    }
+    // What the work needs is read: it goes on on the worker.
+    if (const Outcome started = StartWorker(); !started) {
+      auto failed = std::exchange(done_, nullptr);
+      progressWindow_.Hide();
+      if (failed) failed(started);
+      End(false);
+    }
+    return;
+  }
+  if (reading_) {
+    progressWindow_.Show(kEntriesRead + std::to_wstring(done), L"");
+    ScheduleNextPiece();
     return;
   }
   progressWindow_.Show(piecesLabel_ + std::to_wstring(done), L"");

@@ -85,9 +85,12 @@ class LongWork {
   // folders), or must wait (a file read into the list: what they would read is about to change).
   enum class Sharing { kReadsGoOn, kAlone };
 
+  //
+  // What the work needs of the list is read first by `reading`, pieces on the window's thread
+  // (counted as entries read, Cancel still there), when given; the worker starts after them.
   template <class Result>
   Outcome Start(HWND window, const LongWorkTexts& texts, Work<Result> work, Done<Result> done,
-                Sharing sharing = Sharing::kReadsGoOn) {
+                Sharing sharing = Sharing::kReadsGoOn, Pieces reading = {}) {
     try {
       auto result = std::make_shared<Result>();
       return StartWork(
@@ -95,7 +98,8 @@ class LongWork {
           [result, work = std::move(work)](afx::WorkProgress& progress) {
             *result = work(progress);
           },
-          [result, done = std::move(done)](const Outcome& outcome) { return done(outcome, *result); });
+          [result, done = std::move(done)](const Outcome& outcome) { return done(outcome, *result); },
+          std::move(reading));
     } catch (const std::bad_alloc&) {
       return NoMemory();
     }
@@ -112,7 +116,7 @@ class LongWork {
   // From Start until the window has handled its end and its last piece.
   bool Busy() const { return worker_.Running() || pieces_ != nullptr; }
   // Whether the work is done and its pieces are changing the list.
-  bool InPieces() const { return pieces_ != nullptr; }
+  bool InPieces() const { return pieces_ != nullptr && !reading_; }
   // Whether no other command may use the list now: the work said so, or its pieces run.
   bool Alone() const { return Busy() && (sharing_ == Sharing::kAlone || InPieces()); }
   // Whether its progress window shows: until it does, the user has seen nothing of the work.
@@ -132,7 +136,10 @@ class LongWork {
  private:
   Outcome StartWork(HWND window, const LongWorkTexts& texts, Sharing sharing,
                     std::function<void(afx::WorkProgress&)> work,
-                    std::function<Pieces(const Outcome&)> done);
+                    std::function<Pieces(const Outcome&)> done, Pieces reading);
+  // Starts the worker; the failure when it cannot.
+  Outcome StartWorker();
+  void OnCancelPressed();
   static Outcome NoMemory();
   void End(bool cancelled);
   // The pieces from the next on; the progress window shows after `delay`.
@@ -150,7 +157,10 @@ class LongWork {
   std::wstring piecesLabel_;
   Outcome outcome_;  // written by the worker, read once it is joined
   std::function<Pieces(const Outcome&)> done_;
+  std::function<void(afx::WorkProgress&)> work_;  // until the reading pieces are done
   Pieces pieces_;
+  bool reading_ = false;            // pieces_ read what the work needs, before it starts
+  bool readingCancelled_ = false;
   // When the pieces last let the window's input, drawing and timers go first; they never hold
   // them longer than kLongestHold milliseconds.
   ULONGLONG yielded_ = 0;

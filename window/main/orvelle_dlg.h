@@ -17,6 +17,7 @@
 #include "busy_rule.h"
 #include "long_work.h"
 #include "playlist/sorted_blocks.h"
+#include "window/list/listed_texts.h"
 #include "window/list/playlist_box.h"
 #include "window/list/playlist_list_box.h"
 #include "window/look/title_bar_icons.h"
@@ -153,6 +154,11 @@ class COrvelleDlg : public CDialog {
   // The entries, in the list's order, put into the list a piece at a time; `then` hears
   // whether they all went in (when they did not, the list is as it was).
   orvelle::Pieces FillInPieces(orvelle::SortedBlocks sorted, Opened then);
+  // Every entry read into `listed` a piece at a time, for long work that needs them.
+  orvelle::Pieces ReadInPieces(std::shared_ptr<orvelle::ListedTexts> listed);
+  // The outcome of long work that read the list at `changesAtStart` (see
+  // PlaylistBox::Changes), or a failure when the list has changed since.
+  orvelle::Outcome Unchanged(const orvelle::Outcome& outcome, size_t changesAtStart) const;
   // The window's side of its long work: the worker's messages, and the commands that wait
   // meanwhile (true when this message waits, or was refused with a word why); once the work
   // is done, the commands that waited run.

@@ -38,11 +38,6 @@ orvelle::Pieces COrvelleDlg::RemoveMissingChecked(const orvelle::Outcome& checke
   const std::wstring question = orvelle::RemoveMissingQuestion(
       check.missing.size(), entries.size(), check.unchecked.size(), firstUnchecked, why);
   if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return {};
-  // Nothing changes the list while it is checked; should it all the same, nothing is removed.
-  if (Playlist().Entries() != entries) {
-    orvelle::ReportFailure(orvelle::NothingRemovedMessage(orvelle::SystemFailure(ERROR_BUSY)));
-    return {};
-  }
   orvelle::Pieces pieces;
   const orvelle::Outcome removing = orvelle::WithinMemory([&] {
     pieces = RemoveInPieces(check.missing, ReportRemovalFailure);
@@ -72,8 +67,6 @@ void COrvelleDlg::ReplaceMovedFound(const orvelle::Outcome& searched, const std:
                                     const orvelle::MovedSearch& search) {
   const orvelle::PlaylistBox playlist(m_playlist);
   orvelle::Outcome outcome = searched;
-  // Nothing changes the list while it is searched; should it all the same, nothing is replaced.
-  if (outcome && playlist.Entries() != entries) outcome = orvelle::SystemFailure(ERROR_BUSY);
   orvelle::MovedFiles moved;
   if (outcome) {
     outcome = orvelle::WithinMemory([&] {

@@ -16,14 +16,17 @@
 #include "window/commands/playlist_files.h"
 #include "window/list/list_insertion.h"
 #include "window/list/list_removal.h"
+#include "window/list/listed_texts.h"
 
 using orvelle::Outcome;
 using orvelle::Pieces;
 
 namespace {
 
-// How long one piece of putting entries in holds the window.
+// How long one piece of putting entries in, taking them out or reading them holds the window.
 constexpr std::chrono::milliseconds kPieceTime{30};
+// How many entries a piece reads between two looks at the clock.
+constexpr int kReadPerLook = 256;
 
 }  // namespace
 
@@ -67,16 +70,22 @@ Outcome COrvelleDlg::StartClear(Removed then) {
 Outcome COrvelleDlg::StartDuplicateRemoval(Removed then) {
   return orvelle::WithinMemory([&] {
     const int selected = Playlist().Selected();
-    auto entries = std::make_shared<orvelle::JoinedEntries>(Playlist().EntriesJoined());
+    auto listed = std::make_shared<orvelle::ListedTexts>();
+    const size_t changes = Playlist().Changes();
     return m_longWork.Start<std::vector<size_t>>(
         m_hWnd, {orvelle::kComparingCaption, orvelle::kEntriesToCompare},
-        [entries, selected](afx::WorkProgress& progress) {
-          progress.Report(entries->Count(), L"");
-          return orvelle::DuplicateIndexes(std::move(*entries),
+        [listed, selected](afx::WorkProgress& progress) {
+          progress.Report(size_t(listed->Count()), L"");
+          orvelle::JoinedEntries entries;
+          entries.starts.reserve(size_t(listed->Count()) + 1);
+          for (int i = 0; i < listed->Count(); ++i) entries.Add(listed->Text(i));
+          *listed = {};
+          return orvelle::DuplicateIndexes(std::move(entries),
                                            selected == LB_ERR ? SIZE_MAX : size_t(selected),
                                            orvelle::UpperCaseFileName);
         },
-        [this, then](const Outcome& outcome, std::vector<size_t>& duplicates) -> Pieces {
+        [this, then, changes](const Outcome& done, std::vector<size_t>& duplicates) -> Pieces {
+          const Outcome outcome = Unchanged(done, changes);
           if (!outcome || duplicates.empty()) {
             then(outcome, 0);
             return {};
@@ -88,7 +97,8 @@ Outcome COrvelleDlg::StartDuplicateRemoval(Removed then) {
           });
           if (!removing) then(removing, 0);
           return pieces;
-        });
+        },
+        orvelle::LongWork::Sharing::kReadsGoOn, ReadInPieces(listed));
   });
 }
 
@@ -160,35 +170,74 @@ Outcome COrvelleDlg::StartOpen(const std::wstring& path, bool m3u, Opened opened
   });
 }
 
+Pieces COrvelleDlg::ReadInPieces(std::shared_ptr<orvelle::ListedTexts> listed) {
+  return [this, listed](size_t& done) {
+    const auto until = std::chrono::steady_clock::now() + kPieceTime;
+    bool more = true;
+    while (more && std::chrono::steady_clock::now() < until) more = listed->ReadMore(m_playlist, kReadPerLook);
+    done = size_t(listed->Count());
+    return more;
+  };
+}
+
+Outcome COrvelleDlg::Unchanged(const Outcome& outcome, size_t changesAtStart) const {
+  // Nothing changes the list while long work runs; should it all the same, what the work
+  // found no longer names the list's entries.
+  if (outcome && Playlist().Changes() != changesAtStart) return orvelle::SystemFailure(ERROR_BUSY);
+  return outcome;
+}
+
 Outcome COrvelleDlg::StartCheck(Checked checked) {
+  struct Checking {
+    std::vector<std::wstring> entries;
+    orvelle::EntryCheck check;
+  };
   return orvelle::WithinMemory([&] {
-    auto entries = std::make_shared<const std::vector<std::wstring>>(Playlist().Entries());
-    return m_longWork.Start<orvelle::EntryCheck>(
+    auto listed = std::make_shared<orvelle::ListedTexts>();
+    const size_t changes = Playlist().Changes();
+    return m_longWork.Start<Checking>(
         m_hWnd, {orvelle::kCheckingCaption, orvelle::kEntriesChecked},
-        [entries](afx::WorkProgress& progress) {
-          return orvelle::CheckEntries(*entries, [&](size_t done) {
-            return progress.Report(done, done < entries->size() ? (*entries)[done] : L"");
+        [listed](afx::WorkProgress& progress) {
+          Checking checking;
+          checking.entries = listed->Entries();
+          *listed = {};
+          const std::vector<std::wstring>& entries = checking.entries;
+          checking.check = orvelle::CheckEntries(entries, [&](size_t done) {
+            return progress.Report(done, done < entries.size() ? entries[done] : L"");
           });
+          return checking;
         },
-        [entries, checked](const Outcome& outcome, orvelle::EntryCheck& check) {
-          return checked(outcome, *entries, check);
-        });
+        [this, checked, changes](const Outcome& outcome, Checking& checking) {
+          return checked(Unchanged(outcome, changes), checking.entries, checking.check);
+        },
+        orvelle::LongWork::Sharing::kReadsGoOn, ReadInPieces(listed));
   });
 }
 
 Outcome COrvelleDlg::StartMovedSearch(const std::wstring& folder, Searched searched) {
+  struct Searching {
+    std::vector<std::wstring> entries;
+    orvelle::MovedSearch search;
+  };
   return orvelle::WithinMemory([&] {
-    auto entries = std::make_shared<const std::vector<std::wstring>>(Playlist().Entries());
-    return m_longWork.Start<orvelle::MovedSearch>(
+    auto listed = std::make_shared<orvelle::ListedTexts>();
+    const size_t changes = Playlist().Changes();
+    return m_longWork.Start<Searching>(
         m_hWnd, {orvelle::kFindingCaption, orvelle::kFilesLookedAt},
-        [entries, folder](afx::WorkProgress& progress) {
-          return orvelle::SearchMoved(*entries, folder, [&](size_t count, const std::wstring& where) {
-            return progress.Report(count, where);
-          });
+        [listed, folder](afx::WorkProgress& progress) {
+          Searching searching;
+          searching.entries = listed->Entries();
+          *listed = {};
+          searching.search = orvelle::SearchMoved(searching.entries, folder,
+                                                  [&](size_t count, const std::wstring& where) {
+                                                    return progress.Report(count, where);
+                                                  });
+          return searching;
         },
-        [entries, searched](const Outcome& outcome, orvelle::MovedSearch& search) -> Pieces {
-          searched(outcome, *entries, search);
+        [this, searched, changes](const Outcome& outcome, Searching& searching) -> Pieces {
+          searched(Unchanged(outcome, changes), searching.entries, searching.search);
           return {};
-        });
+        },
+        orvelle::LongWork::Sharing::kReadsGoOn, ReadInPieces(listed));
   });
 }
