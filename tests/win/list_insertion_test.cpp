@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Removals, BulkRemoval,
                                            RemovalCase{3000, 3, Removed::kSelectedStays, true},
                                            RemovalCase{3000, 3, Removed::kSelectedGoes, true, 1500},
                                            // emptied from its end, then the rest at once
-                                           RemovalCase{140000, 1, Removed::kSelectedGoes, true, 0}),
+                                           RemovalCase{270000, 1, Removed::kSelectedGoes, true, 0}),
                          [](const auto& info) { return Name(info.param); });
 
 }  // namespace

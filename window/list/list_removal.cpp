@@ -12,9 +12,11 @@ namespace {
 
 // How many steps go between two looks at the clock.
 constexpr unsigned kStepsBetweenLooks = 256;
-// Emptied in one message (some 35 ms) from this many entries down: each deletion from the end
-// costs a message, the whole at once one pass.
-constexpr int kEmptiedAtOnce = 131072;
+// Emptied in one message (some 50 ms) from this many entries down: deleting from the end costs
+// several times what emptying at once costs an entry.
+constexpr int kEmptiedAtOnce = 262144;
+// Taken out from the end in one step, before that: about a tenth of a millisecond.
+constexpr WPARAM kTakenOutAtOnce = 256;
 
 }  // namespace
 
@@ -24,8 +26,11 @@ bool EmptyFromTheEnd(const CListBox& list, int& count) {
     count = 0;
     return false;
   }
-  const int left = list.DeleteString(count - 1);  // one message a step: each costs
-  count = left >= 0 ? left : list.GetCount();
+  // Many a message where the list takes them so, else one.
+  const LRESULT left = list.SendMessage(kTakeOutLastMessage, kTakenOutAtOnce);
+  if (left > 0) count = int(left - 1);
+  else if (const int after = list.DeleteString(count - 1); after >= 0) count = after;
+  else count = list.GetCount();
   return count > 0;
 }
 
@@ -42,8 +47,11 @@ ListRemoval::ListRemoval(const CListBox& list, std::vector<size_t> indexes)
     return index - int(at - indexes_.begin());
   };
   selectedAfter_ = selected == LB_ERR ? LB_ERR : after(selected);
-  int topAfter = top;
-  while (topAfter < count && after(topAfter) < 0) ++topAfter;
+  // The first entry from the top that stays: past the run of those that go from there.
+  int topAfter = std::max(top, 0);
+  for (auto going = std::lower_bound(indexes_.begin(), indexes_.end(), size_t(topAfter));
+       going != indexes_.end() && *going == size_t(topAfter); ++going)
+    ++topAfter;
   topAfter_ = std::max(topAfter < count ? after(topAfter) : 0, 0);
 
   list.SetRedraw(false);

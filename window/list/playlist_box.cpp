@@ -55,13 +55,20 @@ std::vector<std::wstring> PlaylistBox::Entries() const {
 }
 
 JoinedEntries PlaylistBox::EntriesJoined() const {
-  const int count = list_.GetCount();
   JoinedEntries joined;
-  joined.starts.reserve(size_t(std::max(count, 0)) + 1);
+  ReadMoreJoined(joined, Count());
+  return joined;
+}
+
+bool PlaylistBox::ReadMoreJoined(JoinedEntries& joined, int most) const {
+  const int count = list_.GetCount();
+  const int from = int(joined.Count());
+  if (from == 0) joined.starts.reserve(size_t(std::max(count, 0)) + 1);
+  const int end = from + std::min(most, count - from);
   // As FileBytes reads them: one message an entry where the list knows its longest entry.
   const size_t longest = size_t(list_.SendMessage(kLongestEntryMessage));
   std::wstring entry(longest + 1, L'\0');
-  for (int i = 0; i < count; ++i) {
+  for (int i = from; i < end; ++i) {
     if (longest == 0) {
       list_.GetText(i, entry);
       joined.Add(entry);
@@ -70,7 +77,7 @@ JoinedEntries PlaylistBox::EntriesJoined() const {
     const LRESULT copied = list_.SendMessage(LB_GETTEXT, WPARAM(i), LPARAM(entry.data()));
     joined.Add(std::wstring_view(entry.data(), copied > 0 ? size_t(copied) : 0));
   }
-  return joined;
+  return int(joined.Count()) < count;
 }
 
 size_t PlaylistBox::Changes() const { return size_t(list_.SendMessage(kChangesMessage)); }

@@ -26,6 +26,9 @@ class PlaylistBox {
   std::vector<std::wstring> Entries() const;
   // The same in one text, each entry read in one message into a reused buffer.
   JoinedEntries EntriesJoined() const;
+  // Reads up to `most` more entries into `joined`, after those it holds; false once it holds
+  // every entry.
+  bool ReadMoreJoined(JoinedEntries& joined, int most) const;
   // The list as a text playlist file (see TextPlaylistWriter), each entry read once straight
   // into the file's text.
   std::string FileBytes() const;

@@ -23,6 +23,7 @@ const Map CPlaylistListBox::messageMap{
     Map::Message<kLongestEntryMessage, &CPlaylistListBox::OnLongestEntry>(),
     Map::Message<kChangesMessage, &CPlaylistListBox::OnChanges>(),
     Map::Message<kEmptyingMessage, &CPlaylistListBox::OnEmptying>(),
+    Map::Message<kTakeOutLastMessage, &CPlaylistListBox::OnTakeOutLast>(),
 };
 
 bool CPlaylistListBox::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -119,6 +120,20 @@ LRESULT CPlaylistListBox::OnChanges(WPARAM, LPARAM) { return LRESULT(m_changes);
 LRESULT CPlaylistListBox::OnEmptying(WPARAM, LPARAM) {
   m_extent.Emptying();
   return 0;
+}
+
+// Straight to the control: while the list is emptied, nothing is kept for the entries that go.
+LRESULT CPlaylistListBox::OnTakeOutLast(WPARAM wParam, LPARAM) {
+  m_cutOffTip.Hide();
+  m_extent.Emptying();
+  LRESULT left = DefWindowProc(LB_GETCOUNT, 0, 0);
+  for (WPARAM taken = 0; taken < wParam && left > 0; ++taken) {
+    const LRESULT after = DefWindowProc(LB_DELETESTRING, WPARAM(left - 1), 0);
+    if (after == LB_ERR) break;
+    left = after;
+    ++m_changes;
+  }
+  return left + 1;
 }
 
 LRESULT CPlaylistListBox::OnMouseMove(WPARAM, LPARAM lParam) {

@@ -17,6 +17,10 @@ inline constexpr UINT kChangesMessage = WM_APP + 71;
 // Sent to the list before every entry goes, one at a time from the last: nothing is measured
 // for its sideways extent until it is empty (a list that is not a CPlaylistListBox ignores it).
 inline constexpr UINT kEmptyingMessage = WM_APP + 72;
+// Sent to the list while it is emptied so: takes out its last wParam entries in one message
+// (a message each would cost several times what deleting costs), and gives how many are left,
+// plus one (0 from a list that is not a CPlaylistListBox: it took out none).
+inline constexpr UINT kTakeOutLastMessage = WM_APP + 73;
 
 class CPlaylistListBox : public CListBox {
  public:
@@ -54,6 +58,7 @@ class CPlaylistListBox : public CListBox {
   LRESULT OnLongestEntry(WPARAM wParam, LPARAM lParam);
   LRESULT OnChanges(WPARAM wParam, LPARAM lParam);
   LRESULT OnEmptying(WPARAM wParam, LPARAM lParam);
+  LRESULT OnTakeOutLast(WPARAM wParam, LPARAM lParam);
 
  private:
   // Tells the parent, as a control tells its dialog.

@@ -70,17 +70,21 @@ Outcome COrvelleDlg::StartClear(Removed then) {
 Outcome COrvelleDlg::StartDuplicateRemoval(Removed then) {
   return orvelle::WithinMemory([&] {
     const int selected = Playlist().Selected();
-    auto listed = std::make_shared<orvelle::ListedTexts>();
+    auto joined = std::make_shared<orvelle::JoinedEntries>();
     const size_t changes = Playlist().Changes();
+    Pieces reading = [this, joined](size_t& done) {
+      const auto until = std::chrono::steady_clock::now() + kPieceTime;
+      bool more = true;
+      while (more && std::chrono::steady_clock::now() < until)
+        more = Playlist().ReadMoreJoined(*joined, kReadPerLook);
+      done = joined->Count();
+      return more;
+    };
     return m_longWork.Start<std::vector<size_t>>(
         m_hWnd, {orvelle::kComparingCaption, orvelle::kEntriesToCompare},
-        [listed, selected](afx::WorkProgress& progress) {
-          progress.Report(size_t(listed->Count()), L"");
-          orvelle::JoinedEntries entries;
-          entries.starts.reserve(size_t(listed->Count()) + 1);
-          for (int i = 0; i < listed->Count(); ++i) entries.Add(listed->Text(i));
-          *listed = {};
-          return orvelle::DuplicateIndexes(std::move(entries),
+        [joined, selected](afx::WorkProgress& progress) {
+          progress.Report(joined->Count(), L"");
+          return orvelle::DuplicateIndexes(std::exchange(*joined, {}),
                                            selected == LB_ERR ? SIZE_MAX : size_t(selected),
                                            orvelle::UpperCaseFileName);
         },
@@ -98,7 +102,7 @@ Outcome COrvelleDlg::StartDuplicateRemoval(Removed then) {
           if (!removing) then(removing, 0);
           return pieces;
         },
-        orvelle::LongWork::Sharing::kReadsGoOn, ReadInPieces(listed));
+        orvelle::LongWork::Sharing::kReadsGoOn, std::move(reading));
   });
 }
 
