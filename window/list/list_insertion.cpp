@@ -181,22 +181,63 @@ class ListFilling::Merge : public Way {
   bool finishing_ = false;
 };
 
+// Puts the new entries in as they come, one after the other from a place: the user's own order.
+class ListFilling::InTurn : public Way {
+ public:
+  InTurn(const CListBox& list, int place, SortedBlocks entries)
+      : list_(list), first_(place), place_(place), wasEmpty_(list.GetCount() == 0),
+        entries_(std::move(entries)) {}
+
+  bool Step(size_t& putIn) override {
+    if (!entries_.Next(text_)) return false;
+    if (list_.InsertString(place_, text_.c_str()) < 0) throw std::bad_alloc();  // no room
+    ++place_;
+    ++putIn;
+    return true;
+  }
+
+  void Undo() override {
+    if (wasEmpty_) {
+      list_.ResetContent();
+      return;
+    }
+    while (place_ > first_) list_.DeleteString(--place_);
+  }
+
+ private:
+  const CListBox& list_;
+  const int first_;
+  int place_;
+  const bool wasEmpty_;
+  SortedBlocks entries_;
+  std::wstring text_;
+};
+
 ListFilling::ListFilling(const CListBox& list, LCID locale, SortedBlocks sorted)
+    : ListFilling(list, ListOrdering{locale, true}, std::move(sorted)) {}
+
+ListFilling::ListFilling(const CListBox& list, const ListOrdering& ordering, SortedBlocks entries,
+                         int place)
     : list_(list) {
   list.SetRedraw(false);
   const size_t listed = size_t(list.GetCount());
-  const size_t count = sorted.Count();
-  if (listed > 0 && count * kRebuildShare >= listed) {
-    way_ = std::make_unique<Merge>(list, locale, std::move(sorted));
+  const size_t count = entries.Count();
+  if (ordering.sorted && listed > 0 && count * kRebuildShare >= listed) {
+    way_ = std::make_unique<Merge>(list, ordering.locale, std::move(entries));
     return;
   }
   // Room the list cannot make now it would not find later: told at once, nothing changed.
-  if (list.InitStorage(int(count), sorted.Utf16Bytes()) == LB_ERRSPACE) {
+  if (list.InitStorage(int(count), entries.Utf16Bytes()) == LB_ERRSPACE) {
     result_ = SystemFailure(ERROR_NOT_ENOUGH_MEMORY);
     Done();
     return;
   }
-  way_ = std::make_unique<Among>(list, locale, std::move(sorted));
+  if (ordering.sorted) {
+    way_ = std::make_unique<Among>(list, ordering.locale, std::move(entries));
+    return;
+  }
+  if (place < 0 || size_t(place) > listed) place = int(listed);
+  way_ = std::make_unique<InTurn>(list, place, std::move(entries));
 }
 
 ListFilling::~ListFilling() {
@@ -251,10 +292,24 @@ SortedBlocks InListOrder(LCID locale, EntryBlocks entries) {
   return SortedBlocks(std::move(entries), std::move(order));
 }
 
+SortedBlocks InListOrder(const ListOrdering& ordering, std::vector<std::wstring> entries) {
+  if (ordering.sorted) return InListOrder(ordering.locale, std::move(entries));
+  std::vector<size_t> asTheyCame(entries.size());
+  for (size_t i = 0; i < asTheyCame.size(); ++i) asTheyCame[i] = i;
+  return SortedBlocks(entries, asTheyCame);
+}
+
+SortedBlocks InListOrder(const ListOrdering& ordering, EntryBlocks entries) {
+  if (ordering.sorted) return InListOrder(ordering.locale, std::move(entries));
+  std::vector<size_t> asTheyCame(entries.Count());
+  for (size_t i = 0; i < asTheyCame.size(); ++i) asTheyCame[i] = i;
+  return SortedBlocks(std::move(entries), std::move(asTheyCame));
+}
+
 namespace {
 
-void RunToEnd(const CListBox& list, LCID locale, SortedBlocks sorted) {
-  ListFilling filling(list, locale, std::move(sorted));
+void RunToEnd(const CListBox& list, const ListOrdering& ordering, SortedBlocks sorted) {
+  ListFilling filling(list, ordering, std::move(sorted));
   filling.RunToEnd();
   if (!filling.Result()) throw std::bad_alloc();
 }
@@ -262,9 +317,12 @@ void RunToEnd(const CListBox& list, LCID locale, SortedBlocks sorted) {
 }  // namespace
 
 void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries) {
+  InsertAll(list, {LCID(list.SendMessage(LB_GETLOCALE)), true}, std::move(entries));
+}
+
+void InsertAll(const CListBox& list, const ListOrdering& ordering, std::vector<std::wstring> entries) {
   if (entries.empty()) return;
-  const LCID locale = LCID(list.SendMessage(LB_GETLOCALE));
-  RunToEnd(list, locale, InListOrder(locale, std::move(entries)));
+  RunToEnd(list, ordering, InListOrder(ordering, std::move(entries)));
 }
 
 }  // namespace orvelle

@@ -1,20 +1,29 @@
 #include "playlist_box.h"
 
 #include <algorithm>
+#include <new>
 
 #include "framework/wait_cursor.h"
 #include "list_insertion.h"
 #include "list_removal.h"
+#include "list_reordering.h"
 #include "playlist_list_box.h"
 #include "platform/text_conversion.h"
 #include "playlist/text_playlist.h"
 
 namespace orvelle {
 
-int PlaylistBox::Add(const std::wstring& entry) const { return InsertInOrder(list_, entry); }
+int PlaylistBox::Add(const std::wstring& entry) const {
+  return keepsSorted_ ? InsertInOrder(list_, entry) : Insert(-1, entry);
+}
+
+int PlaylistBox::Insert(int index, const std::wstring& entry) const {
+  const int count = list_.GetCount();
+  return list_.InsertString(index < 0 || index > count ? count : index, entry.c_str());
+}
 
 void PlaylistBox::AddAll(std::vector<std::wstring> entries) const {
-  InsertAllInOrder(list_, std::move(entries));
+  InsertAll(list_, Ordering(), std::move(entries));
 }
 
 std::string PlaylistBox::FileBytes() const {
@@ -86,6 +95,19 @@ void PlaylistBox::RemoveAll(const std::vector<size_t>& indexes) const {
 void PlaylistBox::Clear() const {
   CWaitCursor wait;
   list_.ResetContent();
+}
+
+bool PlaylistBox::Move(int from, int to) const { return MoveEntry(list_, from, to); }
+
+void PlaylistBox::Sort() const { SortAll(list_); }
+
+void PlaylistBox::Shuffle() const { ShuffleAll(list_); }
+
+void PlaylistBox::Replace(int index, const std::wstring& entry) const {
+  const bool selected = list_.GetCurSel() == index;
+  if (list_.InsertString(index, entry.c_str()) < 0) throw std::bad_alloc();
+  list_.DeleteString(index + 1);
+  if (selected) list_.SetCurSel(index);
 }
 
 void PlaylistBox::SelectLast() const {

@@ -8,6 +8,7 @@ using Map = MessageMap<CPlaylistListBox>;
 const Map CPlaylistListBox::messageMap{
     Map::GetDlgCode<&CPlaylistListBox::OnGetDlgCode>(),
     Map::KeyDown<&CPlaylistListBox::OnKeyDown>(),
+    Map::Message<WM_SYSKEYDOWN, &CPlaylistListBox::OnSysKeyDown>(),
     Map::LButtonDblClk<&CPlaylistListBox::OnLButtonDblClk>(),
     Map::Message<LB_ADDSTRING, &CPlaylistListBox::OnAddString>(),
     Map::Message<LB_INSERTSTRING, &CPlaylistListBox::OnInsertString>(),
@@ -43,6 +44,15 @@ void CPlaylistListBox::OnKeyDown(UINT key, UINT, UINT) {
   } else {
     Default();
   }
+}
+
+LRESULT CPlaylistListBox::OnSysKeyDown(WPARAM wParam, LPARAM) {
+  const bool alt = ::GetKeyState(VK_MENU) < 0;
+  if (alt && wParam == VK_UP) Notify(kMoveUpPressed);
+  else if (alt && wParam == VK_DOWN) Notify(kMoveDownPressed);
+  // Passed on all the same: the system hears that a key came with Alt, and letting Alt go
+  // then opens no menu.
+  return Default();
 }
 
 void CPlaylistListBox::Notify(WORD code) {

@@ -16,6 +16,13 @@ class CPlaylistListBox : public CListBox {
   // What the list tells its parent, as a WM_COMMAND with its id, besides the list box's own
   // notifications: the Delete key was pressed on it.
   static constexpr WORD kDeletePressed = 0x0100;
+  // Alt+Up or Alt+Down was pressed on it: the selected entry is to move by one.
+  static constexpr WORD kMoveUpPressed = 0x0101;
+  static constexpr WORD kMoveDownPressed = 0x0102;
+
+  // Whether the list keeps itself sorted, or keeps the user's own order (see PlaylistBox).
+  bool KeepsSorted() const { return m_keepsSorted; }
+  void SetKeepsSorted(bool keepsSorted) { m_keepsSorted = keepsSorted; }
 
   // The list's font has changed (a new DPI brings one): the entries are measured again. A new
   // font set with WM_SETFONT does this by itself.
@@ -29,6 +36,8 @@ class CPlaylistListBox : public CListBox {
   // Delete is told to the parent (kDeletePressed); Enter on the selected entry is the
   // keyboard's double click, and with nothing selected it does nothing.
   void OnKeyDown(UINT key, UINT repeats, UINT flags);
+  // Alt+Up and Alt+Down are told to the parent (kMoveUpPressed, kMoveDownPressed).
+  LRESULT OnSysKeyDown(WPARAM wParam, LPARAM lParam);
   // A double click on no entry is no double click: the window plays only the entry clicked.
   void OnLButtonDblClk(UINT flags, POINT point);
 
@@ -53,6 +62,7 @@ class CPlaylistListBox : public CListBox {
 
   afx::HorizontalExtent m_extent{*this};
   size_t m_longestEntry = 0;  // since the list was last empty
+  bool m_keepsSorted = true;
   afx::CutOffTip m_cutOffTip{*this};
 
   static const MessageMap<CPlaylistListBox> messageMap;

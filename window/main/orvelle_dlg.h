@@ -47,7 +47,13 @@ class COrvelleDlg : public CDialog {
   orvelle::LongWork& LongWork() { return m_longWork; }
 
   // The list the window shows.
-  orvelle::PlaylistBox Playlist() const { return orvelle::PlaylistBox(m_playlist); }
+  orvelle::PlaylistBox Playlist() const {
+    return orvelle::PlaylistBox(m_playlist, m_playlist.KeepsSorted());
+  }
+  // Whether the list keeps itself sorted (the List menu's "Keep Sorted"). Turned on, it sorts
+  // the list once; turned off, the list stays as it stands. Kept for the next start.
+  bool KeepsSorted() const;
+  void SetKeepsSorted(bool sorted);
   const CListBox& PlaylistControl() const { return m_playlist; }
   // Full paths the window takes as dropped on it once it shows: those the program was started
   // with. Before DoModal.
@@ -133,6 +139,18 @@ class COrvelleDlg : public CDialog {
                          const std::vector<std::wstring>& entries,
                          const orvelle::MovedSearch& search);
   void OnPlayAll();
+  // The list's order (orvelle_dlg_list_order.cpp): the kept choice taken at the start, the
+  // List menu's check and greyed items shown as the list stands.
+  void TakeKeptOrder();
+  void ShowListMenuState();
+  LRESULT OnInitMenuPopup(WPARAM, LPARAM);
+  void OnKeepSorted();
+  // The selected entry moved by one, up (-1) or down (1), in the list's own order.
+  void MoveSelectedBy(int step);
+  void OnMoveUp();
+  void OnMoveDown();
+  void OnSort();
+  void OnShuffle();
   // Files and folders dropped on the window, and those the program was started with.
   void OnDropFiles(HDROP drop);
   LRESULT OnOpenStartPaths(WPARAM, LPARAM);

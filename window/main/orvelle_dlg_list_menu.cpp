@@ -69,7 +69,7 @@ void COrvelleDlg::OnFindMoved() {
 void COrvelleDlg::ReplaceMovedFound(const orvelle::Outcome& searched, const std::wstring& folder,
                                     const std::vector<std::wstring>& entries,
                                     const orvelle::MovedSearch& search) {
-  const orvelle::PlaylistBox playlist(m_playlist);
+  const orvelle::PlaylistBox playlist = Playlist();
   orvelle::Outcome outcome = searched;
   // Nothing changes the list while it is searched; should it all the same, nothing is replaced.
   if (outcome && playlist.Entries() != entries) outcome = orvelle::SystemFailure(ERROR_BUSY);

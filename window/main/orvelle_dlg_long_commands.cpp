@@ -37,17 +37,17 @@ Outcome COrvelleDlg::StartDrop(const std::vector<std::wstring>& paths, DropAdded
     orvelle::DropContents contents;
     orvelle::SortedBlocks sorted;
   };
-  const LCID locale = Playlist().Locale();
+  const orvelle::ListOrdering ordering = Playlist().Ordering();
   return orvelle::WithinMemory([&] {
     return m_longWork.Start<Read>(
         m_hWnd, {orvelle::kAddingMusicCaption, orvelle::kAudioFilesFound},
-        [paths, locale](afx::WorkProgress& progress) {
+        [paths, ordering](afx::WorkProgress& progress) {
           Read read;
           read.contents = orvelle::ReadDropContents(paths, [&](size_t found, const std::wstring& where) {
             return progress.Report(found, where);
           });
           if (!progress.Cancelled())
-            read.sorted = orvelle::InListOrder(locale, std::exchange(read.contents.entries, {}));
+            read.sorted = orvelle::InListOrder(ordering, std::exchange(read.contents.entries, {}));
           return read;
         },
         [this, added](const Outcome& outcome, Read& read) -> Pieces {
@@ -75,14 +75,14 @@ Outcome COrvelleDlg::StartDrop(const std::vector<std::wstring>& paths, DropAdded
 }
 
 Outcome COrvelleDlg::StartOpen(const std::wstring& path, bool m3u, Opened opened) {
-  const LCID locale = Playlist().Locale();
+  const orvelle::ListOrdering ordering = Playlist().Ordering();
   return orvelle::WithinMemory([&] {
     return m_longWork.Start<orvelle::EntriesRead>(
         m_hWnd, {orvelle::kOpeningCaption, orvelle::kEntriesRead},
-        [path, m3u, locale](afx::WorkProgress& progress) {
+        [path, m3u, ordering](afx::WorkProgress& progress) {
           const auto reading = [&](size_t entries) { progress.Report(entries, path); };
-          return m3u ? orvelle::ReadM3uInOrder(path, locale, reading)
-                     : orvelle::ReadTextPlaylistInOrder(path, locale, reading);
+          return m3u ? orvelle::ReadM3uInOrder(path, ordering, reading)
+                     : orvelle::ReadTextPlaylistInOrder(path, ordering, reading);
         },
         [this, opened](const Outcome& outcome, orvelle::EntriesRead& read) -> Pieces {
           Outcome result = outcome ? read.outcome : outcome;

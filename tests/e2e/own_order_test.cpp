@@ -1,0 +1,344 @@
+// The list in the user's own order, through the real window: "Keep Sorted" and the next
+// start, files opened, imported, dropped, saved and exported in their order, Alt+Up and
+// Alt+Down, Sort, Shuffle, and every list command keeping the order of what stays.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "tests/driver/script_file_names.h"
+#include "tests/driver/user_steps.h"
+
+namespace orvelle::e2e {
+namespace {
+
+// Far from sorted: every neighbour is out of order, so no way in could sort them by chance.
+const Entries kUnsorted{"C:\\Music\\delta.mp3", "C:\\Music\\alpha.mp3", "C:\\Music\\echo.mp3",
+                        "C:\\Music\\bravo.mp3", "C:\\Music\\charlie.mp3"};
+
+// The entries as a list kept sorted holds them: the list box's own comparison.
+Entries Sorted(Entries entries) {
+  std::sort(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
+    return ::CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.c_str(), -1, b.c_str(), -1) ==
+           CSTR_LESS_THAN;
+  });
+  return entries;
+}
+
+// The state of a List menu item as the menu bar shows it (MF_CHECKED, MF_GRAYED, ...).
+UINT ListMenuState(const RunningOrvelle& app, int id) {
+  for (const MenuItem& menu : MenuBarOf(app.Window())) {
+    for (const MenuItem& item : menu.items)
+      if (item.id == UINT(id)) return item.state;
+  }
+  ADD_FAILURE() << "no menu item " << id;
+  return 0;
+}
+
+class OwnOrder : public ::testing::Test {
+ protected:
+  // "Keep Sorted" unchecked, as the user unchecks it.
+  void KeepOwnOrder(RunningOrvelle& app) {
+    app.Give(kKeepSorted);
+    WaitUntilIdle(app, kWait);
+    ASSERT_EQ(ListMenuState(app, ID_LIST_KEEP_SORTED) & MF_CHECKED, 0u);
+  }
+  void SetUp() override { KeepOwnOrder(app_); }
+
+  void Give(const Command& command) {
+    app_.Give(command);
+    WaitUntilIdle(app_, kWait);
+  }
+  // Alt and the key, on the keyboard, with the focus in the list.
+  void AltAnd(WORD key) {
+    TypeOnKeyboard(app_.Window(), {key}, {VK_MENU});
+    WaitUntilIdle(app_, kWait);
+  }
+  void ExportFullPaths(const std::string& path) {
+    const FileDialogWindow dialog = FileDialogOf(app_, kExport);
+    dialog.ChooseFilter(1);
+    dialog.TypeFileName(path);
+    dialog.Ok();
+    WaitUntilIdle(app_, kWait);
+  }
+
+  RunningOrvelle app_;
+};
+
+// --- Keep Sorted, and the next start ----------------------------------------------------------
+
+TEST(KeepSorted, IsCheckedAtFirstAndTheChoiceIsTheNextStarts) {
+  {
+    RunningOrvelle first;
+    EXPECT_EQ(ListMenuState(first, ID_LIST_KEEP_SORTED), UINT(MF_CHECKED));
+    EXPECT_EQ(KeepSortedRegistryText(), std::nullopt);
+    first.Give(kKeepSorted);
+    WaitUntilIdle(first, kWait);
+    EXPECT_EQ(ListMenuState(first, ID_LIST_KEEP_SORTED) & MF_CHECKED, 0u);
+    EXPECT_EQ(KeepSortedRegistryText(), "0");
+    Quit(first);
+
+    RunningOrvelle again(RunningOrvelle::KeptSettings{});
+    EXPECT_EQ(ListMenuState(again, ID_LIST_KEEP_SORTED) & MF_CHECKED, 0u);
+    again.Load(kUnsorted);
+    EXPECT_EQ(again.ListEntries(), kUnsorted);
+    // Checked again, it sorts the list once, and that too is kept.
+    again.Give(kKeepSorted);
+    WaitUntilIdle(again, kWait);
+    EXPECT_EQ(again.ListEntries(), Sorted(kUnsorted));
+    EXPECT_EQ(ListMenuState(again, ID_LIST_KEEP_SORTED), UINT(MF_CHECKED));
+    EXPECT_EQ(KeepSortedRegistryText(), "1");
+    Quit(again);
+  }
+  RunningOrvelle third(RunningOrvelle::KeptSettings{});
+  third.Load(kUnsorted);
+  EXPECT_EQ(third.ListEntries(), Sorted(kUnsorted));
+}
+
+// Unchecked, the list stays as it stands; checked, a file saved in its own order comes in
+// sorted, as any file does.
+TEST_F(OwnOrder, SwitchingOffKeepsTheListAndAFileOpenedSortedComesInSorted) {
+  app_.Give(kKeepSorted);
+  app_.Load(kUnsorted);
+  const ListState sorted = app_.Shown();
+  ASSERT_EQ(sorted.entries, Sorted(kUnsorted));
+  KeepOwnOrder(app_);
+  EXPECT_EQ(app_.Shown(), sorted);
+
+  ClearList(app_);
+  app_.Load(kUnsorted);
+  const std::string saved = app_.File("own.txt");
+  EXPECT_EQ(SaveAndRead(app_, saved), TextPlaylistBytes(kUnsorted));
+  ClearList(app_);
+  Give(kKeepSorted);
+  ChooseFile(app_, kOpen, saved);
+  EXPECT_EQ(app_.ListOnceItShows(Sorted(kUnsorted)), Sorted(kUnsorted));
+}
+
+// --- Ways in and out --------------------------------------------------------------------------
+
+TEST_F(OwnOrder, OpenedImportedAndDroppedEntriesComeInTheirOrderAndAreSavedAndExportedInIt) {
+  app_.Load(kUnsorted);
+  EXPECT_EQ(app_.ListEntries(), kUnsorted) << "opened";
+
+  const Entries tracks{"D:\\Album\\03 Third.mp3", "D:\\Album\\01 First.mp3", "D:\\Album\\02 Second.mp3"};
+  std::string m3u = "#EXTM3U\r\n";
+  for (const std::string& track : tracks) m3u += "#EXTINF:100,x\r\n" + track + "\r\n";
+  WriteBytes(app_.File("album.m3u"), m3u);
+  ChooseFile(app_, kImport, app_.File("album.m3u"));
+  Entries expected = kUnsorted;
+  expected.insert(expected.end(), tracks.begin(), tracks.end());
+  EXPECT_EQ(app_.ListOnceItShows(expected), expected) << "imported at the end";
+
+  const std::string zulu = app_.File("zulu.mp3"), yankee = app_.File("yankee.mp3");
+  for (const std::string& file : {zulu, yankee}) WriteBytes(file, "");
+  DropFiles(app_.List(), {zulu, yankee});
+  for (const std::string& file : {zulu, yankee}) expected.push_back(file);
+  EXPECT_EQ(app_.ListOnceItShows(expected), expected) << "dropped at the end";
+
+  EXPECT_EQ(SaveAndRead(app_, app_.File("saved.txt")), TextPlaylistBytes(expected));
+  ExportFullPaths(app_.File("exported.m3u8"));
+  std::string exported = "#EXTM3U\r\n";
+  for (const std::string& entry : expected) exported += entry + "\r\n";
+  EXPECT_EQ(ReadBytes(app_.File("exported.m3u8")), exported);
+
+  // What was saved and exported opens and imports in that order again.
+  ClearList(app_);
+  ChooseFile(app_, kOpen, app_.File("saved.txt"));
+  EXPECT_EQ(app_.ListOnceItShows(expected), expected) << "saved, opened again";
+  ClearList(app_);
+  ChooseFile(app_, kImport, app_.File("exported.m3u8"));
+  EXPECT_EQ(app_.ListOnceItShows(expected), expected) << "exported, imported again";
+}
+
+// --- Alt+Up and Alt+Down ----------------------------------------------------------------------
+
+struct KeyMoveCase {
+  const char* name;
+  int selected;
+  WORD key;
+  std::vector<size_t> after;  // the order of kUnsorted's entries then
+  int selectedAfter;
+};
+std::ostream& operator<<(std::ostream& out, const KeyMoveCase& c) { return out << c.name; }
+
+class KeyMove : public OwnOrder, public ::testing::WithParamInterface<KeyMoveCase> {};
+
+TEST_P(KeyMove, MovesTheSelectedEntryByOneKeepingItSelected) {
+  app_.Load(kUnsorted);
+  app_.Select(GetParam().selected);  // the click puts the focus in the list
+  WaitFor("the list to take the focus", [&] { return Focus(app_.Window()) == app_.List(); });
+  AltAnd(GetParam().key);
+  Entries expected;
+  for (size_t index : GetParam().after) expected.push_back(kUnsorted[index]);
+  EXPECT_EQ(app_.Shown(), (ListState{expected, GetParam().selectedAfter}));
+  // The keys open no menu: the next key goes to the list again.
+  EXPECT_EQ(Focus(app_.Window()), app_.List());
+  app_.Process().ExpectNoOtherDialog();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, KeyMove,
+    ::testing::Values(KeyMoveCase{"UpAtTheTop", 0, VK_UP, {0, 1, 2, 3, 4}, 0},
+                      KeyMoveCase{"DownAtTheTop", 0, VK_DOWN, {1, 0, 2, 3, 4}, 1},
+                      KeyMoveCase{"UpInTheMiddle", 2, VK_UP, {0, 2, 1, 3, 4}, 1},
+                      KeyMoveCase{"DownInTheMiddle", 2, VK_DOWN, {0, 1, 3, 2, 4}, 3},
+                      KeyMoveCase{"UpAtTheBottom", 4, VK_UP, {0, 1, 2, 4, 3}, 3},
+                      KeyMoveCase{"DownAtTheBottom", 4, VK_DOWN, {0, 1, 2, 3, 4}, 4}),
+    NamedAfterParameter());
+
+// The menu's items move as the keys do; an entry moved past the list's bottom edge is shown.
+TEST_F(OwnOrder, MoveDownFromTheMenuKeepsTheMovedEntryInView) {
+  Entries many;
+  for (int i = 0; i < 60; ++i) many.push_back("C:\\Music\\" + std::to_string(100 - i) + ".mp3");
+  app_.Load(many);
+  app_.Select(0);
+  for (int i = 0; i < 59; ++i) app_.Give(kMoveDown);
+  WaitUntilIdle(app_, kWait);
+  Entries expected(many.begin() + 1, many.end());
+  expected.push_back(many[0]);
+  EXPECT_EQ(app_.Shown(), (ListState{expected, 59}));
+  const int top = int(::SendMessageW(app_.List(), LB_GETTOPINDEX, 0, 0));
+  EXPECT_GT(top, 0) << "the list did not scroll to the moved entry";
+  RECT entry{}, list{};
+  ::SendMessageW(app_.List(), LB_GETITEMRECT, 59, LPARAM(&entry));
+  ::GetClientRect(app_.List(), &list);
+  EXPECT_LE(entry.bottom, list.bottom) << "the moved entry is below the list's edge";
+  Give(kMoveUp);
+  std::swap(expected[58], expected[59]);
+  EXPECT_EQ(app_.Shown(), (ListState{expected, 58}));
+}
+
+// --- What the menu offers ---------------------------------------------------------------------
+
+// Moves, Sort and Shuffle are greyed, and do nothing, while the list is kept sorted or empty.
+TEST(ListOrderMenu, GreysMovesSortAndShuffleWhileTheListIsKeptSortedOrEmpty) {
+  RunningOrvelle app;
+  const int ordering[] = {ID_LIST_MOVE_UP, ID_LIST_MOVE_DOWN, ID_LIST_SORT, ID_LIST_SHUFFLE};
+  const Command commands[] = {kMoveUp, kMoveDown, kSort, kShuffle};
+  struct Round {
+    const char* name;
+    bool unsortFirst;
+    bool load;
+    UINT state;
+  };
+  for (const Round& round : {Round{"kept sorted", false, true, MF_GRAYED},
+                             Round{"own order, empty", true, false, MF_GRAYED},
+                             Round{"own order", false, true, 0}}) {
+    SCOPED_TRACE(round.name);
+    if (round.unsortFirst) {
+      app.Give(kKeepSorted);
+      ClearList(app);
+    }
+    if (round.load) app.Load(kUnsorted);
+    // The menu shows what can be given when it opens.
+    TypeOnKeyboard(app.Window(), {'L'}, {VK_MENU});
+    const HWND popup = WaitForMenuPopup(app.Process());
+    for (int id : ordering) EXPECT_EQ(ListMenuState(app, id), round.state) << id;
+    TypeOnKeyboard(popup, {VK_ESCAPE, VK_ESCAPE});
+    WaitUntilGone(popup, "the List menu");
+    if (round.state != MF_GRAYED) continue;
+    if (ListCount(app.List()) > 0) app.Select(1);
+    const ListState before = app.Shown();
+    for (const Command& command : commands) {
+      app.Give(command);
+      WaitUntilIdle(app, kWait);
+      EXPECT_EQ(app.Shown(), before) << command;
+    }
+    app.Process().ExpectNoOtherDialog();
+  }
+}
+
+// --- Sort and Shuffle -------------------------------------------------------------------------
+
+TEST_F(OwnOrder, SortThenShuffleThenKeepSorted) {
+  Entries entries;
+  for (const char* name : {"m", "c", "x", "a", "q", "f", "z", "k", "b", "t", "h", "o"})
+    entries.push_back(std::string("C:\\Music\\") + name + ".mp3");
+  app_.Load(entries);
+  app_.Select(2);  // x.mp3
+  Give(kSort);
+  const Entries sorted = Sorted(entries);
+  EXPECT_EQ(app_.ListEntries(), sorted);
+  ASSERT_NE(app_.Selection(), LB_ERR);
+  EXPECT_EQ(app_.ListEntries()[size_t(app_.Selection())], entries[2]) << "the selection followed";
+  EXPECT_EQ(ListMenuState(app_, ID_LIST_KEEP_SORTED) & MF_CHECKED, 0u) << "Sort keeps no order";
+
+  // Twelve entries have 479,001,600 orders: a shuffle that gives back the sorted one is no
+  // shuffle. Each entry is still there once, the selected one still selected.
+  Give(kShuffle);
+  const Entries shuffled = app_.ListEntries();
+  EXPECT_NE(shuffled, sorted);
+  EXPECT_EQ(Sorted(shuffled), sorted);
+  ASSERT_NE(app_.Selection(), LB_ERR);
+  EXPECT_EQ(shuffled[size_t(app_.Selection())], entries[2]);
+  // Shuffled again, another order.
+  Give(kShuffle);
+  EXPECT_NE(app_.ListEntries(), shuffled);
+
+  Give(kKeepSorted);
+  EXPECT_EQ(app_.ListEntries(), sorted);
+  EXPECT_EQ(ListMenuState(app_, ID_LIST_KEEP_SORTED), UINT(MF_CHECKED));
+  EXPECT_EQ(app_.ListEntries()[size_t(app_.Selection())], entries[2]);
+}
+
+// --- The list commands keep the order of what stays -------------------------------------------
+
+TEST_F(OwnOrder, DeleteTakesOutOneEntryAndNothingElseMoves) {
+  app_.Load(kUnsorted);
+  app_.Select(2);
+  app_.Give(kDelete);
+  Entries expected = kUnsorted;
+  expected.erase(expected.begin() + 2);
+  EXPECT_EQ(app_.ListOnceItShows(expected), expected);
+}
+
+TEST_F(OwnOrder, RemoveDuplicatesKeepsTheFirstOfEachOrTheSelectedOneInTheirOrder) {
+  const Entries entries{"C:\\Music\\z.mp3", "C:\\Music\\b.mp3", "c:\\MUSIC\\Z.MP3",
+                        "C:\\Music\\a.mp3", "C:\\music\\B.mp3", "C:\\Music\\y.mp3"};
+  app_.Load(entries);
+  Give(kRemoveDuplicates);
+  EXPECT_EQ(TakeMessage(app_), "2 duplicate entries were removed.");
+  EXPECT_EQ(app_.ListEntries(),
+            (Entries{"C:\\Music\\z.mp3", "C:\\Music\\b.mp3", "C:\\Music\\a.mp3", "C:\\Music\\y.mp3"}));
+
+  ClearList(app_);
+  app_.Load(entries);
+  app_.Select(4);  // the second name of b.mp3
+  Give(kRemoveDuplicates);
+  EXPECT_EQ(TakeMessage(app_), "2 duplicate entries were removed.");
+  EXPECT_EQ(app_.Shown(), (ListState{{"C:\\Music\\z.mp3", "C:\\Music\\a.mp3", "C:\\music\\B.mp3",
+                                      "C:\\Music\\y.mp3"},
+                                     2}));
+}
+
+TEST_F(OwnOrder, RemoveMissingKeepsTheOrderOfWhatStays) {
+  const std::string zulu = app_.File("zulu.mp3"), alpha = app_.File("alpha.mp3");
+  for (const std::string& file : {zulu, alpha}) WriteBytes(file, "");
+  const std::string gone = app_.File("gone.mp3"), lost = app_.File("lost.mp3");
+  app_.Load({gone, zulu, lost, alpha});
+  app_.AskedBy(kRemoveMissing).Press(IDYES);
+  WaitUntilIdle(app_, kWait);
+  EXPECT_EQ(app_.ListEntries(), (Entries{zulu, alpha}));
+}
+
+TEST_F(OwnOrder, FindMovedPutsEachFoundEntryAtItsOwnPlace) {
+  const std::string kept = app_.File("kept.mp3");
+  WriteBytes(kept, "");
+  const std::string moved = app_.File("New");
+  MakeFolder(moved);
+  for (const std::string& file : {moved + "\\zz.mp3", moved + "\\aa.mp3"}) WriteBytes(file, "");
+  const std::string old = app_.File("Old");
+  app_.Load({old + "\\zz.mp3", kept, old + "\\aa.mp3", old + "\\nowhere.mp3"});
+  app_.Select(2);
+
+  const FileDialogWindow dialog = FileDialogOf(app_, kFindMoved);
+  dialog.TypeFileName(moved);
+  dialog.Ok();
+  EXPECT_EQ(TakeMessage(app_).rfind("Of the 3 entries that name no file, 2 were found", 0), 0u);
+  EXPECT_EQ(app_.Shown(),
+            (ListState{{moved + "\\zz.mp3", kept, moved + "\\aa.mp3", old + "\\nowhere.mp3"}, 2}));
+}
+
+}  // namespace
+}  // namespace orvelle::e2e
