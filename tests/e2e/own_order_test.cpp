@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <set>
 
+#include "tests/driver/screen_pixels.h"
+
 #include "tests/driver/script_file_names.h"
 #include "tests/driver/user_steps.h"
 
@@ -132,7 +134,8 @@ TEST_F(OwnOrder, OpenedImportedAndDroppedEntriesComeInTheirOrderAndAreSavedAndEx
 
   const std::string zulu = app_.File("zulu.mp3"), yankee = app_.File("yankee.mp3");
   for (const std::string& file : {zulu, yankee}) WriteBytes(file, "");
-  DropFiles(app_.List(), {zulu, yankee});
+  // Dropped on the window beside the list, on its Browse button.
+  DropFilesAt(::GetDlgItem(app_.Window(), IDC_BROWSE_MP3), 5, {zulu, yankee});
   for (const std::string& file : {zulu, yankee}) expected.push_back(file);
   EXPECT_EQ(app_.ListOnceItShows(expected), expected) << "dropped at the end";
 
@@ -207,6 +210,105 @@ TEST_F(OwnOrder, MoveDownFromTheMenuKeepsTheMovedEntryInView) {
   Give(kMoveUp);
   std::swap(expected[58], expected[59]);
   EXPECT_EQ(app_.Shown(), (ListState{expected, 58}));
+}
+
+// --- Dragging with the mouse --------------------------------------------------------------
+
+enum class DropOn { kAboveTheFirst, kBetweenTwo, kBelowTheLast, kOutsideTheList, kEscPressed };
+
+struct DragCase {
+  const char* name;
+  int from;
+  DropOn where;
+  std::vector<size_t> after;  // the order of kUnsorted's entries then
+};
+std::ostream& operator<<(std::ostream& out, const DragCase& c) { return out << c.name; }
+
+class Drag : public OwnOrder, public ::testing::WithParamInterface<DragCase> {
+ protected:
+  int EntryHeight() const { return int(::SendMessageW(app_.List(), LB_GETITEMHEIGHT, 0, 0)); }
+  // Where the mouse lets go, in the list's client coordinates.
+  POINT DropPoint(DropOn where) const {
+    RECT client{};
+    ::GetClientRect(app_.List(), &client);
+    const int height = EntryHeight();
+    switch (where) {
+      case DropOn::kAboveTheFirst: return {40, 2};
+      case DropOn::kBelowTheLast: return {40, client.bottom - 4};
+      case DropOn::kOutsideTheList: return {client.right + 30, 2 * height};
+      case DropOn::kBetweenTwo:
+      case DropOn::kEscPressed: break;
+    }
+    return {40, 3 * height};  // between the third and the fourth entry
+  }
+  // Whether the line across the list shows at the top of the fourth entry, where a drop between
+  // the third and the fourth would go.
+  bool LineShowsBetweenTheThirdAndTheFourth() const {
+    RECT client{};
+    ::GetClientRect(app_.List(), &client);
+    POINT at{client.right - 3, 3 * EntryHeight()};  // beyond every entry's text
+    ::ClientToScreen(app_.List(), &at);
+    const Image row = CaptureScreen(RECT{at.x, at.y - 1, at.x + 1, at.y + 1});
+    const COLORREF highlight = ::GetSysColor(COLOR_HIGHLIGHT);
+    const uint32_t wanted = (GetRValue(highlight) << 16) | (GetGValue(highlight) << 8) | GetBValue(highlight);
+    return std::count(row.pixels.begin(), row.pixels.end(), wanted) > 0;
+  }
+};
+
+TEST_P(Drag, PutsTheEntryWhereItIsDroppedOrLeavesItWhereItWas) {
+  app_.Load(kUnsorted);
+  const bool escape = GetParam().where == DropOn::kEscPressed;
+  bool lineShown = false;
+  DragEntry(app_.List(), GetParam().from, DropPoint(GetParam().where), [&] {
+    lineShown = GetParam().where != DropOn::kBetweenTwo || LineShowsBetweenTheThirdAndTheFourth();
+    if (escape) TypeOnKeyboard(app_.Window(), {VK_ESCAPE});
+  });
+  WaitUntilIdle(app_, kWait);
+  EXPECT_TRUE(lineShown) << "no line showed where the entry would go";
+  Entries expected;
+  for (size_t index : GetParam().after) expected.push_back(kUnsorted[index]);
+  const ListState after = app_.Shown();
+  EXPECT_EQ(after.entries, expected);
+  ASSERT_NE(after.selection, LB_ERR);
+  EXPECT_EQ(after.entries[size_t(after.selection)], kUnsorted[size_t(GetParam().from)]) << "the dragged entry";
+  // Esc ended the drag, not the window: no quit question.
+  app_.Process().ExpectNoOtherDialog();
+  if (GetParam().where == DropOn::kBetweenTwo)
+    EXPECT_FALSE(LineShowsBetweenTheThirdAndTheFourth()) << "the line stayed after the drop";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, Drag,
+    ::testing::Values(DragCase{"AboveTheFirst", 3, DropOn::kAboveTheFirst, {3, 0, 1, 2, 4}},
+                      DragCase{"BetweenTwo", 0, DropOn::kBetweenTwo, {1, 2, 0, 3, 4}},
+                      DragCase{"BelowTheLast", 1, DropOn::kBelowTheLast, {0, 2, 3, 4, 1}},
+                      DragCase{"OutsideTheList", 1, DropOn::kOutsideTheList, {0, 1, 2, 3, 4}},
+                      DragCase{"CancelledWithEsc", 1, DropOn::kEscPressed, {0, 1, 2, 3, 4}}),
+    NamedAfterParameter());
+
+// Kept sorted, the mouse moves no entry: the list only follows it with its selection.
+TEST(DragWhileKeptSorted, MovesNothing) {
+  RunningOrvelle app;
+  app.Load(kUnsorted);
+  const Entries before = app.ListEntries();
+  DragEntry(app.List(), 0, POINT{40, int(::SendMessageW(app.List(), LB_GETITEMHEIGHT, 0, 0)) * 4});
+  WaitUntilIdle(app, kWait);
+  EXPECT_EQ(app.ListEntries(), before);
+}
+
+// Files dropped onto the list go in where they fall, in the drop's order.
+TEST_F(OwnOrder, FilesDroppedOntoTheListGoInWhereTheyFall) {
+  app_.Load(kUnsorted);
+  const std::string zulu = app_.File("zulu.mp3"), yankee = app_.File("yankee.mp3");
+  for (const std::string& file : {zulu, yankee}) WriteBytes(file, "");
+  const int height = int(::SendMessageW(app_.List(), LB_GETITEMHEIGHT, 0, 0));
+  DropFilesAt(app_.List(), 2 * height + 2, {zulu, yankee});  // on the upper half of the third
+  Entries expected = kUnsorted;
+  expected.insert(expected.begin() + 2, {zulu, yankee});
+  EXPECT_EQ(app_.ListOnceItShows(expected), expected);
+  DropFilesAt(app_.List(), 1, {yankee});  // on the upper half of the first
+  expected.insert(expected.begin(), yankee);
+  EXPECT_EQ(app_.ListOnceItShows(expected), expected);
 }
 
 // --- What the menu offers ---------------------------------------------------------------------

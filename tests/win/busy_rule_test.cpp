@@ -85,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"ShuffleMenu", ID_LIST_SHUFFLE, 0, Command::kReorder},
         SourceCase{"AltUpInTheList", IDC_PLAYLIST, CPlaylistListBox::kMoveUpPressed, Command::kReorder},
         SourceCase{"AltDownInTheList", IDC_PLAYLIST, CPlaylistListBox::kMoveDownPressed, Command::kReorder},
+        SourceCase{"EntryDraggedInTheList", IDC_PLAYLIST, CPlaylistListBox::kEntryDropped, Command::kReorder},
         SourceCase{"CloseButton", IDOK, BN_CLICKED, std::nullopt},
         SourceCase{"AboutMenu", ID_HELP_ABOUT, 0, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });

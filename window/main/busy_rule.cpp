@@ -40,7 +40,8 @@ std::optional<PlaylistCommand> CommandOf(WPARAM wParam) {
   if (id == IDC_PLAYLIST) {
     if (code == CPlaylistListBox::kDeletePressed) return PlaylistCommand::kDelete;
     if (code == LBN_DBLCLK) return PlaylistCommand::kPlay;
-    if (code == CPlaylistListBox::kMoveUpPressed || code == CPlaylistListBox::kMoveDownPressed)
+    if (code == CPlaylistListBox::kMoveUpPressed || code == CPlaylistListBox::kMoveDownPressed ||
+        code == CPlaylistListBox::kEntryDropped)
       return PlaylistCommand::kReorder;
     return std::nullopt;
   }

@@ -51,6 +51,7 @@ const Map COrvelleDlg::messageMap{
     Map::Command<ID_LIST_SHUFFLE, &COrvelleDlg::OnShuffle>(),
     Map::Control<CPlaylistListBox::kMoveUpPressed, IDC_PLAYLIST, &COrvelleDlg::OnMoveUp>(),
     Map::Control<CPlaylistListBox::kMoveDownPressed, IDC_PLAYLIST, &COrvelleDlg::OnMoveDown>(),
+    Map::Control<CPlaylistListBox::kEntryDropped, IDC_PLAYLIST, &COrvelleDlg::OnEntryDropped>(),
     Map::Message<WM_INITMENUPOPUP, &COrvelleDlg::OnInitMenuPopup>(),
     Map::Message<orvelle::LongWork::kProgressMessage, &COrvelleDlg::OnLongWorkProgress>(),
     Map::Message<orvelle::LongWork::kEndedMessage, &COrvelleDlg::OnLongWorkEnded>(),

@@ -1,8 +1,10 @@
 // The list's order: "Keep Sorted", and, in the user's own order, Move Up and Move Down (also
-// Alt+Up and Alt+Down in the list), Sort and Shuffle; the List menu shows which can be given.
+// Alt+Up and Alt+Down in the list), an entry dragged with the mouse, Sort and Shuffle; the
+// List menu shows which can be given.
 #include "orvelle_dlg.h"
 
 #include <new>
+#include <optional>
 
 #include "command_failures.h"
 #include "res/resource.h"
@@ -24,15 +26,14 @@ void COrvelleDlg::TakeKeptOrder() {
 
 bool COrvelleDlg::KeepsSorted() const { return m_playlist.KeepsSorted(); }
 
-void COrvelleDlg::SetKeepsSorted(bool sorted) {
-  if (sorted == m_playlist.KeepsSorted()) return;
+orvelle::Outcome COrvelleDlg::SetKeepsSorted(bool sorted) {
+  if (sorted == m_playlist.KeepsSorted()) return orvelle::Outcome::Success();
   // Sorted first: should memory run out there, the list stays as it was, in its own order.
   if (sorted) Playlist().Sort();
   m_playlist.SetKeepsSorted(sorted);
   ShowListMenuState();
-  if (const DWORD failed = orvelle::KeepSortedSetting(sorted); failed != ERROR_SUCCESS)
-    orvelle::ReportFailure(orvelle::kOrderNotKeptMessage +
-                           orvelle::ReasonText(orvelle::SystemFailure(failed)));
+  const DWORD failed = orvelle::KeepSortedSetting(sorted);
+  return failed == ERROR_SUCCESS ? orvelle::Outcome::Success() : orvelle::SystemFailure(failed);
 }
 
 void COrvelleDlg::ShowListMenuState() {
@@ -50,7 +51,10 @@ LRESULT COrvelleDlg::OnInitMenuPopup(WPARAM, LPARAM) {
   return 0;
 }
 
-void COrvelleDlg::OnKeepSorted() { SetKeepsSorted(!m_playlist.KeepsSorted()); }
+void COrvelleDlg::OnKeepSorted() {
+  const orvelle::Outcome kept = SetKeepsSorted(!m_playlist.KeepsSorted());
+  if (!kept) orvelle::ReportFailure(orvelle::kOrderNotKeptMessage + orvelle::ReasonText(kept));
+}
 
 void COrvelleDlg::MoveSelectedBy(int step) {
   const orvelle::PlaylistBox playlist = Playlist();
@@ -73,4 +77,11 @@ void COrvelleDlg::OnSort() {
 void COrvelleDlg::OnShuffle() {
   const orvelle::PlaylistBox playlist = Playlist();
   if (!playlist.KeepsSorted()) playlist.Shuffle();
+}
+
+void COrvelleDlg::OnEntryDropped() {
+  const orvelle::PlaylistBox playlist = Playlist();
+  const std::optional<orvelle::EntryMove>& move = m_playlist.DroppedMove();
+  if (playlist.KeepsSorted() || !move) return;
+  if (!playlist.Move(move->from, move->to)) throw std::bad_alloc();
 }

@@ -22,8 +22,8 @@ constexpr std::chrono::milliseconds kPieceTime{30};
 
 }  // namespace
 
-Pieces COrvelleDlg::FillInPieces(orvelle::SortedBlocks sorted, Opened then) {
-  std::shared_ptr<orvelle::ListFilling> filling = Playlist().Filling(std::move(sorted));
+Pieces COrvelleDlg::FillInPieces(orvelle::SortedBlocks sorted, Opened then, int place) {
+  std::shared_ptr<orvelle::ListFilling> filling = Playlist().Filling(std::move(sorted), place);
   return [filling, then = std::move(then)](size_t& done) {
     const bool more = filling->Continue(kPieceTime);
     done = filling->PutIn();
@@ -32,7 +32,7 @@ Pieces COrvelleDlg::FillInPieces(orvelle::SortedBlocks sorted, Opened then) {
   };
 }
 
-Outcome COrvelleDlg::StartDrop(const std::vector<std::wstring>& paths, DropAdded added) {
+Outcome COrvelleDlg::StartDrop(const std::vector<std::wstring>& paths, DropAdded added, int place) {
   struct Read {
     orvelle::DropContents contents;
     orvelle::SortedBlocks sorted;
@@ -50,7 +50,7 @@ Outcome COrvelleDlg::StartDrop(const std::vector<std::wstring>& paths, DropAdded
             read.sorted = orvelle::InListOrder(ordering, std::exchange(read.contents.entries, {}));
           return read;
         },
-        [this, added](const Outcome& outcome, Read& read) -> Pieces {
+        [this, added, place](const Outcome& outcome, Read& read) -> Pieces {
           if (!outcome) {
             added(outcome, 0, read.contents);
             return {};
@@ -65,7 +65,7 @@ Outcome COrvelleDlg::StartDrop(const std::vector<std::wstring>& paths, DropAdded
             auto contents = std::make_shared<orvelle::DropContents>(std::move(read.contents));
             pieces = FillInPieces(std::move(read.sorted), [added, contents, count](const Outcome& in) {
               added(in, in ? count : 0, *contents);
-            });
+            }, place);
             return Outcome::Success();
           });
           if (!filling) added(filling, 0, read.contents);
