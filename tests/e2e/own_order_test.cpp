@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "tests/driver/screen_pixels.h"
@@ -27,11 +28,12 @@ Entries Sorted(Entries entries) {
   return entries;
 }
 
-// The state of a List menu item as the menu bar shows it (MF_CHECKED, MF_GRAYED, ...).
+// Whether a List menu item shows checked and greyed (MF_CHECKED, MF_GRAYED), as the menu bar
+// holds it; not whether the mouse, wherever it was left, lights it up.
 UINT ListMenuState(const RunningOrvelle& app, int id) {
   for (const MenuItem& menu : MenuBarOf(app.Window())) {
     for (const MenuItem& item : menu.items)
-      if (item.id == UINT(id)) return item.state;
+      if (item.id == UINT(id)) return item.state & (MF_CHECKED | MF_GRAYED);
   }
   ADD_FAILURE() << "no menu item " << id;
   return 0;
@@ -296,20 +298,44 @@ TEST(DragWhileKeptSorted, MovesNothing) {
   EXPECT_EQ(app.ListEntries(), before);
 }
 
-// Files dropped onto the list go in where they fall, in the drop's order.
-TEST_F(OwnOrder, FilesDroppedOntoTheListGoInWhereTheyFall) {
-  app_.Load(kUnsorted);
-  const std::string zulu = app_.File("zulu.mp3"), yankee = app_.File("yankee.mp3");
-  for (const std::string& file : {zulu, yankee}) WriteBytes(file, "");
+// Files dropped onto the list go in where they fall, in the drop's order; the selected entry
+// stays selected. A few among many go in one by one, many among few in one pass.
+struct DropPlaceCase {
+  const char* name;
+  int listed;   // entries in the list before
+  int dropped;  // files dropped
+  int onEntry;  // on the upper half of this entry
+};
+std::ostream& operator<<(std::ostream& out, const DropPlaceCase& c) { return out << c.name; }
+
+class DropPlace : public OwnOrder, public ::testing::WithParamInterface<DropPlaceCase> {};
+
+TEST_P(DropPlace, FilesDroppedOntoTheListGoInWhereTheyFall) {
+  Entries listed;
+  for (int i = 0; i < GetParam().listed; ++i)
+    listed.push_back("C:\\Music\\" + std::to_string(900 - i) + ".mp3");
+  app_.Load(listed);
+  const int selected = 3;  // before the place or after it
+  app_.Select(selected);
+  Entries dropped;
+  for (int i = 0; i < GetParam().dropped; ++i) {
+    dropped.push_back(app_.File("dropped " + std::to_string(9 - i) + ".mp3"));
+    WriteBytes(dropped.back(), "");
+  }
   const int height = int(::SendMessageW(app_.List(), LB_GETITEMHEIGHT, 0, 0));
-  DropFilesAt(app_.List(), 2 * height + 2, {zulu, yankee});  // on the upper half of the third
-  Entries expected = kUnsorted;
-  expected.insert(expected.begin() + 2, {zulu, yankee});
+  DropFilesAt(app_.List(), GetParam().onEntry * height + 2, dropped);
+  Entries expected = listed;
+  expected.insert(expected.begin() + GetParam().onEntry, dropped.begin(), dropped.end());
   EXPECT_EQ(app_.ListOnceItShows(expected), expected);
-  DropFilesAt(app_.List(), 1, {yankee});  // on the upper half of the first
-  expected.insert(expected.begin(), yankee);
-  EXPECT_EQ(app_.ListOnceItShows(expected), expected);
+  ASSERT_NE(app_.Selection(), LB_ERR);
+  EXPECT_EQ(app_.ListEntries()[size_t(app_.Selection())], listed[size_t(selected)]);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, DropPlace,
+    ::testing::Values(DropPlaceCase{"TwoAmongFive", 5, 2, 2}, DropPlaceCase{"OneAtTheTop", 5, 1, 0},
+                      DropPlaceCase{"OneAmongForty", 40, 1, 6}, DropPlaceCase{"ThreeAmongForty", 40, 3, 6}),
+    NamedAfterParameter());
 
 // --- What the menu offers ---------------------------------------------------------------------
 
@@ -382,6 +408,21 @@ TEST_F(OwnOrder, SortThenShuffleThenKeepSorted) {
   EXPECT_EQ(app_.ListEntries(), sorted);
   EXPECT_EQ(ListMenuState(app_, ID_LIST_KEEP_SORTED), UINT(MF_CHECKED));
   EXPECT_EQ(app_.ListEntries()[size_t(app_.Selection())], entries[2]);
+}
+
+// Every entry comes first now and then: a shuffle that favoured some order, or left the first
+// entry where it was, would not. Each of four comes first a quarter of the time; fewer than 3
+// times in 80 happens about once in thirty million runs.
+TEST_F(OwnOrder, ShuffleGivesEveryEntryTheFirstPlaceNowAndThen) {
+  const Entries entries(kUnsorted.begin(), kUnsorted.begin() + 4);
+  app_.Load(entries);
+  std::map<std::string, int> first;
+  for (int round = 0; round < 80; ++round) {
+    Give(kShuffle);
+    ++first[app_.ListEntries().front()];
+  }
+  for (const std::string& entry : entries) EXPECT_GE(first[entry], 3) << entry;
+  EXPECT_EQ(Sorted(app_.ListEntries()), Sorted(entries));
 }
 
 // --- The list commands keep the order of what stays -------------------------------------------

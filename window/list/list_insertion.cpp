@@ -32,6 +32,15 @@ class Places {
 // How many entries a step of reading the list takes at once.
 constexpr int kReadPiece = 256;
 
+// The entries that were there, back in their order, selection, caret and top entry too.
+void PutBackAsItWas(const CListBox& list, const ListedTexts& listed, int selected, int caret, int top) {
+  list.ResetContent();
+  for (int i = 0; i < listed.Count(); ++i) list.InsertString(-1, listed.Text(i));
+  list.SetCurSel(selected);
+  if (selected == LB_ERR) list.SendMessage(LB_SETCARETINDEX, WPARAM(caret), FALSE);
+  list.SetTopIndex(top);
+}
+
 }  // namespace
 
 // Puts each new entry at its place among those the list holds, which move up to make room.
@@ -122,14 +131,8 @@ class ListFilling::Merge : public Way {
     return false;
   }
 
-  // The entries that were there, back in their order, selection, caret and top entry too.
   void Undo() override {
-    if (reading_) return;  // nothing has changed yet
-    list_.ResetContent();
-    for (int i = 0; i < listed_.Count(); ++i) list_.InsertString(-1, listed_.Text(i));
-    list_.SetCurSel(selected_);
-    if (selected_ == LB_ERR) list_.SendMessage(LB_SETCARETINDEX, WPARAM(caret_), FALSE);
-    list_.SetTopIndex(top_);
+    if (!reading_) PutBackAsItWas(list_, listed_, selected_, caret_, top_);  // else nothing changed
   }
 
  private:
@@ -213,6 +216,61 @@ class ListFilling::InTurn : public Way {
   std::wstring text_;
 };
 
+// The same list as InTurn gives, made in one pass, for many entries going in before many
+// others: what the list holds is read once, and every entry goes back at the end in turn, so
+// none has to move up.
+class ListFilling::Spliced : public Way {
+ public:
+  Spliced(const CListBox& list, int place, SortedBlocks entries)
+      : list_(list), place_(place), entries_(std::move(entries)), added_(int(entries_.Count())),
+        selected_(list.GetCurSel()), caret_(list.GetCaretIndex()), top_(list.GetTopIndex()) {}
+
+  bool Step(size_t& putIn) override {
+    if (reading_) {
+      if (listed_.ReadMore(list_, kReadPiece)) return true;
+      reading_ = false;
+      list_.ResetContent();
+      if (list_.InitStorage(listed_.Count() + added_, listed_.Utf16Bytes() + entries_.Utf16Bytes()) ==
+          LB_ERRSPACE)
+        throw std::bad_alloc();
+      return true;
+    }
+    if (taken_ < place_) return PutBack();
+    if (entries_.Next(text_)) {
+      Insert(text_.c_str());
+      ++putIn;
+      return true;
+    }
+    if (taken_ < listed_.Count()) return PutBack();
+    if (selected_ != LB_ERR) list_.SetCurSel(selected_ < place_ ? selected_ : selected_ + added_);
+    list_.SetTopIndex(top_);
+    return false;
+  }
+
+  void Undo() override {
+    if (!reading_) PutBackAsItWas(list_, listed_, selected_, caret_, top_);  // else nothing changed
+  }
+
+ private:
+  void Insert(const wchar_t* text) {
+    if (list_.InsertString(-1, text) < 0) throw std::bad_alloc();
+  }
+  bool PutBack() {
+    Insert(listed_.Text(taken_++));
+    return true;
+  }
+
+  const CListBox& list_;
+  const int place_;
+  SortedBlocks entries_;
+  const int added_;
+  const int selected_, caret_, top_;
+  ListedTexts listed_;
+  bool reading_ = true;
+  int taken_ = 0;
+  std::wstring text_;
+};
+
 ListFilling::ListFilling(const CListBox& list, LCID locale, SortedBlocks sorted)
     : ListFilling(list, ListOrdering{locale, true}, std::move(sorted)) {}
 
@@ -222,9 +280,16 @@ ListFilling::ListFilling(const CListBox& list, const ListOrdering& ordering, Sor
   list.SetRedraw(false);
   const size_t listed = size_t(list.GetCount());
   const size_t count = entries.Count();
-  if (ordering.sorted && listed > 0 && count * kRebuildShare >= listed) {
-    way_ = std::make_unique<Merge>(list, ordering.locale, std::move(entries));
-    return;
+  if (place < 0 || size_t(place) > listed) place = int(listed);
+  if (listed > 0 && count * kRebuildShare >= listed) {
+    if (ordering.sorted) {
+      way_ = std::make_unique<Merge>(list, ordering.locale, std::move(entries));
+      return;
+    }
+    if (size_t(place) < listed) {
+      way_ = std::make_unique<Spliced>(list, place, std::move(entries));
+      return;
+    }
   }
   // Room the list cannot make now it would not find later: told at once, nothing changed.
   if (list.InitStorage(int(count), entries.Utf16Bytes()) == LB_ERRSPACE) {
@@ -236,7 +301,6 @@ ListFilling::ListFilling(const CListBox& list, const ListOrdering& ordering, Sor
     way_ = std::make_unique<Among>(list, ordering.locale, std::move(entries));
     return;
   }
-  if (place < 0 || size_t(place) > listed) place = int(listed);
   way_ = std::make_unique<InTurn>(list, place, std::move(entries));
 }
 

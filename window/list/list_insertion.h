@@ -53,6 +53,7 @@ class ListFilling {
   class Among;
   class Merge;
   class InTurn;
+  class Spliced;
   // One way of putting the entries in: a step at a time, false once all are in.
   class Way {
    public:

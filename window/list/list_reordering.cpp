@@ -6,9 +6,11 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "framework/wait_cursor.h"
 #include "playlist/entry_blocks.h"
+#include "playlist_list_box.h"
 #include "playlist_order.h"
 
 namespace orvelle {
@@ -22,10 +24,16 @@ bool MoveEntry(const CListBox& list, int from, int to) {
   // The copy goes in before the entry leaves: the list never lacks it, and taking out an
   // entry as wide as the widest stays cheap while its copy is there.
   const int copyAt = to > from ? to + 1 : to;
-  if (list.InsertString(copyAt, text.c_str()) < 0) return false;
-  list.DeleteString(to > from ? from : from + 1);
-  if (wasSelected) list.SetCurSel(to);
-  return true;
+  // Drawn once, when the entry is at its place.
+  list.SetRedraw(false);
+  const bool inserted = list.InsertString(copyAt, text.c_str()) >= 0;
+  if (inserted) {
+    list.DeleteString(to > from ? from : from + 1);
+    if (wasSelected) list.SetCurSel(to);
+  }
+  list.SetRedraw(true);
+  ::InvalidateRect(list.m_hWnd, nullptr, TRUE);
+  return inserted;
 }
 
 namespace {
@@ -39,9 +47,18 @@ void ReorderAll(const CListBox& list, OrderOf orderOf) {
   CWaitCursor wait;
   EntryBlocks entries;
   std::wstring text;
+  // Where the list knows how long its longest entry may be, every entry is read in one message
+  // into room for that, as saving reads them.
+  const size_t longest = size_t(list.SendMessage(kLongestEntryMessage));
+  std::wstring buffer(longest + 1, L'\0');
   for (int i = 0; i < count; ++i) {
-    list.GetText(i, text);
-    entries.Add(text);
+    if (longest == 0) {
+      list.GetText(i, text);
+      entries.Add(text);
+      continue;
+    }
+    const LRESULT copied = list.SendMessage(LB_GETTEXT, WPARAM(i), LPARAM(buffer.data()));
+    entries.Add(std::wstring_view(buffer.data(), copied > 0 ? size_t(copied) : 0));
   }
   const std::vector<size_t> order = orderOf(entries);
   const int selected = list.GetCurSel();
