@@ -10,7 +10,7 @@
 
 #include "framework/wait_cursor.h"
 #include "playlist/entry_blocks.h"
-#include "playlist_list_box.h"
+#include "listed_texts.h"
 #include "playlist_order.h"
 
 namespace orvelle {
@@ -46,20 +46,8 @@ void ReorderAll(const CListBox& list, OrderOf orderOf) {
   if (count <= 1) return;
   CWaitCursor wait;
   EntryBlocks entries;
+  ReadEachEntry(list, [&](std::wstring_view entry) { entries.Add(entry); });
   std::wstring text;
-  // Where the list knows how long its longest entry may be, every entry is read in one message
-  // into room for that, as saving reads them.
-  const size_t longest = size_t(list.SendMessage(kLongestEntryMessage));
-  std::wstring buffer(longest + 1, L'\0');
-  for (int i = 0; i < count; ++i) {
-    if (longest == 0) {
-      list.GetText(i, text);
-      entries.Add(text);
-      continue;
-    }
-    const LRESULT copied = list.SendMessage(LB_GETTEXT, WPARAM(i), LPARAM(buffer.data()));
-    entries.Add(std::wstring_view(buffer.data(), copied > 0 ? size_t(copied) : 0));
-  }
   const std::vector<size_t> order = orderOf(entries);
   const int selected = list.GetCurSel();
   int selectedAfter = LB_ERR;

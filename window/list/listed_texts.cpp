@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "playlist/entry_blocks.h"
+#include "playlist_list_box.h"
 
 namespace orvelle {
 
@@ -20,5 +21,20 @@ bool ListedTexts::ReadMore(const CListBox& list, int most) {
 }
 
 size_t ListedTexts::Utf16Bytes() const { return BytesIn(blocks_); }
+
+void ReadEachEntry(const CListBox& list, const std::function<void(std::wstring_view)>& take) {
+  const int count = list.GetCount();
+  const size_t longest = size_t(list.SendMessage(kLongestEntryMessage));
+  std::wstring entry(longest + 1, L'\0');
+  for (int i = 0; i < count; ++i) {
+    if (longest == 0) {
+      list.GetText(i, entry);
+      take(entry);
+      continue;
+    }
+    const LRESULT copied = list.SendMessage(LB_GETTEXT, WPARAM(i), LPARAM(entry.data()));
+    take(std::wstring_view(entry.data(), copied > 0 ? size_t(copied) : 0));
+  }
+}
 
 }  // namespace orvelle

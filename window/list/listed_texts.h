@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/list_box.h"
@@ -31,5 +33,10 @@ class ListedTexts {
   std::vector<std::wstring> blocks_;
   std::vector<const wchar_t*> texts_;
 };
+
+// Gives every entry in turn to `take`, each read in one message into a reused buffer where the
+// list knows how long its longest entry may be (see kLongestEntryMessage), otherwise with its
+// length asked first.
+void ReadEachEntry(const CListBox& list, const std::function<void(std::wstring_view)>& take);
 
 }  // namespace orvelle

@@ -7,6 +7,7 @@
 #include "list_insertion.h"
 #include "list_removal.h"
 #include "list_reordering.h"
+#include "listed_texts.h"
 #include "playlist_list_box.h"
 #include "platform/text_conversion.h"
 #include "playlist/text_playlist.h"
@@ -64,21 +65,10 @@ std::vector<std::wstring> PlaylistBox::Entries() const {
 }
 
 JoinedEntries PlaylistBox::EntriesJoined() const {
-  const int count = list_.GetCount();
   JoinedEntries joined;
-  joined.starts.reserve(size_t(std::max(count, 0)) + 1);
+  joined.starts.reserve(size_t(std::max(list_.GetCount(), 0)) + 1);
   // As FileBytes reads them: one message an entry where the list knows its longest entry.
-  const size_t longest = size_t(list_.SendMessage(kLongestEntryMessage));
-  std::wstring entry(longest + 1, L'\0');
-  for (int i = 0; i < count; ++i) {
-    if (longest == 0) {
-      list_.GetText(i, entry);
-      joined.Add(entry);
-      continue;
-    }
-    const LRESULT copied = list_.SendMessage(LB_GETTEXT, WPARAM(i), LPARAM(entry.data()));
-    joined.Add(std::wstring_view(entry.data(), copied > 0 ? size_t(copied) : 0));
-  }
+  ReadEachEntry(list_, [&](std::wstring_view entry) { joined.Add(entry); });
   return joined;
 }
 
