@@ -156,6 +156,30 @@ TEST_F(OwnOrder, OpenedImportedAndDroppedEntriesComeInTheirOrderAndAreSavedAndEx
   EXPECT_EQ(app_.ListOnceItShows(expected), expected) << "exported, imported again";
 }
 
+// Names in every script keep the order they were put in, through a save and an open, a move
+// and Sort: each name begins with its number, so sorted they stand in the table's order.
+TEST_F(OwnOrder, NamesInEveryScriptKeepTheirOrder) {
+  Entries table;
+  for (const ScriptName& row : kScriptNames) table.push_back(app_.File(row.name));
+  const Entries reversed(table.rbegin(), table.rend());
+  app_.Load(reversed);
+  EXPECT_EQ(app_.ListEntries(), reversed);
+  const std::string saved = app_.File("scripts.txt");
+  ChooseFile(app_, kSave, saved);
+  WaitUntilIdle(app_, kWait);
+  ClearList(app_);
+  ChooseFile(app_, kOpen, saved);
+  EXPECT_EQ(app_.ListOnceItShows(reversed), reversed) << "saved and opened again";
+  app_.Select(0);
+  WaitFor("the list to take the focus", [&] { return Focus(app_.Window()) == app_.List(); });
+  AltAnd(VK_DOWN);
+  Entries moved = reversed;
+  std::swap(moved[0], moved[1]);
+  EXPECT_EQ(app_.Shown(), (ListState{moved, 1}));
+  Give(kSort);
+  EXPECT_EQ(app_.ListEntries(), table);
+}
+
 // --- Alt+Up and Alt+Down ----------------------------------------------------------------------
 
 struct KeyMoveCase {

@@ -271,9 +271,6 @@ class ListFilling::Spliced : public Way {
   std::wstring text_;
 };
 
-ListFilling::ListFilling(const CListBox& list, LCID locale, SortedBlocks sorted)
-    : ListFilling(list, ListOrdering{locale, true}, std::move(sorted)) {}
-
 ListFilling::ListFilling(const CListBox& list, const ListOrdering& ordering, SortedBlocks entries,
                          int place)
     : list_(list) {
@@ -379,10 +376,6 @@ void RunToEnd(const CListBox& list, const ListOrdering& ordering, SortedBlocks s
 }
 
 }  // namespace
-
-void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries) {
-  InsertAll(list, {LCID(list.SendMessage(LB_GETLOCALE)), true}, std::move(entries));
-}
 
 void InsertAll(const CListBox& list, const ListOrdering& ordering, std::vector<std::wstring> entries) {
   if (entries.empty()) return;

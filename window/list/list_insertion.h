@@ -30,9 +30,9 @@ int InsertInOrder(const CListBox& list, const std::wstring& entry);
 // it was before, and its outcome says so.
 class ListFilling {
  public:
-  ListFilling(const CListBox& list, LCID locale, SortedBlocks sorted);
-  // For a list in its own order, the entries go in as they come, one after the other from
-  // `place` (the end when it is -1 or past it); the list's other entries keep their order.
+  // For a list kept sorted, the entries go in at their places; for one in its own order, as
+  // they come, one after the other from `place` (the end when it is -1 or past it), the
+  // list's other entries keeping their order.
   ListFilling(const CListBox& list, const ListOrdering& ordering, SortedBlocks entries,
               int place = -1);
   // Drawing comes back, whether every entry went in or not.
@@ -82,13 +82,11 @@ SortedBlocks InListOrder(LCID locale, EntryBlocks entries);
 SortedBlocks InListOrder(const ListOrdering& ordering, std::vector<std::wstring> entries);
 SortedBlocks InListOrder(const ListOrdering& ordering, EntryBlocks entries);
 
-// Ends as InsertInOrder for each entry in turn does, in one pass (a ListFilling run to its
-// end): the entries are ordered once, put at their places among those already there, and the
-// list is drawn once at the end. Throws std::bad_alloc, the list as it was, when they do not
+// For a list kept sorted, ends as InsertInOrder for each entry in turn does, in one pass (a
+// ListFilling run to its end): the entries are ordered once, put at their places among those
+// already there, and the list is drawn once at the end; for one in its own order, the entries
+// go in at its end as they came. Throws std::bad_alloc, the list as it was, when they do not
 // all fit.
-void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries);
-// The same for a list kept sorted; for one in its own order, the entries at its end as they
-// came.
 void InsertAll(const CListBox& list, const ListOrdering& ordering, std::vector<std::wstring> entries);
 
 }  // namespace orvelle

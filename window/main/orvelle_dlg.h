@@ -50,10 +50,9 @@ class COrvelleDlg : public CDialog {
   orvelle::PlaylistBox Playlist() const {
     return orvelle::PlaylistBox(m_playlist, m_playlist.KeepsSorted());
   }
-  // Whether the list keeps itself sorted (the List menu's "Keep Sorted"). Turned on, it sorts
-  // the list once; turned off, the list stays as it stands. Kept for the next start: a
-  // failure says it could not be kept, the list's order changed all the same.
-  bool KeepsSorted() const;
+  // Whether the list keeps itself sorted (the List menu's "Keep Sorted"; Playlist() tells
+  // it). Turned on, it sorts the list once; turned off, the list stays as it stands. Kept for
+  // the next start: a failure says it could not be kept, the list's order changed all the same.
   orvelle::Outcome SetKeepsSorted(bool sorted);
   const CListBox& PlaylistControl() const { return m_playlist; }
   // Full paths the window takes as dropped on it once it shows: those the program was started

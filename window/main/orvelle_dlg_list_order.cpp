@@ -24,8 +24,6 @@ void COrvelleDlg::TakeKeptOrder() {
   ShowListMenuState();
 }
 
-bool COrvelleDlg::KeepsSorted() const { return m_playlist.KeepsSorted(); }
-
 orvelle::Outcome COrvelleDlg::SetKeepsSorted(bool sorted) {
   if (sorted == m_playlist.KeepsSorted()) return orvelle::Outcome::Success();
   // Sorted first: should memory run out there, the list stays as it was, in its own order.
