@@ -50,6 +50,12 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
   HRESULT STDMETHODCALLTYPE get_LastProblems(BSTR* problems) override;
   HRESULT STDMETHODCALLTYPE RemoveMissing(LONG* removed) override;
   HRESULT STDMETHODCALLTYPE FindMoved(BSTR folder, LONG* found) override;
+  HRESULT STDMETHODCALLTYPE get_Sorted(VARIANT_BOOL* sorted) override;
+  HRESULT STDMETHODCALLTYPE put_Sorted(VARIANT_BOOL sorted) override;
+  HRESULT STDMETHODCALLTYPE Move(LONG index, LONG newIndex) override;
+  HRESULT STDMETHODCALLTYPE Sort() override;
+  HRESULT STDMETHODCALLTYPE Shuffle() override;
+  HRESULT STDMETHODCALLTYPE Insert(LONG index, BSTR path) override;
 
  private:
   using FileCommand = orvelle::Outcome (*)(const orvelle::PlaylistBox& playlist, const std::wstring& path);
@@ -73,6 +79,10 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
   // there is room for them.
   static HRESULT Stopped(HRESULT code) noexcept;
   static HRESULT NoSuchEntry(const orvelle::PlaylistBox& playlist, LONG index);
+  // A change of the order asked of a list kept sorted.
+  static HRESULT KeptSorted();
+  // The path a client gave for an entry; a NUL in it is the client's error (`refused`).
+  static bool EntryFrom(BSTR path, std::wstring& entry, HRESULT& refused);
   // A path holding a NUL character, which names no file.
   static HRESULT NamesNoFile(const std::wstring& path);
 

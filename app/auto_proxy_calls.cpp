@@ -46,6 +46,18 @@ HRESULT COrvelleDlgAutoProxy::NoSuchEntry(const PlaylistBox& playlist, LONG inde
   return Refuse(DISP_E_BADINDEX, orvelle::NoSuchEntryMessage(index, playlist.Count()));
 }
 
+HRESULT COrvelleDlgAutoProxy::KeptSorted() {
+  return Refuse(HRESULT_FROM_WIN32(ERROR_INVALID_OPERATION), orvelle::kKeptSortedMessage);
+}
+
+bool COrvelleDlgAutoProxy::EntryFrom(BSTR path, std::wstring& entry, HRESULT& refused) {
+  entry = orvelle::EntryText(path);
+  if (entry.find(L'\0') == std::wstring::npos) return true;
+  const Outcome outcome = Outcome::Failed(orvelle::Failure::kEntryHoldsNul);
+  refused = Failed(outcome, orvelle::ReasonText(outcome));
+  return false;
+}
+
 HRESULT COrvelleDlgAutoProxy::Stopped(HRESULT code) noexcept {
   try {
     return Refuse(code, orvelle::ExceptionReason(code));
@@ -129,11 +141,8 @@ HRESULT COrvelleDlgAutoProxy::_NewEnum(IUnknown** entries) {
 
 HRESULT COrvelleDlgAutoProxy::Add(BSTR path, LONG* index) {
   return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
-    const std::wstring entry = orvelle::EntryText(path);
-    if (entry.find(L'\0') != std::wstring::npos) {
-      const Outcome outcome = Outcome::Failed(orvelle::Failure::kEntryHoldsNul);
-      return Failed(outcome, orvelle::ReasonText(outcome));
-    }
+    std::wstring entry;
+    if (HRESULT refused; !EntryFrom(path, entry, refused)) return refused;
     const int added = playlist.Add(entry);
     if (added < 0) throw std::bad_alloc();  // the list has no room left
     if (index) *index = added + 1;
@@ -330,4 +339,58 @@ HRESULT COrvelleDlgAutoProxy::FindMoved(BSTR folder, LONG* found) {
     if (const HRESULT waited = WaitForWork(window); FAILED(waited)) return waited;
     return result;
   }, orvelle::PlaylistCommand::kFindMoved);
+}
+
+HRESULT COrvelleDlgAutoProxy::get_Sorted(VARIANT_BOOL* sorted) {
+  if (!sorted) return E_POINTER;
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    *sorted = playlist.KeepsSorted() ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+  });
+}
+
+// As the menu item: true sorts the list once, false leaves it as it stands; kept for the
+// next start.
+HRESULT COrvelleDlgAutoProxy::put_Sorted(VARIANT_BOOL sorted) {
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox&) {
+    const Outcome kept = window.SetKeepsSorted(sorted != VARIANT_FALSE);
+    return kept ? S_OK : Failed(kept, orvelle::kOrderNotKeptMessage + orvelle::ReasonText(kept));
+  }, orvelle::PlaylistCommand::kReorder);
+}
+
+HRESULT COrvelleDlgAutoProxy::Move(LONG index, LONG newIndex) {
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    if (!NamesEntry(playlist, index)) return NoSuchEntry(playlist, index);
+    if (!NamesEntry(playlist, newIndex)) return NoSuchEntry(playlist, newIndex);
+    if (playlist.KeepsSorted()) return KeptSorted();
+    if (!playlist.Move(int(index - 1), int(newIndex - 1))) throw std::bad_alloc();
+    return S_OK;
+  }, orvelle::PlaylistCommand::kReorder);
+}
+
+// A list kept sorted is in that order already.
+HRESULT COrvelleDlgAutoProxy::Sort() {
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    if (!playlist.KeepsSorted()) playlist.Sort();
+    return S_OK;
+  }, orvelle::PlaylistCommand::kReorder);
+}
+
+HRESULT COrvelleDlgAutoProxy::Shuffle() {
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    if (playlist.KeepsSorted()) return KeptSorted();
+    playlist.Shuffle();
+    return S_OK;
+  }, orvelle::PlaylistCommand::kReorder);
+}
+
+HRESULT COrvelleDlgAutoProxy::Insert(LONG index, BSTR path) {
+  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+    if (index != playlist.Count() + 1 && !NamesEntry(playlist, index)) return NoSuchEntry(playlist, index);
+    if (playlist.KeepsSorted()) return KeptSorted();
+    std::wstring entry;
+    if (HRESULT refused; !EntryFrom(path, entry, refused)) return refused;
+    if (playlist.Insert(int(index - 1), entry) < 0) throw std::bad_alloc();  // no room left
+    return S_OK;
+  }, orvelle::PlaylistCommand::kAdd);
 }

@@ -20,6 +20,9 @@ inline constexpr wchar_t kWindowWorkingMessage[] =
 // When the user cancels, in the window's progress window, the work a call waits for.
 inline constexpr wchar_t kWorkCancelledMessage[] =
     L"The work was cancelled in Orvelle's progress window; the list was not changed.";
+// Move, Shuffle or Insert while the list is kept sorted.
+inline constexpr wchar_t kKeptSortedMessage[] =
+    L"The list is kept sorted: set Sorted to false (uncheck \"Keep Sorted\" in the List menu) to put its entries in your own order.";
 // Once the window has gone, or its client was taken for gone.
 inline constexpr wchar_t kWindowGoneMessage[] = L"Orvelle's window has closed.";
 

@@ -46,6 +46,8 @@ void RunWorkloads(Bench& bench, const Options& options) {
   }
   RemoveDuplicates(bench, sizes.back());
   ExportRelative(bench, sizes.back());
+  for (size_t i = 0; i < sizes.size(); ++i) OwnOrder(bench, sizes[i], bench.openRandom[i]);
+  MoveGrowth(bench);
   // A hundred thousand tracks walked while the window is asked.
   AnswerDuringWalk(bench, options.smoke ? 2 : 1000, 100);
   // Entry by entry, the visible list takes some 6 ms an entry.

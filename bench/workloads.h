@@ -39,7 +39,7 @@ class Bench {
   const DataFiles& files;
   Harness& harness;
   // Medians later rows compare with, one a size in order.
-  std::vector<double> openRandom, imports, saves, clears;
+  std::vector<double> openRandom, imports, saves, clears, moves;
 };
 
 // While `command` runs, another thread asks the window again and again (WM_NULL): the longest
@@ -67,6 +67,12 @@ void AnswerDuringWalk(Bench& bench, int albums, int tracks);
 // The List menu (list_menu_workloads.cpp).
 void RemoveMissing(Bench& bench, const AddingData& adding, size_t n);
 void RemoveDuplicates(Bench& bench, size_t n);
+
+// The list in its own order (order_workloads.cpp): open, move one entry, Sort, Shuffle at n,
+// against opening the same file into the list kept sorted (`sortedOpen`); then how moving
+// grows from the smallest size to the largest.
+void OwnOrder(Bench& bench, size_t n, double sortedOpen);
+void MoveGrowth(Bench& bench);
 
 // How the workloads grow with the list (growth_workloads.cpp): from a tenth of the largest
 // size to it, and from it to `n`, ten times as many.

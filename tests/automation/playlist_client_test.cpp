@@ -493,7 +493,10 @@ TEST_F(PlaylistClient, IDispatchNamesAndCallsEveryMember) {
   const Named members[] = {{L"Count", 1},  {L"item", DISPID_VALUE}, {L"_NewEnum", DISPID_NEWENUM},
                            {L"Add", 2},    {L"REMOVE", 3},          {L"Clear", 4},
                            {L"Open", 5},   {L"Save", 6},            {L"Import", 7},
-                           {L"Selected", 8}, {L"Play", 9},          {L"Visible", 10}};
+                           {L"Selected", 8}, {L"Play", 9},          {L"Visible", 10},
+                           // The list's order, after every earlier member.
+                           {L"Sorted", 18},  {L"Move", 19},         {L"Sort", 20},
+                           {L"Shuffle", 21}, {L"Insert", 22}};
   for (const Named& member : members) {
     LPOLESTR names[] = {const_cast<LPOLESTR>(member.name)};
     DISPID id = 1234;
@@ -554,7 +557,7 @@ TEST_F(PlaylistClient, TypeInformationDescribesTheDualInterfaceOfTheRegisteredLi
   }
   type->ReleaseTypeAttr(attributes);
   for (const char* member : {"Count", "Item", "_NewEnum", "Add", "Remove", "Clear", "Open", "Save", "Import",
-                             "Selected", "Play", "Visible"})
+                             "Selected", "Play", "Visible", "Sorted", "Move", "Sort", "Shuffle", "Insert"})
     EXPECT_TRUE(names.count(member)) << member;
 
   ComRef<ITypeLib> library;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "automation_fixture.h"
 #include "res/resource.h"
 #include "tests/driver/list_boxes.h"
+#include "tests/driver/registry_values.h"
 #include "tests/driver/user_steps.h"
 #include "tests/driver/wine_paths.h"
 #include "tests/support/playlist_bytes.h"
@@ -214,6 +216,74 @@ TEST_P(ListMembersHost, AddFromRemoveDuplicatesExportAndPlayAll) {
 
 INSTANTIATE_TEST_SUITE_P(JScriptAndVBScript, ListMembersHost,
                          ::testing::Values(Script{"JScript", "travels.js"}, Script{"VBScript", "travels.vbs"}),
+                         [](const ::testing::TestParamInfo<Script>& info) { return info.param.language; });
+
+// The order members from each script host: Sorted read and set, Move, Sort, Shuffle, Insert,
+// Add's index in either order, and the errors of a change of order while the list is kept
+// sorted and of an index out of range.
+class OrderMembersHost : public ScriptHost {
+ protected:
+  // The script's Sorted is the user's choice, kept for later starts: none is left behind.
+  e2e::NoKeptSettings noKeptSettings_;
+};
+
+TEST_P(OrderMembersHost, SortedMoveSortShuffleAndInsert) {
+  const test::TemporaryFolder folder;
+  const std::string script =
+      e2e::WinePathOfUnixPath(std::string(ORVELLE_SCRIPTS_UNIX_DIR) + "/" + GetParam().file);
+  const std::string report = folder.File("report.txt");
+  std::optional<Process> host;
+  Process copy = CopyStartedBy([&] { host.emplace(Process::Start(kScriptHost, "//nologo \"" + script + "\"", report)); });
+  ASSERT_TRUE(host->EndsWithin(kScriptPatience)) << "the script did not end";
+  EXPECT_EQ(host->ExitCode(), 0u) << test::ReadBytes(report);
+  ExpectEndsCleanly(copy);
+
+  auto entries = [](std::initializer_list<const char*> names) {
+    Entries listed;
+    for (const char* name : names) listed.push_back(std::string("C:\\Music\\") + name + ".mp3");
+    return listed;
+  };
+  const Entries sorted = entries({"a", "b", "c", "d", "first", "last", "z"});
+  std::map<std::string, std::string> said = ReportOf(test::ReadBytes(report));
+  const std::string shuffled = said["shuffled"];
+  said.erase("shuffled");
+  const std::string keptSorted =
+      "800710DD The list is kept sorted: set Sorted to false (uncheck \"Keep Sorted\" in the List "
+      "menu) to put its entries in your own order.";
+  const std::map<std::string, std::string> expected = {
+      {"sorted at first", "1"},
+      {"added sorted", "1,1,2"},
+      {"move while sorted", keptSorted},
+      {"shuffle while sorted", keptSorted},
+      {"insert while sorted", keptSorted},
+      {"sorted items", Joined(entries({"a", "b", "c"}))},
+      {"sorted then", "0"},
+      {"added own", "4,5"},
+      {"inserted", Joined(entries({"first", "a", "b", "c", "z", "d", "last"}))},
+      {"bad insert", "8002000B There is no entry 9: the list holds 7 entries."},
+      {"moved", Joined(entries({"first", "b", "c", "a", "z", "d", "last"}))},
+      {"selected after move", "4"},
+      {"moved back", Joined(entries({"last", "first", "b", "c", "a", "z", "d"}))},
+      {"bad move", "8002000B There is no entry 0: the list holds 7 entries."},
+      {"own sorted", Joined(sorted)},
+      {"kept sorted", Joined(sorted)},
+  };
+  EXPECT_EQ(said, expected) << "the script said:\n" << test::ReadBytes(report);
+  // Shuffled: each entry once, in some order.
+  Entries shuffledEntries;
+  for (size_t at = 0; at <= shuffled.size();) {
+    const size_t bar = std::min(shuffled.find('|', at), shuffled.size());
+    shuffledEntries.push_back(shuffled.substr(at, bar - at));
+    at = bar + 1;
+  }
+  std::sort(shuffledEntries.begin(), shuffledEntries.end());
+  Entries byName = sorted;
+  std::sort(byName.begin(), byName.end());
+  EXPECT_EQ(shuffledEntries, byName) << shuffled;
+}
+
+INSTANTIATE_TEST_SUITE_P(JScriptAndVBScript, OrderMembersHost,
+                         ::testing::Values(Script{"JScript", "order.js"}, Script{"VBScript", "order.vbs"}),
                          [](const ::testing::TestParamInfo<Script>& info) { return info.param.language; });
 
 }  // namespace

@@ -14,5 +14,7 @@ namespace orvelle::e2e {
 // that took the drop: the target or its nearest parent that accepts files; null when none does
 // and the system refuses the drop.
 HWND DropFiles(HWND target, const std::vector<std::string>& paths);
+// The same, dropped at the height `y` in the target's client area, half-way across it.
+HWND DropFilesAt(HWND target, int y, const std::vector<std::string>& paths);
 
 }  // namespace orvelle::e2e

@@ -69,6 +69,45 @@ void HoverOverEntry(HWND list, int index) {
   if (::SendInput(1, &move, sizeof move) != 1) Fail("the mouse could not be moved");
 }
 
+namespace {
+
+// The mouse, its button as `flags` say, at the point of the list's client area.
+void MouseAt(HWND list, POINT point, DWORD flags) {
+  ::ClientToScreen(list, &point);
+  // Absolute coordinates run from 0 to 65535 across the primary screen.
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = LONG(::MulDiv(point.x, 65535, ::GetSystemMetrics(SM_CXSCREEN) - 1));
+  input.mi.dy = LONG(::MulDiv(point.y, 65535, ::GetSystemMetrics(SM_CYSCREEN) - 1));
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
+  if (::SendInput(1, &input, sizeof input) != 1) Fail("the mouse could not be used");
+  // A person's hand is slower than the window: each step is taken before the next comes.
+  ::Sleep(30);
+  Send(list, WM_NULL, 0, 0);
+}
+
+}  // namespace
+
+void DragEntry(HWND list, int index, POINT to, const std::function<void()>& beforeRelease) {
+  const HWND window = ::GetAncestor(list, GA_ROOT);
+  WaitFor("the window to come to the front", [&] {
+    if (::GetForegroundWindow() == window) return true;
+    ::SetForegroundWindow(window);
+    return false;
+  });
+  const LPARAM centre = EntryCentre(list, index);
+  const POINT from{GET_X_LPARAM(centre) + 20, GET_Y_LPARAM(centre)};
+  MouseAt(list, from, 0);
+  MouseAt(list, from, MOUSEEVENTF_LEFTDOWN);
+  constexpr int kSteps = 8;
+  for (int step = 1; step <= kSteps; ++step) {
+    MouseAt(list, POINT{from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps},
+            0);
+  }
+  if (beforeRelease) beforeRelease();
+  MouseAt(list, to, MOUSEEVENTF_LEFTUP);
+}
+
 void DoubleClickBelowEntries(HWND list) {
   const auto top = Send(list, LB_GETTOPINDEX, 0, 0);
   const auto height = Send(list, LB_GETITEMHEIGHT, 0, 0);

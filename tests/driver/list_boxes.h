@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ void DoubleClickEntry(HWND list, int index);
 // Moves the mouse pointer onto the entry, a few pixels in from the list's left edge, as a
 // person does (SendInput): the program sees the mouse move there.
 void HoverOverEntry(HWND list, int index);
+// Drags the entry with the mouse through the system's input (SendInput), as a person does:
+// the button pressed on the entry, the mouse moved in steps to `to` (in the list's client
+// coordinates, inside it or not) and the button let go there; `beforeRelease`, when given,
+// runs while the button is still down there. The list's window is brought to the front first.
+void DragEntry(HWND list, int index, POINT to, const std::function<void()>& beforeRelease = {});
 // Double-clicks the empty part of the list below its last entry, which must be in view.
 void DoubleClickBelowEntries(HWND list);
 // From now on the list box answers LB_GETTEXTLEN for the entry with a length longer than any

@@ -43,16 +43,22 @@ void DeleteRegistryTree(HKEY root, const std::string& key) {
 
 namespace {
 const wchar_t kSettingsKey[] = L"Software\\Orvelle";
-const wchar_t kWindowValue[] = L"Window";
+const wchar_t* const kKeptValues[] = {L"Window", L"KeepSorted"};
 }  // namespace
 
-NoKeptWindowPlace::NoKeptWindowPlace() {
-  DeleteRegistryValue(HKEY_CURRENT_USER, test::Utf8(kSettingsKey), test::Utf8(kWindowValue));
+NoKeptSettings::NoKeptSettings(bool now) {
+  if (!now) return;
+  for (const wchar_t* value : kKeptValues)
+    DeleteRegistryValue(HKEY_CURRENT_USER, test::Utf8(kSettingsKey), test::Utf8(value));
 }
 
 // A destructor must not throw: whatever is left is gone at the next one's start.
-NoKeptWindowPlace::~NoKeptWindowPlace() {
-  ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, kWindowValue);
+NoKeptSettings::~NoKeptSettings() {
+  for (const wchar_t* value : kKeptValues) ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kSettingsKey, value);
+}
+
+std::optional<std::string> KeepSortedRegistryText() {
+  return RegistryText(HKEY_CURRENT_USER, test::Utf8(kSettingsKey), "KeepSorted");
 }
 
 }  // namespace orvelle::e2e

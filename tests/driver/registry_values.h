@@ -20,15 +20,19 @@ void DeleteRegistryValue(HKEY root, const std::string& key, const std::string& v
 // Removes the key with everything below it; nothing when it is missing.
 void DeleteRegistryTree(HKEY root, const std::string& key);
 
-// Orvelle's kept window place (HKEY_CURRENT_USER\Software\Orvelle, value Window) removed now
-// and again when this goes: a copy started meanwhile comes up at its template's size and place,
-// and no later test starts where this one's copy ended.
-class NoKeptWindowPlace {
+// Orvelle's kept settings (HKEY_CURRENT_USER\Software\Orvelle, values Window and KeepSorted)
+// removed now, unless `now` is false, and again when this goes: a copy started meanwhile comes
+// up at its template's size and place with its list kept sorted, and no later test starts
+// where this one's copy ended.
+class NoKeptSettings {
  public:
-  NoKeptWindowPlace();
-  ~NoKeptWindowPlace();
-  NoKeptWindowPlace(const NoKeptWindowPlace&) = delete;
-  NoKeptWindowPlace& operator=(const NoKeptWindowPlace&) = delete;
+  explicit NoKeptSettings(bool now = true);
+  ~NoKeptSettings();
+  NoKeptSettings(const NoKeptSettings&) = delete;
+  NoKeptSettings& operator=(const NoKeptSettings&) = delete;
 };
+// Whether Orvelle keeps its list sorted at its next start, as the registry tells it: nothing
+// when it holds no choice.
+std::optional<std::string> KeepSortedRegistryText();
 
 }  // namespace orvelle::e2e

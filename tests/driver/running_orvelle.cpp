@@ -127,6 +127,13 @@ std::ostream& operator<<(std::ostream& out, const ListState& state) {
 
 RunningOrvelle::RunningOrvelle() : RunningOrvelle("") {}
 
+RunningOrvelle::RunningOrvelle(KeptSettings)
+    : noKeptSettings_(false),
+      folderPath_(test::Utf8(folder_.WidePath())),
+      program_(OrvelleExePath(), "", folderPath_),
+      window_(program_.WaitForMainWindow()),
+      list_(Control(window_, IDC_PLAYLIST)) {}
+
 RunningOrvelle::RunningOrvelle(const std::string& arguments)
     : folderPath_(test::Utf8(folder_.WidePath())),
       program_(OrvelleExePath(), arguments, folderPath_),

@@ -39,6 +39,11 @@ inline constexpr Command kRemoveMissing{"Remove Missing Files", ID_LIST_REMOVE_M
 inline constexpr Command kRemoveDuplicates{"Remove Duplicates", ID_LIST_REMOVE_DUPLICATES, false};
 inline constexpr Command kFindMoved{"Find Moved Files...", ID_LIST_FIND_MOVED, false};
 inline constexpr Command kPlayAll{"Play All", ID_LIST_PLAY_ALL, false};
+inline constexpr Command kKeepSorted{"Keep Sorted", ID_LIST_KEEP_SORTED, false};
+inline constexpr Command kMoveUp{"Move Up", ID_LIST_MOVE_UP, false};
+inline constexpr Command kMoveDown{"Move Down", ID_LIST_MOVE_DOWN, false};
+inline constexpr Command kSort{"Sort", ID_LIST_SORT, false};
+inline constexpr Command kShuffle{"Shuffle", ID_LIST_SHUFFLE, false};
 std::ostream& operator<<(std::ostream& out, const Command& command);
 
 // A name for a parameterized test case made of text: letters and digits only, each word
@@ -98,6 +103,9 @@ class RunningOrvelle {
   // Started with these arguments after its path on the command line (UTF-8; paths quoted as
   // the caller wants them), in its folder.
   explicit RunningOrvelle(const std::string& arguments);
+  // Started as a user starts it again: with the settings an earlier copy kept.
+  struct KeptSettings {};
+  explicit RunningOrvelle(KeptSettings);
 
   // The test's folder, and the file of that name in it, in UTF-8.
   const std::string& FolderPath() const { return folderPath_; }
@@ -130,8 +138,9 @@ class RunningOrvelle {
   void Load(const Entries& entries) const;
 
  private:
-  // Each copy starts at the template's place, whatever an earlier test's copy kept.
-  NoKeptWindowPlace noKeptPlace_;
+  // Each copy starts at the template's place and with its list kept sorted, whatever an
+  // earlier test's copy kept, unless it is started with the settings kept.
+  NoKeptSettings noKeptSettings_;
   test::TemporaryFolder folder_;
   std::string folderPath_;
   Program program_;

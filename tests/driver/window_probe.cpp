@@ -89,7 +89,7 @@ std::string ChangeDpi(HWND window, UINT dpi, const std::wstring& rectangle) {
 
 // What the system does with files dropped on `target`; `taker` is the window it posted the
 // drop to, when it did.
-std::string Drop(HWND target, const std::wstring& lines, HWND& taker) {
+std::string Drop(HWND target, const std::wstring& lines, WORD height, HWND& taker) {
   HWND window = target;
   while (window && !(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES))
     window = GetAncestor(window, GA_PARENT);
@@ -112,6 +112,13 @@ std::string Drop(HWND target, const std::wstring& lines, HWND& taker) {
   RECT client{};
   GetClientRect(window, &client);
   files->pt = {client.right / 2, client.bottom / 2};
+  if (height > 0) {  // at that height in the target, half-way across it
+    RECT targetClient{};
+    GetClientRect(target, &targetClient);
+    POINT at{targetClient.right / 2, int(height) - 1};
+    MapWindowPoints(target, window, &at, 1);
+    files->pt = at;
+  }
   memcpy(reinterpret_cast<char*>(files) + sizeof(DROPFILES), list.data(),
          list.size() * sizeof(wchar_t));
   GlobalUnlock(drop);
@@ -164,7 +171,7 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
                          TextOf(reinterpret_cast<HWND>(msg->lParam)));
     if (question == orvelle::e2e::kAskDrop) {
       HWND taker = nullptr;
-      answer = Drop(msg->hwnd, TextOf(reinterpret_cast<HWND>(msg->lParam)), taker);
+      answer = Drop(msg->hwnd, TextOf(reinterpret_cast<HWND>(msg->lParam)), HIWORD(msg->wParam), taker);
       // Answered once the window has taken the drop: a request posted after it comes after it.
       if (taker && PostMessageW(taker, request, MAKEWPARAM(orvelle::e2e::kAskDropTaken, 0),
                                 msg->lParam))

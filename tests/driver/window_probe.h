@@ -23,7 +23,9 @@
 //   are the reply window's text, one a line (LF). The probe makes a DROPFILES of them in the
 //   program's own memory (a drop's HGLOBAL is of no use in another process) and posts it as
 //   WM_DROPFILES to the window the request went to, or to the nearest of its parents that
-//   accepts files (WS_EX_ACCEPTFILES), which then owns it. Answer, once that window has taken
+//   accepts files (WS_EX_ACCEPTFILES), which then owns it; at the centre of that window, or,
+//   with an argument, at that height less one in the window the request went to (half-way
+//   across it). Answer, once that window has taken
 //   the drop (a request of its own, kAskDropTaken, posted after the drop): "dropped <window>",
 //   with the window's handle as a number; or at once "refused" when no window there accepts
 //   files.

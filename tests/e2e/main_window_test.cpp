@@ -37,6 +37,11 @@ constexpr int kRemoveMissing = 32790;
 constexpr int kRemoveDuplicates = 32791;
 constexpr int kFindMoved = 32792;
 constexpr int kPlayAll = 32793;
+constexpr int kKeepSorted = 32794;
+constexpr int kMoveUp = 32795;
+constexpr int kMoveDown = 32796;
+constexpr int kSort = 32797;
+constexpr int kShuffle = 32798;
 constexpr WPARAM kSystemAbout = 0x0010;
 constexpr int kMainTemplate = 102;
 constexpr int kMenu = 134;
@@ -156,7 +161,7 @@ class MainWindowTest : public ::testing::Test {
   }
 
   // The window starts at its template's place, whatever an earlier test's copy kept.
-  NoKeptWindowPlace noKeptPlace_;
+  NoKeptSettings noKeptSettings_;
   test::TemporaryFolder folder_;
   std::string exe_;
   Program program_;
@@ -321,6 +326,11 @@ MenuItem Command(const char* text, UINT id) {
   command.id = id;
   return command;
 }
+MenuItem Command(const char* text, UINT id, UINT state) {
+  MenuItem command = Command(text, id);
+  command.state = state;
+  return command;
+}
 MenuItem Separator() {
   MenuItem separator;
   separator.separator = true;
@@ -343,7 +353,13 @@ const std::vector<MenuItem> kMenuBar = {
     Popup("&List", {Command("Remove &Missing Files", kRemoveMissing),
                     Command("Remove &Duplicates", kRemoveDuplicates),
                     Command("&Find Moved Files...", kFindMoved), Separator(),
-                    Command("&Play All", kPlayAll)}),
+                    Command("&Play All", kPlayAll), Separator(),
+                    // As a list kept sorted starts: nothing to move, sort or shuffle.
+                    Command("&Keep Sorted", kKeepSorted, MF_CHECKED),
+                    Command("Move &Up\tAlt+Up", kMoveUp, MF_GRAYED),
+                    Command("Move Dow&n\tAlt+Down", kMoveDown, MF_GRAYED),
+                    Command("&Sort", kSort, MF_GRAYED),
+                    Command("S&huffle", kShuffle, MF_GRAYED)}),
     Popup("&Help", {Command("&About...", kHelpAbout)}),
 };
 

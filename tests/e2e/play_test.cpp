@@ -268,6 +268,23 @@ TEST_F(PlaySelected, PlayAllHandsThePlayerTheListFromTheSelectedEntryAround) {
   app_.Process().ExpectNoOtherDialog();
 }
 
+// In the list's own order, the player gets that order, from the selected entry around.
+TEST_F(PlaySelected, PlayAllInTheListsOwnOrderHandsThePlayerThatOrder) {
+  app_.Give(kKeepSorted);
+  const Entries reversed(kEntries.rbegin(), kEntries.rend());
+  app_.Load(reversed);  // after the sorted ones, in the file's order
+  Entries listed = kEntries;
+  listed.insert(listed.end(), reversed.begin(), reversed.end());
+  ASSERT_EQ(app_.ListEntries(), listed);
+  app_.Select(4);
+  app_.Give(kPlayAll);
+  const std::string played = PlayedFile();
+  ASSERT_FALSE(played.empty());
+  std::string bytes = "#EXTM3U\r\n";
+  for (size_t index : {4, 5, 0, 1, 2, 3}) bytes += listed[index] + "\r\n";
+  EXPECT_EQ(ReadBytes(played), bytes);
+}
+
 TEST_F(PlaySelected, PlayAllRemovesEarlierPlaysFilesLaterButNeverOneStillOpen) {
   app_.Give(kPlayAll);
   const std::string first = PlayedFile();

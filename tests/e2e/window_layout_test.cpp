@@ -112,7 +112,7 @@ void ExpectLaidOutFor(HWND main, const std::vector<RECT>& atStart, const RECT& s
 
 class WindowLayoutTest : public ::testing::Test {
  protected:
-  NoKeptWindowPlace noKeptPlace_;
+  NoKeptSettings noKeptSettings_;
   test::TemporaryFolder folder_;
 };
 

@@ -48,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"RemoveMissing", Command::kRemoveMissing, true, true},
                       RuleCase{"RemoveDuplicates", Command::kRemoveDuplicates, true, true},
                       RuleCase{"FindMoved", Command::kFindMoved, true, true},
+                      RuleCase{"Reorder", Command::kReorder, true, true},
                       RuleCase{"ShowOrHide", Command::kShow, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -77,6 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"SaveKey", ID_FILE_SAVE_LIST, 1, Command::kSave},
         SourceCase{"OpenKey", ID_FILE_OPEN_LIST, 1, Command::kOpen},
         SourceCase{"FindMovedMenu", ID_LIST_FIND_MOVED, 0, Command::kFindMoved},
+        SourceCase{"KeepSortedMenu", ID_LIST_KEEP_SORTED, 0, Command::kReorder},
+        SourceCase{"MoveUpMenu", ID_LIST_MOVE_UP, 0, Command::kReorder},
+        SourceCase{"MoveDownMenu", ID_LIST_MOVE_DOWN, 0, Command::kReorder},
+        SourceCase{"SortMenu", ID_LIST_SORT, 0, Command::kReorder},
+        SourceCase{"ShuffleMenu", ID_LIST_SHUFFLE, 0, Command::kReorder},
+        SourceCase{"AltUpInTheList", IDC_PLAYLIST, CPlaylistListBox::kMoveUpPressed, Command::kReorder},
+        SourceCase{"AltDownInTheList", IDC_PLAYLIST, CPlaylistListBox::kMoveDownPressed, Command::kReorder},
+        SourceCase{"EntryDraggedInTheList", IDC_PLAYLIST, CPlaylistListBox::kEntryDropped, Command::kReorder},
         SourceCase{"CloseButton", IDOK, BN_CLICKED, std::nullopt},
         SourceCase{"AboutMenu", ID_HELP_ABOUT, 0, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });

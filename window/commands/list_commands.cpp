@@ -33,6 +33,11 @@ MovedFiles ReplaceMoved(const PlaylistBox& playlist, const std::vector<std::wstr
   missing.reserve(search.check.missing.size());
   for (size_t index : search.check.missing) missing.push_back(entries[index]);
   MovedFiles moved = FindMovedFiles(missing, search.tree.files, UpperCaseFileName);
+  if (!playlist.KeepsSorted()) {
+    // In the list's own order a moved entry stays at its place.
+    for (MovedFile& file : moved.found) playlist.Replace(int(search.check.missing[file.missing]), file.path);
+    return moved;
+  }
   std::vector<size_t> replaced;
   std::vector<std::wstring> paths;
   for (MovedFile& file : moved.found) {

@@ -38,7 +38,8 @@ MovedSearch SearchMoved(const std::vector<std::wstring>& entries, const std::wst
                         const SearchProgress& going);
 
 // Puts each missing entry's one file of its name under the folder (see FindMovedFiles) in its
-// place, at its sorted place in the list; the list holds the entries the search was made on.
+// place: at its sorted place in the list, or, in the list's own order, where the entry stood;
+// the list holds the entries the search was made on.
 MovedFiles ReplaceMoved(const PlaylistBox& playlist, const std::vector<std::wstring>& entries,
                         const MovedSearch& search);
 

@@ -30,7 +30,8 @@ Outcome RoomToList(size_t entries, size_t units) {
 
 }  // namespace
 
-EntriesRead ReadTextPlaylistInOrder(const std::wstring& path, LCID locale, const ReadProgress& reading) {
+EntriesRead ReadTextPlaylistInOrder(const std::wstring& path, const ListOrdering& ordering,
+                                    const ReadProgress& reading) {
   EntriesRead read;
   EntryBlocks entries;
   // The file's bytes go before the entries are ordered.
@@ -40,7 +41,7 @@ EntriesRead ReadTextPlaylistInOrder(const std::wstring& path, LCID locale, const
   });
   reading(entries.Count());
   if (read.outcome) read.outcome = RoomToList(entries.Count(), entries.Units());
-  if (read.outcome) read.sorted = InListOrder(locale, std::move(entries));
+  if (read.outcome) read.sorted = InListOrder(ordering, std::move(entries));
   return read;
 }
 
@@ -56,11 +57,11 @@ Outcome PutIn(const PlaylistBox& playlist, EntriesRead read) {
 }  // namespace
 
 Outcome OpenTextPlaylist(const PlaylistBox& playlist, const std::wstring& path) {
-  return PutIn(playlist, ReadTextPlaylistInOrder(path, playlist.Locale(), [](size_t) {}));
+  return PutIn(playlist, ReadTextPlaylistInOrder(path, playlist.Ordering(), [](size_t) {}));
 }
 
 Outcome ImportM3u(const PlaylistBox& playlist, const std::wstring& path) {
-  return PutIn(playlist, ReadM3uInOrder(path, playlist.Locale(), [](size_t) {}));
+  return PutIn(playlist, ReadM3uInOrder(path, playlist.Ordering(), [](size_t) {}));
 }
 
 Outcome SaveTextPlaylist(const PlaylistBox& playlist, const std::wstring& path) {
@@ -69,7 +70,8 @@ Outcome SaveTextPlaylist(const PlaylistBox& playlist, const std::wstring& path) 
   return outcome;
 }
 
-EntriesRead ReadM3uInOrder(const std::wstring& path, LCID locale, const ReadProgress& reading) {
+EntriesRead ReadM3uInOrder(const std::wstring& path, const ListOrdering& ordering,
+                                    const ReadProgress& reading) {
   EntriesRead read;
   std::vector<std::wstring> entries;
   read.outcome = ImportM3uFile(path, entries);
@@ -79,7 +81,7 @@ EntriesRead ReadM3uInOrder(const std::wstring& path, LCID locale, const ReadProg
     for (const std::wstring& entry : entries) units += entry.size();
     read.outcome = RoomToList(entries.size(), units);
   }
-  if (read.outcome) read.sorted = InListOrder(locale, std::move(entries));
+  if (read.outcome) read.sorted = InListOrder(ordering, std::move(entries));
   return read;
 }
 

@@ -12,7 +12,7 @@
 namespace orvelle {
 
 // What Open and Import read off the window's thread: a file's entries, in the list's order
-// for its locale, ready to go into the list (see ListFilling). A file that cannot be read
+// for its locale (or, for a list in its own order, the file's), ready to go into the list (see ListFilling). A file that cannot be read
 // gives no entries and the reason.
 struct EntriesRead {
   Outcome outcome;
@@ -21,9 +21,11 @@ struct EntriesRead {
 // Told how many entries have been read so far.
 using ReadProgress = std::function<void(size_t entries)>;
 // The entries of a text playlist file.
-EntriesRead ReadTextPlaylistInOrder(const std::wstring& path, LCID locale, const ReadProgress& reading);
+EntriesRead ReadTextPlaylistInOrder(const std::wstring& path, const ListOrdering& ordering,
+                                    const ReadProgress& reading);
 // The paths of an M3U playlist.
-EntriesRead ReadM3uInOrder(const std::wstring& path, LCID locale, const ReadProgress& reading);
+EntriesRead ReadM3uInOrder(const std::wstring& path, const ListOrdering& ordering,
+                                    const ReadProgress& reading);
 
 // The same, read and put in at once, for a caller that waits for it on the window's thread.
 // A file that cannot be read adds nothing.

@@ -34,6 +34,15 @@ class Places {
 // How many entries a step of reading the list takes at once.
 constexpr int kReadPiece = 256;
 
+// The entries that were there, back in their order, selection, caret and top entry too.
+void PutBackAsItWas(const CListBox& list, const ListedTexts& listed, int selected, int caret, int top) {
+  list.ResetContent();
+  for (int i = 0; i < listed.Count(); ++i) list.InsertString(-1, listed.Text(i));
+  list.SetCurSel(selected);
+  if (selected == LB_ERR) list.SendMessage(LB_SETCARETINDEX, WPARAM(caret), FALSE);
+  list.SetTopIndex(top);
+}
+
 }  // namespace
 
 // Puts each new entry at its place among those the list holds, which move up to make room.
@@ -131,14 +140,8 @@ class ListFilling::Merge : public Way {
     return false;
   }
 
-  // The entries that were there, back in their order, selection, caret and top entry too.
   void Undo() override {
-    if (reading_) return;  // nothing has changed yet
-    list_.ResetContent();
-    for (int i = 0; i < listed_.Count(); ++i) list_.InsertString(-1, listed_.Text(i));
-    list_.SetCurSel(selected_);
-    if (selected_ == LB_ERR) list_.SendMessage(LB_SETCARETINDEX, WPARAM(caret_), FALSE);
-    list_.SetTopIndex(top_);
+    if (!reading_) PutBackAsItWas(list_, listed_, selected_, caret_, top_);  // else nothing changed
   }
 
  private:
@@ -192,22 +195,121 @@ class ListFilling::Merge : public Way {
   bool finishing_ = false;
 };
 
-ListFilling::ListFilling(const CListBox& list, LCID locale, SortedBlocks sorted)
+// Puts the new entries in as they come, one after the other from a place: the user's own order.
+class ListFilling::InTurn : public Way {
+ public:
+  InTurn(const CListBox& list, int place, SortedBlocks entries)
+      : list_(list), first_(place), place_(place), wasEmpty_(list.GetCount() == 0),
+        entries_(std::move(entries)) {}
+
+  bool Step(size_t& putIn) override {
+    if (!entries_.Next(text_)) return false;
+    if (list_.InsertString(place_, text_.c_str()) < 0) throw std::bad_alloc();  // no room
+    ++place_;
+    ++putIn;
+    return true;
+  }
+
+  void Undo() override {
+    if (wasEmpty_) {
+      list_.ResetContent();
+      return;
+    }
+    while (place_ > first_) list_.DeleteString(--place_);
+  }
+
+ private:
+  const CListBox& list_;
+  const int first_;
+  int place_;
+  const bool wasEmpty_;
+  SortedBlocks entries_;
+  std::wstring text_;
+};
+
+// The same list as InTurn gives, made in one pass, for many entries going in before many
+// others: what the list holds is read once, and every entry goes back at the end in turn, so
+// none has to move up.
+class ListFilling::Spliced : public Way {
+ public:
+  Spliced(const CListBox& list, int place, SortedBlocks entries)
+      : list_(list), place_(place), entries_(std::move(entries)), added_(int(entries_.Count())),
+        selected_(list.GetCurSel()), caret_(list.GetCaretIndex()), top_(list.GetTopIndex()) {}
+
+  bool Step(size_t& putIn) override {
+    if (reading_) {
+      if (listed_.ReadMore(list_, kReadPiece)) return true;
+      reading_ = false;
+      list_.ResetContent();
+      if (list_.InitStorage(listed_.Count() + added_, listed_.Utf16Bytes() + entries_.Utf16Bytes()) ==
+          LB_ERRSPACE)
+        throw std::bad_alloc();
+      return true;
+    }
+    if (taken_ < place_) return PutBack();
+    if (entries_.Next(text_)) {
+      Insert(text_.c_str());
+      ++putIn;
+      return true;
+    }
+    if (taken_ < listed_.Count()) return PutBack();
+    if (selected_ != LB_ERR) list_.SetCurSel(selected_ < place_ ? selected_ : selected_ + added_);
+    list_.SetTopIndex(top_);
+    return false;
+  }
+
+  void Undo() override {
+    if (!reading_) PutBackAsItWas(list_, listed_, selected_, caret_, top_);  // else nothing changed
+  }
+
+ private:
+  void Insert(const wchar_t* text) {
+    if (list_.InsertString(-1, text) < 0) throw std::bad_alloc();
+  }
+  bool PutBack() {
+    Insert(listed_.Text(taken_++));
+    return true;
+  }
+
+  const CListBox& list_;
+  const int place_;
+  SortedBlocks entries_;
+  const int added_;
+  const int selected_, caret_, top_;
+  ListedTexts listed_;
+  bool reading_ = true;
+  int taken_ = 0;
+  std::wstring text_;
+};
+
+ListFilling::ListFilling(const CListBox& list, const ListOrdering& ordering, SortedBlocks entries,
+                         int place)
     : list_(list) {
   list.SetRedraw(false);
   const size_t listed = size_t(list.GetCount());
-  const size_t count = sorted.Count();
+  const size_t count = entries.Count();
+  if (place < 0 || size_t(place) > listed) place = int(listed);
   if (listed > 0 && count * kRebuildShare >= listed) {
-    way_ = std::make_unique<Merge>(list, locale, std::move(sorted));
-    return;
+    if (ordering.sorted) {
+      way_ = std::make_unique<Merge>(list, ordering.locale, std::move(entries));
+      return;
+    }
+    if (size_t(place) < listed) {
+      way_ = std::make_unique<Spliced>(list, place, std::move(entries));
+      return;
+    }
   }
   // Room the list cannot make now it would not find later: told at once, nothing changed.
-  if (list.InitStorage(int(count), sorted.Utf16Bytes()) == LB_ERRSPACE) {
+  if (list.InitStorage(int(count), entries.Utf16Bytes()) == LB_ERRSPACE) {
     result_ = SystemFailure(ERROR_NOT_ENOUGH_MEMORY);
     Done();
     return;
   }
-  way_ = std::make_unique<Among>(list, locale, std::move(sorted));
+  if (ordering.sorted) {
+    way_ = std::make_unique<Among>(list, ordering.locale, std::move(entries));
+    return;
+  }
+  way_ = std::make_unique<InTurn>(list, place, std::move(entries));
 }
 
 ListFilling::~ListFilling() {
@@ -262,20 +364,33 @@ SortedBlocks InListOrder(LCID locale, EntryBlocks entries) {
   return SortedBlocks(std::move(entries), std::move(order));
 }
 
+SortedBlocks InListOrder(const ListOrdering& ordering, std::vector<std::wstring> entries) {
+  if (ordering.sorted) return InListOrder(ordering.locale, std::move(entries));
+  std::vector<size_t> asTheyCame(entries.size());
+  for (size_t i = 0; i < asTheyCame.size(); ++i) asTheyCame[i] = i;
+  return SortedBlocks(entries, asTheyCame);
+}
+
+SortedBlocks InListOrder(const ListOrdering& ordering, EntryBlocks entries) {
+  if (ordering.sorted) return InListOrder(ordering.locale, std::move(entries));
+  std::vector<size_t> asTheyCame(entries.Count());
+  for (size_t i = 0; i < asTheyCame.size(); ++i) asTheyCame[i] = i;
+  return SortedBlocks(std::move(entries), std::move(asTheyCame));
+}
+
 namespace {
 
-void RunToEnd(const CListBox& list, LCID locale, SortedBlocks sorted) {
-  ListFilling filling(list, locale, std::move(sorted));
+void RunToEnd(const CListBox& list, const ListOrdering& ordering, SortedBlocks sorted) {
+  ListFilling filling(list, ordering, std::move(sorted));
   filling.RunToEnd();
   if (!filling.Result()) throw std::bad_alloc();
 }
 
 }  // namespace
 
-void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries) {
+void InsertAll(const CListBox& list, const ListOrdering& ordering, std::vector<std::wstring> entries) {
   if (entries.empty()) return;
-  const LCID locale = LCID(list.SendMessage(LB_GETLOCALE));
-  RunToEnd(list, locale, InListOrder(locale, std::move(entries)));
+  RunToEnd(list, ordering, InListOrder(ordering, std::move(entries)));
 }
 
 }  // namespace orvelle

@@ -1,4 +1,5 @@
-// Putting entries into the live sorted list box at their places in the playlist's order.
+// Putting entries into the live list box: at their places in the playlist's order while it
+// keeps itself sorted, otherwise in the order they come.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +13,7 @@
 #include "listed_texts.h"
 #include "playlist/entry_blocks.h"
 #include "playlist/outcome.h"
+#include "playlist_order.h"
 #include "playlist/sorted_blocks.h"
 
 namespace orvelle {
@@ -28,7 +30,11 @@ int InsertInOrder(const CListBox& list, const std::wstring& entry);
 // it was before, and its outcome says so.
 class ListFilling {
  public:
-  ListFilling(const CListBox& list, LCID locale, SortedBlocks sorted);
+  // For a list kept sorted, the entries go in at their places; for one in its own order, as
+  // they come, one after the other from `place` (the end when it is -1 or past it), the
+  // list's other entries keeping their order.
+  ListFilling(const CListBox& list, const ListOrdering& ordering, SortedBlocks entries,
+              int place = -1);
   // Drawing comes back, whether every entry went in or not.
   ~ListFilling();
   ListFilling(const ListFilling&) = delete;
@@ -46,6 +52,8 @@ class ListFilling {
  private:
   class Among;
   class Merge;
+  class InTurn;
+  class Spliced;
   // One way of putting the entries in: a step at a time, false once all are in.
   class Way {
    public:
@@ -70,11 +78,15 @@ class ListFilling {
 // The entries in the list's order, made off the window's thread for a ListFilling.
 SortedBlocks InListOrder(LCID locale, std::vector<std::wstring> entries);
 SortedBlocks InListOrder(LCID locale, EntryBlocks entries);
+// The same for a list kept sorted; for one in its own order, the entries as they came.
+SortedBlocks InListOrder(const ListOrdering& ordering, std::vector<std::wstring> entries);
+SortedBlocks InListOrder(const ListOrdering& ordering, EntryBlocks entries);
 
-// Ends as InsertInOrder for each entry in turn does, in one pass (a ListFilling run to its
-// end): the entries are ordered once, put at their places among those already there, and the
-// list is drawn once at the end. Throws std::bad_alloc, the list as it was, when they do not
+// For a list kept sorted, ends as InsertInOrder for each entry in turn does, in one pass (a
+// ListFilling run to its end): the entries are ordered once, put at their places among those
+// already there, and the list is drawn once at the end; for one in its own order, the entries
+// go in at its end as they came. Throws std::bad_alloc, the list as it was, when they do not
 // all fit.
-void InsertAllInOrder(const CListBox& list, std::vector<std::wstring> entries);
+void InsertAll(const CListBox& list, const ListOrdering& ordering, std::vector<std::wstring> entries);
 
 }  // namespace orvelle

@@ -39,4 +39,23 @@ void ListedTexts::Add(const CListBox& list, int index) {
 
 size_t ListedTexts::Utf16Bytes() const { return BytesIn(blocks_); }
 
+void ReadEntries(const CListBox& list, int from, int end,
+                 const std::function<void(std::wstring_view)>& take) {
+  const size_t longest = size_t(list.SendMessage(kLongestEntryMessage));
+  std::wstring entry(longest + 1, L'\0');
+  for (int i = from; i < end; ++i) {
+    if (longest == 0) {
+      list.GetText(i, entry);
+      take(entry);
+      continue;
+    }
+    const LRESULT copied = list.SendMessage(LB_GETTEXT, WPARAM(i), LPARAM(entry.data()));
+    take(std::wstring_view(entry.data(), copied > 0 ? size_t(copied) : 0));
+  }
+}
+
+void ReadEachEntry(const CListBox& list, const std::function<void(std::wstring_view)>& take) {
+  ReadEntries(list, 0, list.GetCount(), take);
+}
+
 }  // namespace orvelle

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/list_box.h"
@@ -38,5 +40,13 @@ class ListedTexts {
   size_t longest_ = 0;   // which it knows when more than 0,
   std::wstring entry_;   // with room for it
 };
+
+// Gives every entry in turn to `take`, each read in one message into a reused buffer where the
+// list knows how long its longest entry may be (see kLongestEntryMessage), otherwise with its
+// length asked first.
+void ReadEachEntry(const CListBox& list, const std::function<void(std::wstring_view)>& take);
+// The same for the entries from `from` up to `end`.
+void ReadEntries(const CListBox& list, int from, int end,
+                 const std::function<void(std::wstring_view)>& take);
 
 }  // namespace orvelle

@@ -1,20 +1,30 @@
 #include "playlist_box.h"
 
 #include <algorithm>
+#include <new>
 
 #include "framework/wait_cursor.h"
 #include "list_insertion.h"
 #include "list_removal.h"
+#include "list_reordering.h"
+#include "listed_texts.h"
 #include "playlist_list_box.h"
 #include "platform/text_conversion.h"
 #include "playlist/text_playlist.h"
 
 namespace orvelle {
 
-int PlaylistBox::Add(const std::wstring& entry) const { return InsertInOrder(list_, entry); }
+int PlaylistBox::Add(const std::wstring& entry) const {
+  return keepsSorted_ ? InsertInOrder(list_, entry) : Insert(-1, entry);
+}
+
+int PlaylistBox::Insert(int index, const std::wstring& entry) const {
+  const int count = list_.GetCount();
+  return list_.InsertString(index < 0 || index > count ? count : index, entry.c_str());
+}
 
 void PlaylistBox::AddAll(std::vector<std::wstring> entries) const {
-  InsertAllInOrder(list_, std::move(entries));
+  InsertAll(list_, Ordering(), std::move(entries));
 }
 
 std::string PlaylistBox::FileBytes() const {
@@ -56,7 +66,9 @@ std::vector<std::wstring> PlaylistBox::Entries() const {
 
 JoinedEntries PlaylistBox::EntriesJoined() const {
   JoinedEntries joined;
-  ReadMoreJoined(joined, Count());
+  joined.starts.reserve(size_t(std::max(list_.GetCount(), 0)) + 1);
+  // As FileBytes reads them: one message an entry where the list knows its longest entry.
+  ReadEachEntry(list_, [&](std::wstring_view entry) { joined.Add(entry); });
   return joined;
 }
 
@@ -64,19 +76,8 @@ bool PlaylistBox::ReadMoreJoined(JoinedEntries& joined, int most) const {
   const int count = list_.GetCount();
   const int from = int(joined.Count());
   if (from == 0) joined.starts.reserve(size_t(std::max(count, 0)) + 1);
-  const int end = from + std::min(most, count - from);
-  // As FileBytes reads them: one message an entry where the list knows its longest entry.
-  const size_t longest = size_t(list_.SendMessage(kLongestEntryMessage));
-  std::wstring entry(longest + 1, L'\0');
-  for (int i = from; i < end; ++i) {
-    if (longest == 0) {
-      list_.GetText(i, entry);
-      joined.Add(entry);
-      continue;
-    }
-    const LRESULT copied = list_.SendMessage(LB_GETTEXT, WPARAM(i), LPARAM(entry.data()));
-    joined.Add(std::wstring_view(entry.data(), copied > 0 ? size_t(copied) : 0));
-  }
+  ReadEntries(list_, from, from + std::min(most, count - from),
+              [&](std::wstring_view entry) { joined.Add(entry); });
   return int(joined.Count()) < count;
 }
 
@@ -95,6 +96,19 @@ void PlaylistBox::RemoveAll(const std::vector<size_t>& indexes) const {
 void PlaylistBox::Clear() const {
   CWaitCursor wait;
   list_.ResetContent();
+}
+
+bool PlaylistBox::Move(int from, int to) const { return MoveEntry(list_, from, to); }
+
+void PlaylistBox::Sort() const { SortAll(list_); }
+
+void PlaylistBox::Shuffle() const { ShuffleAll(list_); }
+
+void PlaylistBox::Replace(int index, const std::wstring& entry) const {
+  const bool selected = list_.GetCurSel() == index;
+  if (list_.InsertString(index, entry.c_str()) < 0) throw std::bad_alloc();
+  list_.DeleteString(index + 1);
+  if (selected) list_.SetCurSel(index);
 }
 
 void PlaylistBox::SelectLast() const {

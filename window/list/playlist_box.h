@@ -1,4 +1,4 @@
-// The playlist as the main window's sorted list box holds it.
+// The playlist as the main window's list box holds it: kept sorted, or in the user's own order.
 #pragma once
 
 #include <memory>
@@ -12,15 +12,21 @@
 
 namespace orvelle {
 
-// The entries stand in the playlist's order (see playlist_order.h).
+// Kept sorted, the entries stand in the playlist's order (see playlist_order.h); in their own
+// order, new ones go in at the end as they come, and every entry stays where it was put.
 class PlaylistBox {
  public:
-  explicit PlaylistBox(const CListBox& list) : list_(list) {}
+  explicit PlaylistBox(const CListBox& list, bool keepsSorted = true)
+      : list_(list), keepsSorted_(keepsSorted) {}
 
-  // Each entry lands at its sorted place; the selected entry stays selected. Gives the new
-  // entry's index, or -1 (LB_ERR) when the list has no room.
+  bool KeepsSorted() const { return keepsSorted_; }
+  // Each entry lands at its sorted place, or at the end; the selected entry stays selected.
+  // Gives the new entry's index, or -1 (LB_ERR) when the list has no room.
   int Add(const std::wstring& entry) const;
-  // Ends as adding each entry in turn would (see InsertAllInOrder).
+  // The entry at the index (the end when it is -1 or past it), for a list in its own order;
+  // gives the index, or -1 (LB_ERR) when the list has no room.
+  int Insert(int index, const std::wstring& entry) const;
+  // Ends as adding each entry in turn would (see InsertAll).
   void AddAll(std::vector<std::wstring> entries) const;
   // Every entry, in the list's order.
   std::vector<std::wstring> Entries() const;
@@ -37,9 +43,12 @@ class PlaylistBox {
   size_t Changes() const;
   // The locale whose order the list keeps (see playlist_order.h).
   LCID Locale() const { return LCID(list_.SendMessage(LB_GETLOCALE)); }
-  // New entries, in the list's order for its locale, to be put in a piece at a time.
-  std::unique_ptr<ListFilling> Filling(SortedBlocks sorted) const {
-    return std::make_unique<ListFilling>(list_, Locale(), std::move(sorted));
+  // How new entries are ordered for it.
+  ListOrdering Ordering() const { return {Locale(), keepsSorted_}; }
+  // New entries, in the order Ordering gave them, to be put in a piece at a time: at their
+  // places, or from `place` on in the list's own order (the end when it is -1).
+  std::unique_ptr<ListFilling> Filling(SortedBlocks sorted, int place = -1) const {
+    return std::make_unique<ListFilling>(list_, Ordering(), std::move(sorted), place);
   }
   // The selected entry's index, or -1 (LB_ERR) when none is selected.
   int Selected() const { return list_.GetCurSel(); }
@@ -52,9 +61,18 @@ class PlaylistBox {
   void RemoveAll(const std::vector<size_t>& indexes) const;
   void Clear() const;
   void SelectLast() const;
+  // Puts the entry at `from` at `to`, the others keeping their order (see MoveEntry); false
+  // when the list had no room.
+  bool Move(int from, int to) const;
+  // The list once in its sorted order, or in a random one (see SortAll, ShuffleAll).
+  void Sort() const;
+  void Shuffle() const;
+  // Replaces the entry at the index with the text, at the same place.
+  void Replace(int index, const std::wstring& entry) const;
 
  private:
   const CListBox& list_;
+  bool keepsSorted_;
 };
 
 }  // namespace orvelle

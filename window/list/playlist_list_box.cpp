@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <string_view>
 
+#include "framework/paint_dc.h"
+
 using Map = MessageMap<CPlaylistListBox>;
 
 const Map CPlaylistListBox::messageMap{
     Map::GetDlgCode<&CPlaylistListBox::OnGetDlgCode>(),
     Map::KeyDown<&CPlaylistListBox::OnKeyDown>(),
+    Map::Message<WM_SYSKEYDOWN, &CPlaylistListBox::OnSysKeyDown>(),
+    Map::Message<WM_LBUTTONDOWN, &CPlaylistListBox::OnLButtonDown>(),
+    Map::Message<WM_LBUTTONUP, &CPlaylistListBox::OnLButtonUp>(),
+    Map::Message<WM_CAPTURECHANGED, &CPlaylistListBox::OnCaptureChanged>(),
+    Map::Message<WM_PAINT, &CPlaylistListBox::OnPaint>(),
     Map::LButtonDblClk<&CPlaylistListBox::OnLButtonDblClk>(),
     Map::Message<LB_ADDSTRING, &CPlaylistListBox::OnAddString>(),
     Map::Message<LB_INSERTSTRING, &CPlaylistListBox::OnInsertString>(),
@@ -33,12 +40,16 @@ bool CPlaylistListBox::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRES
 UINT CPlaylistListBox::OnGetDlgCode(const MSG* message) {
   const UINT wanted = UINT(DefWindowProc(WM_GETDLGCODE, message ? message->wParam : 0,
                                          LPARAM(message)));
-  const bool enter = message && message->message == WM_KEYDOWN && message->wParam == VK_RETURN;
-  return enter ? wanted | DLGC_WANTMESSAGE : wanted;
+  const bool keyDown = message && message->message == WM_KEYDOWN;
+  const bool enter = keyDown && message->wParam == VK_RETURN;
+  const bool cancelDrag = keyDown && message->wParam == VK_ESCAPE && m_drag.Dragging();
+  return enter || cancelDrag ? wanted | DLGC_WANTMESSAGE : wanted;
 }
 
 void CPlaylistListBox::OnKeyDown(UINT key, UINT, UINT) {
-  if (key == VK_DELETE) {
+  if (key == VK_ESCAPE && m_drag.Dragging()) {
+    m_drag.Cancel();
+  } else if (key == VK_DELETE) {
     Notify(kDeletePressed);
   } else if (key == VK_RETURN) {
     // The window hears of it as of a double click, and plays the entry the same way.
@@ -46,6 +57,15 @@ void CPlaylistListBox::OnKeyDown(UINT key, UINT, UINT) {
   } else {
     Default();
   }
+}
+
+LRESULT CPlaylistListBox::OnSysKeyDown(WPARAM wParam, LPARAM) {
+  const bool alt = ::GetKeyState(VK_MENU) < 0;
+  if (alt && wParam == VK_UP) Notify(kMoveUpPressed);
+  else if (alt && wParam == VK_DOWN) Notify(kMoveDownPressed);
+  // Passed on all the same: the system hears that a key came with Alt, and letting Alt go
+  // then opens no menu.
+  return Default();
 }
 
 void CPlaylistListBox::Notify(WORD code) {
@@ -136,9 +156,53 @@ LRESULT CPlaylistListBox::OnTakeOutLast(WPARAM wParam, LPARAM) {
   return left + 1;
 }
 
-LRESULT CPlaylistListBox::OnMouseMove(WPARAM, LPARAM lParam) {
-  m_cutOffTip.MouseMovedTo(POINT{short(LOWORD(lParam)), short(HIWORD(lParam))});
+namespace {
+
+POINT PointOf(LPARAM lParam) { return POINT{short(LOWORD(lParam)), short(HIWORD(lParam))}; }
+
+}  // namespace
+
+LRESULT CPlaylistListBox::OnMouseMove(WPARAM wParam, LPARAM lParam) {
+  // While an entry is dragged, the list's own following of the mouse with its selection waits.
+  if ((wParam & MK_LBUTTON) && m_drag.Moved(PointOf(lParam))) {
+    m_cutOffTip.Hide();
+    return 0;
+  }
+  m_cutOffTip.MouseMovedTo(PointOf(lParam));
   Default();
+  return 0;
+}
+
+LRESULT CPlaylistListBox::OnLButtonDown(WPARAM, LPARAM lParam) {
+  if (!m_keepsSorted) {
+    BOOL outside = TRUE;
+    const UINT index = ItemFromPoint(PointOf(lParam), outside);
+    if (!outside) m_drag.Pressed(int(index), PointOf(lParam));
+  }
+  return Default();
+}
+
+LRESULT CPlaylistListBox::OnLButtonUp(WPARAM, LPARAM lParam) {
+  const std::optional<orvelle::EntryMove> move = m_drag.Released(PointOf(lParam));
+  const LRESULT result = Default();
+  if (move) {
+    m_droppedMove = move;
+    Notify(kEntryDropped);
+  }
+  return result;
+}
+
+LRESULT CPlaylistListBox::OnCaptureChanged(WPARAM, LPARAM) {
+  if (m_drag.Dragging()) m_drag.Cancel();
+  return Default();
+}
+
+// Painted into the painting's own context, the line over it.
+LRESULT CPlaylistListBox::OnPaint(WPARAM wParam, LPARAM lParam) {
+  if (wParam || !m_drag.Dragging()) return Default();
+  CPaintDC dc(this);
+  DefWindowProc(WM_PAINT, WPARAM(dc.GetSafeHdc()), lParam);
+  m_drag.PaintLine(dc.GetSafeHdc());
   return 0;
 }
 

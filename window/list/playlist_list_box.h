@@ -6,6 +6,9 @@
 #include "framework/list_box.h"
 #include "framework/message_map.h"
 #include "framework/horizontal_extent.h"
+#include "entry_drag.h"
+
+#include <optional>
 
 // Sent to the list: the length in UTF-16 units that no entry it holds is longer than, or 0
 // when it keeps no count (a list that is not a CPlaylistListBox does not answer).
@@ -27,6 +30,17 @@ class CPlaylistListBox : public CListBox {
   // What the list tells its parent, as a WM_COMMAND with its id, besides the list box's own
   // notifications: the Delete key was pressed on it.
   static constexpr WORD kDeletePressed = 0x0100;
+  // Alt+Up or Alt+Down was pressed on it: the selected entry is to move by one.
+  static constexpr WORD kMoveUpPressed = 0x0101;
+  static constexpr WORD kMoveDownPressed = 0x0102;
+  // An entry was dragged with the mouse to another place (see DroppedMove).
+  static constexpr WORD kEntryDropped = 0x0103;
+
+  // Whether the list keeps itself sorted, or keeps the user's own order (see PlaylistBox).
+  bool KeepsSorted() const { return m_keepsSorted; }
+  void SetKeepsSorted(bool keepsSorted) { m_keepsSorted = keepsSorted; }
+  // Where the entry last dragged was dropped, for its kEntryDropped.
+  const std::optional<orvelle::EntryMove>& DroppedMove() const { return m_droppedMove; }
 
   // The list's font has changed (a new DPI brings one): the entries are measured again. A new
   // font set with WM_SETFONT does this by itself.
@@ -35,11 +49,20 @@ class CPlaylistListBox : public CListBox {
  protected:
   bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
-  // The list takes Enter itself, which the dialog manager would take for the default button.
+  // The list takes Enter itself, which the dialog manager would take for the default button,
+  // and Esc while an entry is dragged, which would be the window's Cancel.
   UINT OnGetDlgCode(const MSG* message);
   // Delete is told to the parent (kDeletePressed); Enter on the selected entry is the
   // keyboard's double click, and with nothing selected it does nothing.
   void OnKeyDown(UINT key, UINT repeats, UINT flags);
+  // Alt+Up and Alt+Down are told to the parent (kMoveUpPressed, kMoveDownPressed).
+  LRESULT OnSysKeyDown(WPARAM wParam, LPARAM lParam);
+  // In the list's own order, an entry dragged with the mouse (see EntryDrag); its drop is told
+  // to the parent (kEntryDropped). Esc, or a drop outside the list, leaves it where it was.
+  LRESULT OnLButtonDown(WPARAM wParam, LPARAM lParam);
+  LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
+  LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
+  LRESULT OnPaint(WPARAM wParam, LPARAM lParam);
   // A double click on no entry is no double click: the window plays only the entry clicked.
   void OnLButtonDblClk(UINT flags, POINT point);
 
@@ -68,6 +91,9 @@ class CPlaylistListBox : public CListBox {
   afx::HorizontalExtent m_extent{*this};
   size_t m_longestEntry = 0;  // since the list was last empty
   size_t m_changes = 0;
+  bool m_keepsSorted = true;
+  orvelle::EntryDrag m_drag{*this};
+  std::optional<orvelle::EntryMove> m_droppedMove;
   afx::CutOffTip m_cutOffTip{*this};
 
   static const MessageMap<CPlaylistListBox> messageMap;

@@ -12,6 +12,13 @@
 
 namespace orvelle {
 
+// How new entries are ordered for the list: by its locale's order when it keeps itself sorted,
+// otherwise in the order they come, the user's own.
+struct ListOrdering {
+  LCID locale;
+  bool sorted = true;
+};
+
 // The list's order is the list box's own comparison: its locale with case ignored, on the
 // UTF-16 text the control keeps. Entries that comparison calls equal ("a.mp3" and "A.MP3",
 // "Strasse" and the same word with a sharp s) stand in the order of their UTF-16 code units,

@@ -16,6 +16,7 @@ bool ChangesTheList(PlaylistCommand command) {
     case PlaylistCommand::kRemoveMissing:
     case PlaylistCommand::kRemoveDuplicates:
     case PlaylistCommand::kFindMoved:
+    case PlaylistCommand::kReorder:
       return true;
     case PlaylistCommand::kRead:
     case PlaylistCommand::kSelect:
@@ -39,6 +40,9 @@ std::optional<PlaylistCommand> CommandOf(WPARAM wParam) {
   if (id == IDC_PLAYLIST) {
     if (code == CPlaylistListBox::kDeletePressed) return PlaylistCommand::kDelete;
     if (code == LBN_DBLCLK) return PlaylistCommand::kPlay;
+    if (code == CPlaylistListBox::kMoveUpPressed || code == CPlaylistListBox::kMoveDownPressed ||
+        code == CPlaylistListBox::kEntryDropped)
+      return PlaylistCommand::kReorder;
     return std::nullopt;
   }
   // Clicks and menus come with 0 in the high word, accelerators with 1.
@@ -56,6 +60,11 @@ std::optional<PlaylistCommand> CommandOf(WPARAM wParam) {
     case ID_LIST_REMOVE_DUPLICATES: return PlaylistCommand::kRemoveDuplicates;
     case ID_LIST_FIND_MOVED: return PlaylistCommand::kFindMoved;
     case ID_LIST_PLAY_ALL: return PlaylistCommand::kPlayAll;
+    case ID_LIST_KEEP_SORTED:
+    case ID_LIST_MOVE_UP:
+    case ID_LIST_MOVE_DOWN:
+    case ID_LIST_SORT:
+    case ID_LIST_SHUFFLE: return PlaylistCommand::kReorder;
   }
   return std::nullopt;
 }

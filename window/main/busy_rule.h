@@ -25,6 +25,7 @@ enum class PlaylistCommand {
   kRemoveMissing,
   kRemoveDuplicates,
   kFindMoved,
+  kReorder,  // Keep Sorted, Move Up or Down, Sort, Shuffle, or a script's Move, Sorted, ...
   kShow,  // the window shown or hidden: not the list at all
 };
 

@@ -81,6 +81,7 @@ void LongWork::Stop() {
   worker_.Join();
   if (window_) ::KillTimer(window_, PieceTimerId());
   pieces_ = nullptr;
+  after_ = nullptr;
   reading_ = false;
   done_ = nullptr;
   work_ = nullptr;
@@ -118,7 +119,10 @@ void LongWork::OnEnded() {
 Outcome LongWork::StartPieces(HWND window, const LongWorkTexts& texts, Pieces pieces) {
   if (Busy()) return SystemFailure(ERROR_BUSY);
   size_t done = 0;
-  if (!pieces(done)) return Outcome::Success();
+  if (!pieces(done)) {
+    if (auto after = std::exchange(after_, nullptr)) after();
+    return Outcome::Success();
+  }
   window_ = window;
   sharing_ = Sharing::kAlone;
   countLabel_ = piecesLabel_ = texts.countLabel;
@@ -198,6 +202,7 @@ void LongWork::End(bool cancelled) {
   progressWindow_.Destroy();
   ended_ = cancelled ? SystemFailure(ERROR_CANCELLED) : Outcome::Success();
   ::PostMessageW(window_, kIdleMessage, 0, 0);
+  if (auto after = std::exchange(after_, nullptr)) after();
 }
 
 Outcome LongWork::WaitForEnd() {

@@ -111,8 +111,9 @@ class LongWork {
   // What the pieces count, when not entries put in: for the work's result to set before it
   // hands back its pieces.
   void CountPiecesAs(std::wstring label) { piecesLabel_ = std::move(label); }
-  // Hides the progress window before what the last piece says (a message box).
-  void HideProgress() { progressWindow_.Hide(); }
+  // For the last piece: what comes once the work has ended, its progress window gone (what it
+  // says, a message box among it).
+  void ThenAfterEnd(std::function<void()> after) { after_ = std::move(after); }
   // From Start until the window has handled its end and its last piece.
   bool Busy() const { return worker_.Running() || pieces_ != nullptr; }
   // Whether the work is done and its pieces are changing the list.
@@ -159,6 +160,7 @@ class LongWork {
   std::function<Pieces(const Outcome&)> done_;
   std::function<void(afx::WorkProgress&)> work_;  // until the reading pieces are done
   Pieces pieces_;
+  std::function<void()> after_;
   bool reading_ = false;            // pieces_ read what the work needs, before it starts
   bool readingCancelled_ = false;
   // When the pieces last let the window's input, drawing and timers go first; they never hold

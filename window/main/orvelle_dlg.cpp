@@ -44,6 +44,15 @@ const Map COrvelleDlg::messageMap{
     Map::Command<ID_LIST_REMOVE_DUPLICATES, &COrvelleDlg::OnRemoveDuplicates>(),
     Map::Command<ID_LIST_FIND_MOVED, &COrvelleDlg::OnFindMoved>(),
     Map::Command<ID_LIST_PLAY_ALL, &COrvelleDlg::OnPlayAll>(),
+    Map::Command<ID_LIST_KEEP_SORTED, &COrvelleDlg::OnKeepSorted>(),
+    Map::Command<ID_LIST_MOVE_UP, &COrvelleDlg::OnMoveUp>(),
+    Map::Command<ID_LIST_MOVE_DOWN, &COrvelleDlg::OnMoveDown>(),
+    Map::Command<ID_LIST_SORT, &COrvelleDlg::OnSort>(),
+    Map::Command<ID_LIST_SHUFFLE, &COrvelleDlg::OnShuffle>(),
+    Map::Control<CPlaylistListBox::kMoveUpPressed, IDC_PLAYLIST, &COrvelleDlg::OnMoveUp>(),
+    Map::Control<CPlaylistListBox::kMoveDownPressed, IDC_PLAYLIST, &COrvelleDlg::OnMoveDown>(),
+    Map::Control<CPlaylistListBox::kEntryDropped, IDC_PLAYLIST, &COrvelleDlg::OnEntryDropped>(),
+    Map::Message<WM_INITMENUPOPUP, &COrvelleDlg::OnInitMenuPopup>(),
     Map::Message<orvelle::LongWork::kProgressMessage, &COrvelleDlg::OnLongWorkProgress>(),
     Map::Message<orvelle::LongWork::kEndedMessage, &COrvelleDlg::OnLongWorkEnded>(),
     Map::Message<orvelle::LongWork::kPieceMessage, &COrvelleDlg::OnLongWorkPiece>(),
@@ -103,6 +112,7 @@ BOOL COrvelleDlg::OnInitDialog() {
     }
   }
 
+  TakeKeptOrder();
   // The sizes the title bar and the task-bar button take at this DPI, not the icon's 32 px.
   m_titleBarIcons.ShowOn(m_hWnd, afx::DpiOfWindow(m_hWnd));
   // Dropped on the list or anywhere on the window: the list does not take them itself.

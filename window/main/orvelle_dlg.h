@@ -48,7 +48,13 @@ class COrvelleDlg : public CDialog {
   orvelle::LongWork& LongWork() { return m_longWork; }
 
   // The list the window shows.
-  orvelle::PlaylistBox Playlist() const { return orvelle::PlaylistBox(m_playlist); }
+  orvelle::PlaylistBox Playlist() const {
+    return orvelle::PlaylistBox(m_playlist, m_playlist.KeepsSorted());
+  }
+  // Whether the list keeps itself sorted (the List menu's "Keep Sorted"; Playlist() tells
+  // it). Turned on, it sorts the list once; turned off, the list stays as it stands. Kept for
+  // the next start: a failure says it could not be kept, the list's order changed all the same.
+  orvelle::Outcome SetKeepsSorted(bool sorted);
   const CListBox& PlaylistControl() const { return m_playlist; }
   // Full paths the window takes as dropped on it once it shows: those the program was started
   // with. Before DoModal.
@@ -66,7 +72,8 @@ class COrvelleDlg : public CDialog {
   // entries given away) comes with how many entries went in.
   using DropAdded = std::function<void(const orvelle::Outcome& outcome, size_t added,
                                        const orvelle::DropContents& contents)>;
-  orvelle::Outcome StartDrop(const std::vector<std::wstring>& paths, DropAdded added);
+  // In the list's own order they go in from `place` on (the end when it is -1).
+  orvelle::Outcome StartDrop(const std::vector<std::wstring>& paths, DropAdded added, int place = -1);
   // A text playlist, or an M3U playlist, read, then its entries put in.
   using Opened = std::function<void(const orvelle::Outcome& outcome)>;
   orvelle::Outcome StartOpen(const std::wstring& path, bool m3u, Opened opened);
@@ -145,15 +152,33 @@ class COrvelleDlg : public CDialog {
                          const std::vector<std::wstring>& entries,
                          const orvelle::MovedSearch& search);
   void OnPlayAll();
+  // The list's order (orvelle_dlg_list_order.cpp): the kept choice taken at the start, the
+  // List menu's check and greyed items shown as the list stands.
+  void TakeKeptOrder();
+  void ShowListMenuState();
+  LRESULT OnInitMenuPopup(WPARAM, LPARAM);
+  void OnKeepSorted();
+  // The selected entry moved by one, up (-1) or down (1), in the list's own order.
+  void MoveSelectedBy(int step);
+  void OnMoveUp();
+  void OnMoveDown();
+  // An entry the user dragged in the list to another place.
+  void OnEntryDropped();
+  void OnSort();
+  void OnShuffle();
   // Files and folders dropped on the window, and those the program was started with.
   void OnDropFiles(HDROP drop);
+  // Where a drop's entries go: in the list's own order, before the entry it fell on the upper
+  // half of (after it, on its lower half); -1, at the end or their sorted places, otherwise.
+  int DropPlace(HDROP drop) const;
   LRESULT OnOpenStartPaths(WPARAM, LPARAM);
-  void AddDropped(const std::vector<std::wstring>& paths);
+  // In the list's own order they go in from `place` on (the end when it is -1).
+  void AddDropped(const std::vector<std::wstring>& paths, int place = -1);
   // Opens or imports the file a file command chose, saying what went wrong.
   void OpenChosen(const std::wstring& path, bool m3u);
   // The entries, in the list's order, put into the list a piece at a time; `then` hears
   // whether they all went in (when they did not, the list is as it was).
-  orvelle::Pieces FillInPieces(orvelle::SortedBlocks sorted, Opened then);
+  orvelle::Pieces FillInPieces(orvelle::SortedBlocks sorted, Opened then, int place = -1);
   // Every entry read into `listed` a piece at a time, for long work that needs them.
   orvelle::Pieces ReadInPieces(std::shared_ptr<orvelle::ListedTexts> listed);
   // The outcome of long work that read the list at `changesAtStart` (see

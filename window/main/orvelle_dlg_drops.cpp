@@ -1,5 +1,6 @@
 // Files and folders dropped on the window, and the paths the program was started with, which
-// it takes as one such drop once the window shows. What they name is read as long work, off
+// it takes as one such drop once the window shows. In the list's own order, a drop onto the
+// list goes in where it falls. What they name is read as long work, off
 // the window's thread; the entries go into the list once it is all read (see StartDrop).
 #include "orvelle_dlg.h"
 
@@ -7,6 +8,7 @@
 
 #include "command_failures.h"
 #include "framework/dropped_files.h"
+#include "window/list/entry_drag.h"
 #include "user_messages.h"
 
 void COrvelleDlg::OnDropFiles(HDROP drop) {
@@ -16,7 +18,17 @@ void COrvelleDlg::OnDropFiles(HDROP drop) {
     ::MessageBeep(MB_ICONEXCLAMATION);
     return;
   }
-  AddDropped(afx::DroppedFiles(drop));
+  AddDropped(afx::DroppedFiles(drop), DropPlace(drop));
+}
+
+int COrvelleDlg::DropPlace(HDROP drop) const {
+  if (m_playlist.KeepsSorted()) return -1;
+  POINT point{};
+  ::DragQueryPoint(drop, &point);
+  ::MapWindowPoints(m_hWnd, m_playlist.m_hWnd, &point, 1);
+  RECT client{};
+  ::GetClientRect(m_playlist.m_hWnd, &client);
+  return ::PtInRect(&client, point) ? orvelle::PlaceAtPoint(m_playlist, point) : -1;
 }
 
 LRESULT COrvelleDlg::OnOpenStartPaths(WPARAM, LPARAM) {
@@ -24,7 +36,7 @@ LRESULT COrvelleDlg::OnOpenStartPaths(WPARAM, LPARAM) {
   return 0;
 }
 
-void COrvelleDlg::AddDropped(const std::vector<std::wstring>& paths) {
+void COrvelleDlg::AddDropped(const std::vector<std::wstring>& paths, int place) {
   if (m_longWork.Busy()) {
     orvelle::ReportFailure(orvelle::kBusyMessage);
     return;
@@ -38,7 +50,7 @@ void COrvelleDlg::AddDropped(const std::vector<std::wstring>& paths) {
         const std::wstring notRead =
             orvelle::DropNotReadMessage(contents.unreadableFiles, contents.unlistedFolders);
         if (!notRead.empty()) orvelle::ReportFailure(notRead);
-      });
+      }, place);
   if (!started) orvelle::ReportFailure(orvelle::NotAddedMessage(started));
 }
 

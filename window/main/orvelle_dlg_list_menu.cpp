@@ -65,7 +65,7 @@ void COrvelleDlg::OnFindMoved() {
 void COrvelleDlg::ReplaceMovedFound(const orvelle::Outcome& searched, const std::wstring& folder,
                                     const std::vector<std::wstring>& entries,
                                     const orvelle::MovedSearch& search) {
-  const orvelle::PlaylistBox playlist(m_playlist);
+  const orvelle::PlaylistBox playlist = Playlist();
   orvelle::Outcome outcome = searched;
   orvelle::MovedFiles moved;
   if (outcome) {

@@ -30,15 +30,12 @@ constexpr int kReadPerLook = 256;
 
 }  // namespace
 
-Pieces COrvelleDlg::FillInPieces(orvelle::SortedBlocks sorted, Opened then) {
-  std::shared_ptr<orvelle::ListFilling> filling = Playlist().Filling(std::move(sorted));
+Pieces COrvelleDlg::FillInPieces(orvelle::SortedBlocks sorted, Opened then, int place) {
+  std::shared_ptr<orvelle::ListFilling> filling = Playlist().Filling(std::move(sorted), place);
   return [this, filling, then = std::move(then)](size_t& done) {
     const bool more = filling->Continue(kPieceTime);
     done = filling->PutIn();
-    if (!more) {
-      m_longWork.HideProgress();
-      then(filling->Result());
-    }
+    if (!more) m_longWork.ThenAfterEnd([filling, then] { then(filling->Result()); });
     return more;
   };
 }
@@ -51,8 +48,9 @@ Pieces COrvelleDlg::RemoveInPieces(std::vector<size_t> indexes, Removed then) {
     const bool more = removal->Continue(kPieceTime);
     done = removal->TakenOut();
     if (!more) {
-      m_longWork.HideProgress();
-      then(removal->Result(), removal->Result() ? count : 0);
+      m_longWork.ThenAfterEnd([removal, count, then] {
+        then(removal->Result(), removal->Result() ? count : 0);
+      });
     }
     return more;
   };
@@ -106,25 +104,25 @@ Outcome COrvelleDlg::StartDuplicateRemoval(Removed then) {
   });
 }
 
-Outcome COrvelleDlg::StartDrop(const std::vector<std::wstring>& paths, DropAdded added) {
+Outcome COrvelleDlg::StartDrop(const std::vector<std::wstring>& paths, DropAdded added, int place) {
   struct Read {
     orvelle::DropContents contents;
     orvelle::SortedBlocks sorted;
   };
-  const LCID locale = Playlist().Locale();
+  const orvelle::ListOrdering ordering = Playlist().Ordering();
   return orvelle::WithinMemory([&] {
     return m_longWork.Start<Read>(
         m_hWnd, {orvelle::kAddingMusicCaption, orvelle::kAudioFilesFound},
-        [paths, locale](afx::WorkProgress& progress) {
+        [paths, ordering](afx::WorkProgress& progress) {
           Read read;
           read.contents = orvelle::ReadDropContents(paths, [&](size_t found, const std::wstring& where) {
             return progress.Report(found, where);
           });
           if (!progress.Cancelled())
-            read.sorted = orvelle::InListOrder(locale, std::exchange(read.contents.entries, {}));
+            read.sorted = orvelle::InListOrder(ordering, std::exchange(read.contents.entries, {}));
           return read;
         },
-        [this, added](const Outcome& outcome, Read& read) -> Pieces {
+        [this, added, place](const Outcome& outcome, Read& read) -> Pieces {
           if (!outcome) {
             added(outcome, 0, read.contents);
             return {};
@@ -139,7 +137,7 @@ Outcome COrvelleDlg::StartDrop(const std::vector<std::wstring>& paths, DropAdded
             auto contents = std::make_shared<orvelle::DropContents>(std::move(read.contents));
             pieces = FillInPieces(std::move(read.sorted), [added, contents, count](const Outcome& in) {
               added(in, in ? count : 0, *contents);
-            });
+            }, place);
             return Outcome::Success();
           });
           if (!filling) added(filling, 0, read.contents);
@@ -149,14 +147,14 @@ Outcome COrvelleDlg::StartDrop(const std::vector<std::wstring>& paths, DropAdded
 }
 
 Outcome COrvelleDlg::StartOpen(const std::wstring& path, bool m3u, Opened opened) {
-  const LCID locale = Playlist().Locale();
+  const orvelle::ListOrdering ordering = Playlist().Ordering();
   return orvelle::WithinMemory([&] {
     return m_longWork.Start<orvelle::EntriesRead>(
         m_hWnd, {orvelle::kOpeningCaption, orvelle::kEntriesRead},
-        [path, m3u, locale](afx::WorkProgress& progress) {
+        [path, m3u, ordering](afx::WorkProgress& progress) {
           const auto reading = [&](size_t entries) { progress.Report(entries, path); };
-          return m3u ? orvelle::ReadM3uInOrder(path, locale, reading)
-                     : orvelle::ReadTextPlaylistInOrder(path, locale, reading);
+          return m3u ? orvelle::ReadM3uInOrder(path, ordering, reading)
+                     : orvelle::ReadTextPlaylistInOrder(path, ordering, reading);
         },
         [this, opened](const Outcome& outcome, orvelle::EntriesRead& read) -> Pieces {
           Outcome result = outcome ? read.outcome : outcome;

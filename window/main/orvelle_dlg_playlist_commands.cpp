@@ -33,12 +33,12 @@ void COrvelleDlg::OnBrowseMp3() {
 
 void COrvelleDlg::AddBrowsed(std::vector<std::wstring> paths) {
   if (paths.size() == 1) {
-    PlaylistBox(m_playlist).Add(paths[0]);
+    Playlist().Add(paths[0]);
     return;
   }
   const Outcome outcome = WithinMemory([&] {
     CWaitCursor wait;
-    PlaylistBox(m_playlist).AddAll(std::move(paths));
+    Playlist().AddAll(std::move(paths));
     return Outcome::Success();
   });
   if (!outcome) ReportFailure(orvelle::NotAddedMessage(outcome));

@@ -50,6 +50,10 @@ inline constexpr wchar_t kFindMovedTitle[] = L"Find the moved files under this f
 inline constexpr wchar_t kFindingCaption[] = L"Finding moved files";
 inline constexpr wchar_t kFilesLookedAt[] = L"Entries and files looked at: ";
 
+// What "Keep Sorted" says when the registry would not keep the choice, before the reason.
+inline constexpr wchar_t kOrderNotKeptMessage[] =
+    L"Orvelle could not keep this choice for its next start.\n\n";
+
 // What "Remove Duplicates" says when it found none.
 inline constexpr wchar_t kNoDuplicatesMessage[] = L"The list holds no duplicate entries.";
 

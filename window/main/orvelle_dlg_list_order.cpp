@@ -1,0 +1,85 @@
+// The list's order: "Keep Sorted", and, in the user's own order, Move Up and Move Down (also
+// Alt+Up and Alt+Down in the list), an entry dragged with the mouse, Sort and Shuffle; the
+// List menu shows which can be given.
+#include "orvelle_dlg.h"
+
+#include <new>
+#include <optional>
+
+#include "command_failures.h"
+#include "res/resource.h"
+#include "window/list/order_setting.h"
+#include "window/list/playlist_box.h"
+
+namespace {
+
+// The moves and orderings only a list in its own order takes, with at least one entry.
+constexpr UINT kOwnOrderCommands[] = {ID_LIST_MOVE_UP, ID_LIST_MOVE_DOWN, ID_LIST_SORT,
+                                      ID_LIST_SHUFFLE};
+
+}  // namespace
+
+void COrvelleDlg::TakeKeptOrder() {
+  m_playlist.SetKeepsSorted(orvelle::KeptSortedSetting());
+  ShowListMenuState();
+}
+
+orvelle::Outcome COrvelleDlg::SetKeepsSorted(bool sorted) {
+  if (sorted == m_playlist.KeepsSorted()) return orvelle::Outcome::Success();
+  // Sorted first: should memory run out there, the list stays as it was, in its own order.
+  if (sorted) Playlist().Sort();
+  m_playlist.SetKeepsSorted(sorted);
+  ShowListMenuState();
+  const DWORD failed = orvelle::KeepSortedSetting(sorted);
+  return failed == ERROR_SUCCESS ? orvelle::Outcome::Success() : orvelle::SystemFailure(failed);
+}
+
+void COrvelleDlg::ShowListMenuState() {
+  const HMENU menu = ::GetMenu(m_hWnd);
+  if (!menu) return;
+  const bool sorted = m_playlist.KeepsSorted();
+  ::CheckMenuItem(menu, ID_LIST_KEEP_SORTED, MF_BYCOMMAND | (sorted ? MF_CHECKED : MF_UNCHECKED));
+  const bool ordering = !sorted && m_playlist.GetCount() > 0;
+  for (UINT id : kOwnOrderCommands)
+    ::EnableMenuItem(menu, id, MF_BYCOMMAND | (ordering ? MF_ENABLED : MF_GRAYED));
+}
+
+LRESULT COrvelleDlg::OnInitMenuPopup(WPARAM, LPARAM) {
+  ShowListMenuState();
+  return 0;
+}
+
+void COrvelleDlg::OnKeepSorted() {
+  const orvelle::Outcome kept = SetKeepsSorted(!m_playlist.KeepsSorted());
+  if (!kept) orvelle::ReportFailure(orvelle::kOrderNotKeptMessage + orvelle::ReasonText(kept));
+}
+
+void COrvelleDlg::MoveSelectedBy(int step) {
+  const orvelle::PlaylistBox playlist = Playlist();
+  const int selected = playlist.Selected();
+  if (playlist.KeepsSorted() || selected == LB_ERR) return;
+  const int to = selected + step;
+  if (to < 0 || to >= playlist.Count()) return;
+  if (!playlist.Move(selected, to)) throw std::bad_alloc();
+}
+
+void COrvelleDlg::OnMoveUp() { MoveSelectedBy(-1); }
+
+void COrvelleDlg::OnMoveDown() { MoveSelectedBy(1); }
+
+void COrvelleDlg::OnSort() {
+  const orvelle::PlaylistBox playlist = Playlist();
+  if (!playlist.KeepsSorted()) playlist.Sort();
+}
+
+void COrvelleDlg::OnShuffle() {
+  const orvelle::PlaylistBox playlist = Playlist();
+  if (!playlist.KeepsSorted()) playlist.Shuffle();
+}
+
+void COrvelleDlg::OnEntryDropped() {
+  const orvelle::PlaylistBox playlist = Playlist();
+  const std::optional<orvelle::EntryMove>& move = m_playlist.DroppedMove();
+  if (playlist.KeepsSorted() || !move) return;
+  if (!playlist.Move(move->from, move->to)) throw std::bad_alloc();
+}
