@@ -55,12 +55,15 @@ std::string SavedInListOrder(const std::vector<std::string>& entries) {
 class LargeOpen : public ::testing::Test {
  protected:
 
-  // The progress window's count line, or nothing once the window has gone meanwhile.
+  // The progress window's count line, or nothing when it cannot be read now: the window has
+  // gone meanwhile, or (seen once under Wine, on two busy processors) the line did not answer
+  // with its window still there. A sample missed is no sample; the checks below still need
+  // every stage seen.
   static std::string CountShown(HWND progress) {
     try {
       return WindowText(Control(progress, kCountLine));
-    } catch (const std::exception&) {
-      if (Exists(progress)) throw;
+    } catch (const std::exception& missed) {
+      if (Exists(progress)) std::printf("a count not read: %s\n", missed.what());
       return {};
     }
   }
