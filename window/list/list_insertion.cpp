@@ -5,7 +5,6 @@
 
 #include "list_removal.h"
 #include "platform/system_error.h"
-#include "playlist_list_box.h"
 #include "playlist_order.h"
 
 namespace orvelle {
@@ -103,7 +102,6 @@ class ListFilling::Merge : public Way {
       reading_ = false;
       emptying_ = true;
       emptyingCount_ = listed_.Count();
-      list_.SendMessage(kEmptyingMessage);
       return true;
     }
     if (emptying_) {

@@ -60,10 +60,7 @@ ListRemoval::ListRemoval(const CListBox& list, std::vector<size_t> indexes)
   if (indexes_.size() == size_t(count)) StartEmptying();  // nothing stays: nothing to read
 }
 
-void ListRemoval::StartEmptying() {
-  stage_ = Stage::kEmptying;
-  list_.SendMessage(kEmptyingMessage);
-}
+void ListRemoval::StartEmptying() { stage_ = Stage::kEmptying; }
 
 ListRemoval::~ListRemoval() {
   if (stage_ != Stage::kDone) Done();

@@ -29,7 +29,6 @@ const Map CPlaylistListBox::messageMap{
     Map::Message<WM_MOUSEWHEEL, &CPlaylistListBox::OnScroll>(),
     Map::Message<kLongestEntryMessage, &CPlaylistListBox::OnLongestEntry>(),
     Map::Message<kChangesMessage, &CPlaylistListBox::OnChanges>(),
-    Map::Message<kEmptyingMessage, &CPlaylistListBox::OnEmptying>(),
     Map::Message<kTakeOutLastMessage, &CPlaylistListBox::OnTakeOutLast>(),
 };
 
@@ -136,11 +135,6 @@ LRESULT CPlaylistListBox::OnSetRedraw(WPARAM wParam, LPARAM lParam) {
 LRESULT CPlaylistListBox::OnLongestEntry(WPARAM, LPARAM) { return LRESULT(m_longestEntry); }
 
 LRESULT CPlaylistListBox::OnChanges(WPARAM, LPARAM) { return LRESULT(m_changes); }
-
-LRESULT CPlaylistListBox::OnEmptying(WPARAM, LPARAM) {
-  m_extent.Emptying();
-  return 0;
-}
 
 // Straight to the control: while the list is emptied, nothing is kept for the entries that go.
 LRESULT CPlaylistListBox::OnTakeOutLast(WPARAM wParam, LPARAM) {

@@ -17,9 +17,6 @@ inline constexpr UINT kLongestEntryMessage = WM_APP + 70;
 // reads the list and comes back later to know whether it is still as it was (a list that is
 // not a CPlaylistListBox answers 0).
 inline constexpr UINT kChangesMessage = WM_APP + 71;
-// Sent to the list before every entry goes, one at a time from the last: nothing is measured
-// for its sideways extent until it is empty (a list that is not a CPlaylistListBox ignores it).
-inline constexpr UINT kEmptyingMessage = WM_APP + 72;
 // Sent to the list while it is emptied so: takes out its last wParam entries in one message
 // (a message each would cost several times what deleting costs), and gives how many are left,
 // plus one (0 from a list that is not a CPlaylistListBox: it took out none).
@@ -80,7 +77,6 @@ class CPlaylistListBox : public CListBox {
   LRESULT OnScroll(WPARAM wParam, LPARAM lParam);
   LRESULT OnLongestEntry(WPARAM wParam, LPARAM lParam);
   LRESULT OnChanges(WPARAM wParam, LPARAM lParam);
-  LRESULT OnEmptying(WPARAM wParam, LPARAM lParam);
   LRESULT OnTakeOutLast(WPARAM wParam, LPARAM lParam);
 
  private:
