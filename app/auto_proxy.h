@@ -70,6 +70,8 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
   HRESULT OnFile(BSTR path, FileCommand command, orvelle::PlaylistCommand which);
   // Open and Import: the file read as the window's long work, which the call waits for.
   HRESULT OpenFile(BSTR path, bool m3u);
+  // Sort and Shuffle: the list put in its new order as the window's long work.
+  HRESULT Reorder(orvelle::NewOrder order);
   // Waits for the long work the call started; the client's error when it was cancelled.
   static HRESULT WaitForWork(COrvelleDlg& window);
   // The client's COM error with these words.

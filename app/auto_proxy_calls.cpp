@@ -353,8 +353,15 @@ HRESULT COrvelleDlgAutoProxy::get_Sorted(VARIANT_BOOL* sorted) {
 // next start.
 HRESULT COrvelleDlgAutoProxy::put_Sorted(VARIANT_BOOL sorted) {
   return OnWindow([&](COrvelleDlg& window, const PlaylistBox&) {
-    const Outcome kept = window.SetKeepsSorted(sorted != VARIANT_FALSE);
-    return kept ? S_OK : Failed(kept, orvelle::kOrderNotKeptMessage + orvelle::ReasonText(kept));
+    HRESULT result = S_OK;
+    const Outcome started = window.SetKeepsSorted(
+        sorted != VARIANT_FALSE, [&](const Outcome& sorting, const Outcome& kept) {
+          if (!sorting) result = Failed(sorting, orvelle::kOrderNotChangedMessage + orvelle::ReasonText(sorting));
+          else if (!kept) result = Failed(kept, orvelle::kOrderNotKeptMessage + orvelle::ReasonText(kept));
+        });
+    if (!started) return Failed(started, orvelle::kOrderNotChangedMessage + orvelle::ReasonText(started));
+    if (const HRESULT waited = WaitForWork(window); FAILED(waited)) return waited;
+    return result;
   }, orvelle::PlaylistCommand::kReorder);
 }
 
@@ -368,21 +375,26 @@ HRESULT COrvelleDlgAutoProxy::Move(LONG index, LONG newIndex) {
   }, orvelle::PlaylistCommand::kReorder);
 }
 
-// A list kept sorted is in that order already.
-HRESULT COrvelleDlgAutoProxy::Sort() {
-  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
-    if (!playlist.KeepsSorted()) playlist.Sort();
-    return S_OK;
+HRESULT COrvelleDlgAutoProxy::Reorder(orvelle::NewOrder order) {
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox& playlist) {
+    if (playlist.KeepsSorted()) {
+      // A list kept sorted is in that order already.
+      return order == orvelle::NewOrder::kSorted ? S_OK : KeptSorted();
+    }
+    if (playlist.Count() <= 1) return S_OK;
+    HRESULT result = S_OK;
+    const Outcome started = window.StartReordering(order, [&](const Outcome& outcome) {
+      if (!outcome) result = Failed(outcome, orvelle::kOrderNotChangedMessage + orvelle::ReasonText(outcome));
+    });
+    if (!started) return Failed(started, orvelle::kOrderNotChangedMessage + orvelle::ReasonText(started));
+    if (const HRESULT waited = WaitForWork(window); FAILED(waited)) return waited;
+    return result;
   }, orvelle::PlaylistCommand::kReorder);
 }
 
-HRESULT COrvelleDlgAutoProxy::Shuffle() {
-  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
-    if (playlist.KeepsSorted()) return KeptSorted();
-    playlist.Shuffle();
-    return S_OK;
-  }, orvelle::PlaylistCommand::kReorder);
-}
+HRESULT COrvelleDlgAutoProxy::Sort() { return Reorder(orvelle::NewOrder::kSorted); }
+
+HRESULT COrvelleDlgAutoProxy::Shuffle() { return Reorder(orvelle::NewOrder::kShuffled); }
 
 HRESULT COrvelleDlgAutoProxy::Insert(LONG index, BSTR path) {
   return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {

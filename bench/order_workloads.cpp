@@ -1,6 +1,9 @@
 // The list in its own order ("Keep Sorted" unchecked): opening a playlist, moving one entry,
 // Sort and Shuffle, each given as its command, against what the list kept sorted does or the
 // least work each one needs.
+#include <string>
+#include <utility>
+
 #include "baselines.h"
 #include "res/resource.h"
 #include "workloads.h"
@@ -75,6 +78,17 @@ void OwnOrder(Bench& bench, size_t n, double sortedOpen) {
   const double baseline =
       harness.Baseline("B-refill read, clear and refill the list", n, "", refill.Median());
   harness.Target("shuffle", n, "", shuffle.Median(), "B-refill", baseline, 1.2);
+
+  // The window answers while the list is read, put in its new order and filled again.
+  for (const auto& [command, name] : {std::pair{UINT(ID_LIST_SORT), std::string("sort")},
+                                      std::pair{UINT(ID_LIST_SHUFFLE), std::string("shuffle")}}) {
+    bench.Fill(random);
+    const double answer = LongestAnswer(
+        bench, [&] { bench.CheckSaid(bench.window.Give(command), {}, name + ", asked meanwhile"); });
+    bench.CheckCount(int(n), name + ", asked meanwhile");
+    harness.Judged(RowKind::kAnswer, name + ": longest answer", n, "", answer, "100 ms", 100,
+                   n >= 100000 ? 1.0 : 0);
+  }
 }
 
 void MoveGrowth(Bench& bench) {

@@ -7,6 +7,7 @@
 
 #include "tests/driver/dialog_units.h"
 #include "tests/driver/drops.h"
+#include "tests/driver/file_drags.h"
 #include "tests/driver/file_dialogs.h"
 #include "tests/driver/list_boxes.h"
 #include "tests/driver/menus.h"

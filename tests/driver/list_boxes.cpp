@@ -5,6 +5,7 @@
 #include "tests/driver/cross_process_messages.h"
 #include "tests/driver/probe_requests.h"
 #include "tests/driver/waiting.h"
+#include "tests/driver/window_actions.h"
 #include "tests/driver/window_probe.h"
 #include "tests/support/text_conversion.h"
 
@@ -58,29 +59,14 @@ void DoubleClickEntry(HWND list, int index) { DoubleClickAt(list, EntryCentre(li
 
 void HoverOverEntry(HWND list, int index) {
   const LPARAM at = EntryCentre(list, index);
-  POINT point{GET_X_LPARAM(at) + 4, GET_Y_LPARAM(at)};
-  ::ClientToScreen(list, &point);
-  // Absolute coordinates run from 0 to 65535 across the primary screen.
-  INPUT move{};
-  move.type = INPUT_MOUSE;
-  move.mi.dx = LONG(::MulDiv(point.x, 65535, ::GetSystemMetrics(SM_CXSCREEN) - 1));
-  move.mi.dy = LONG(::MulDiv(point.y, 65535, ::GetSystemMetrics(SM_CYSCREEN) - 1));
-  move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  if (::SendInput(1, &move, sizeof move) != 1) Fail("the mouse could not be moved");
+  MouseInput(list, POINT{GET_X_LPARAM(at) + 4, GET_Y_LPARAM(at)});
 }
 
 namespace {
 
 // The mouse, its button as `flags` say, at the point of the list's client area.
 void MouseAt(HWND list, POINT point, DWORD flags) {
-  ::ClientToScreen(list, &point);
-  // Absolute coordinates run from 0 to 65535 across the primary screen.
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = LONG(::MulDiv(point.x, 65535, ::GetSystemMetrics(SM_CXSCREEN) - 1));
-  input.mi.dy = LONG(::MulDiv(point.y, 65535, ::GetSystemMetrics(SM_CYSCREEN) - 1));
-  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
-  if (::SendInput(1, &input, sizeof input) != 1) Fail("the mouse could not be used");
+  MouseInput(list, point, flags);
   // A person's hand is slower than the window: each step is taken before the next comes.
   ::Sleep(30);
   Send(list, WM_NULL, 0, 0);

@@ -66,10 +66,16 @@ void Quit(RunningOrvelle& orvelle, Duration patience) {
 }
 
 void WaitUntilIdle(RunningOrvelle& orvelle, Duration patience) {
-  DWORD_PTR unused = 0;
-  if (!::SendMessageTimeoutW(orvelle.Window(), WM_NULL, 0, 0, SMTO_NORMAL, UINT(patience.count()),
-                             &unused))
-    Fail("the window did not answer within " + std::to_string(patience.count()) + " ms");
+  // A message sent to the window comes before those posted to it (a command chosen from the
+  // menu): answered once, then again a moment later, the window has taken the commands
+  // posted before, and any long work one started has its progress window.
+  for (int round = 0; round < 2; ++round) {
+    if (round > 0) ::Sleep(30);
+    DWORD_PTR unused = 0;
+    if (!::SendMessageTimeoutW(orvelle.Window(), WM_NULL, 0, 0, SMTO_NORMAL,
+                               UINT(patience.count()), &unused))
+      Fail("the window did not answer within " + std::to_string(patience.count()) + " ms");
+  }
   // The window answers while its long work runs: done once its progress window, hidden for
   // the first half second, has gone too.
   WaitFor("the window's long work to end", [&] { return !LongWorkWindowOf(orvelle); }, patience);

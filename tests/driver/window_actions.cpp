@@ -46,6 +46,17 @@ void PressKey(HWND window, Key key) {
     Fail("cannot post message " + Hex(up) + " to " + Describe(target));
 }
 
+void MouseInput(HWND window, POINT point, DWORD buttons) {
+  ::ClientToScreen(window, &point);
+  // Absolute coordinates run from 0 to 65535 across the primary screen.
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = LONG(::MulDiv(point.x, 65535, ::GetSystemMetrics(SM_CXSCREEN) - 1));
+  input.mi.dy = LONG(::MulDiv(point.y, 65535, ::GetSystemMetrics(SM_CYSCREEN) - 1));
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+  if (::SendInput(1, &input, sizeof input) != 1) Fail("the mouse could not be used");
+}
+
 void TypeOnKeyboard(HWND window, std::initializer_list<WORD> keys,
                     std::initializer_list<WORD> held) {
   WaitFor("the window to come to the front", [&] {

@@ -27,6 +27,11 @@ void PressKey(HWND window, Key key);
 void TypeOnKeyboard(HWND window, std::initializer_list<WORD> keys,
                     std::initializer_list<WORD> held = {});
 
+// The mouse moved to the point of `window`'s client area through the system's input
+// (SendInput), as a person's hand moves it, its button as `buttons` say (MOUSEEVENTF_LEFTDOWN,
+// ...; 0 for a move alone).
+void MouseInput(HWND window, POINT point, DWORD buttons = 0);
+
 // A popup menu ("#32768") of the program, such as its system menu opened by Alt+Space. While
 // it is open, keys pressed on the window go to the menu.
 HWND WaitForMenuPopup(const Program& program, Duration timeout = kWait);

@@ -66,6 +66,20 @@ class OwnOrder : public ::testing::Test {
     WaitUntilIdle(app_, kWait);
   }
 
+  int EntryHeight() const { return int(::SendMessageW(app_.List(), LB_GETITEMHEIGHT, 0, 0)); }
+  // Whether the line across the list shows at the top of the fourth entry, where a drop between
+  // the third and the fourth would go.
+  bool LineShowsBetweenTheThirdAndTheFourth() const {
+    RECT client{};
+    ::GetClientRect(app_.List(), &client);
+    POINT at{client.right - 3, 3 * EntryHeight()};  // beyond every entry's text
+    ::ClientToScreen(app_.List(), &at);
+    const Image row = CaptureScreen(RECT{at.x, at.y - 1, at.x + 1, at.y + 1});
+    const COLORREF highlight = ::GetSysColor(COLOR_HIGHLIGHT);
+    const uint32_t wanted = (GetRValue(highlight) << 16) | (GetGValue(highlight) << 8) | GetBValue(highlight);
+    return std::count(row.pixels.begin(), row.pixels.end(), wanted) > 0;
+  }
+
   RunningOrvelle app_;
 };
 
@@ -252,7 +266,6 @@ std::ostream& operator<<(std::ostream& out, const DragCase& c) { return out << c
 
 class Drag : public OwnOrder, public ::testing::WithParamInterface<DragCase> {
  protected:
-  int EntryHeight() const { return int(::SendMessageW(app_.List(), LB_GETITEMHEIGHT, 0, 0)); }
   // Where the mouse lets go, in the list's client coordinates.
   POINT DropPoint(DropOn where) const {
     RECT client{};
@@ -266,18 +279,6 @@ class Drag : public OwnOrder, public ::testing::WithParamInterface<DragCase> {
       case DropOn::kEscPressed: break;
     }
     return {40, 3 * height};  // between the third and the fourth entry
-  }
-  // Whether the line across the list shows at the top of the fourth entry, where a drop between
-  // the third and the fourth would go.
-  bool LineShowsBetweenTheThirdAndTheFourth() const {
-    RECT client{};
-    ::GetClientRect(app_.List(), &client);
-    POINT at{client.right - 3, 3 * EntryHeight()};  // beyond every entry's text
-    ::ClientToScreen(app_.List(), &at);
-    const Image row = CaptureScreen(RECT{at.x, at.y - 1, at.x + 1, at.y + 1});
-    const COLORREF highlight = ::GetSysColor(COLOR_HIGHLIGHT);
-    const uint32_t wanted = (GetRValue(highlight) << 16) | (GetGValue(highlight) << 8) | GetBValue(highlight);
-    return std::count(row.pixels.begin(), row.pixels.end(), wanted) > 0;
   }
 };
 
@@ -299,8 +300,9 @@ TEST_P(Drag, PutsTheEntryWhereItIsDroppedOrLeavesItWhereItWas) {
   EXPECT_EQ(after.entries[size_t(after.selection)], kUnsorted[size_t(GetParam().from)]) << "the dragged entry";
   // Esc ended the drag, not the window: no quit question.
   app_.Process().ExpectNoOtherDialog();
-  if (GetParam().where == DropOn::kBetweenTwo)
+  if (GetParam().where == DropOn::kBetweenTwo) {
     EXPECT_FALSE(LineShowsBetweenTheThirdAndTheFourth()) << "the line stayed after the drop";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -359,6 +361,56 @@ INSTANTIATE_TEST_SUITE_P(
     Places, DropPlace,
     ::testing::Values(DropPlaceCase{"TwoAmongFive", 5, 2, 2}, DropPlaceCase{"OneAtTheTop", 5, 1, 0},
                       DropPlaceCase{"OneAmongForty", 40, 1, 6}, DropPlaceCase{"ThreeAmongForty", 40, 3, 6}),
+    NamedAfterParameter());
+
+// Files dragged from Explorer over the list: a line shows where they would go while they are
+// over it, and they go in there; Esc leaves the list as it was. Kept sorted, no line shows
+// and they go in at their sorted places.
+struct ExplorerDragCase {
+  const char* name;
+  bool ownOrder;
+  DragEnd end;
+};
+std::ostream& operator<<(std::ostream& out, const ExplorerDragCase& c) { return out << c.name; }
+
+class ExplorerDrag : public OwnOrder, public ::testing::WithParamInterface<ExplorerDragCase> {
+ protected:
+  void SetUp() override {
+    if (GetParam().ownOrder) OwnOrder::SetUp();
+  }
+};
+
+TEST_P(ExplorerDrag, ShowsWhereTheFilesWouldGoAndPutsThemThere) {
+  const ExplorerDragCase& c = GetParam();
+  const Entries listed = {"C:\\Music\\e.mp3", "C:\\Music\\d.mp3", "C:\\Music\\c.mp3",
+                          "C:\\Music\\b.mp3", "C:\\Music\\a.mp3"};
+  app_.Load(listed);
+  const Entries dropped = {app_.File("dragged 2.mp3"), app_.File("dragged 1.mp3")};
+  for (const std::string& file : dropped) WriteBytes(file, "");
+  RECT client{};
+  ::GetClientRect(app_.List(), &client);
+  const POINT from{client.right + 60, client.bottom / 2};  // beside the list, off it
+  bool lineShown = false;
+  const DWORD effect = DragFilesOnto(app_.List(), from, POINT{40, 3 * EntryHeight()}, dropped, c.end,
+                                     [&] { lineShown = LineShowsBetweenTheThirdAndTheFourth(); });
+  WaitUntilIdle(app_, kWait);
+  EXPECT_EQ(lineShown, c.ownOrder) << "the line while the files were over the list";
+  Entries expected = c.ownOrder ? listed : Sorted(listed);
+  if (c.end == DragEnd::kDropped) {
+    EXPECT_EQ(effect, DWORD(DROPEFFECT_COPY)) << "the list took the files as a copy";
+    if (c.ownOrder) expected.insert(expected.begin() + 3, dropped.begin(), dropped.end());
+    else expected = Sorted([&] { Entries all = listed; all.insert(all.end(), dropped.begin(), dropped.end()); return all; }());
+  }
+  EXPECT_EQ(app_.ListOnceItShows(expected), expected);
+  EXPECT_FALSE(LineShowsBetweenTheThirdAndTheFourth()) << "the line stayed after the drag";
+  app_.Process().ExpectNoOtherDialog();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ExplorerDrag,
+    ::testing::Values(ExplorerDragCase{"DroppedInOwnOrder", true, DragEnd::kDropped},
+                      ExplorerDragCase{"CancelledInOwnOrder", true, DragEnd::kCancelled},
+                      ExplorerDragCase{"DroppedWhileKeptSorted", false, DragEnd::kDropped}),
     NamedAfterParameter());
 
 // --- What the menu offers ---------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <random>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "tests/support/text_conversion.h"
 #include "window/commands/playlist_files.h"
 #include "window/list/list_removal.h"
+#include "window/list/list_reordering.h"
 
 namespace orvelle {
 namespace {
@@ -338,11 +340,12 @@ namespace orvelle {
 namespace {
 
 // The list box of the test bed, made to hold no more than so many entries, as a list box does
-// when its memory runs out.
+// when its memory runs out; without `storage`, it keeps no room for more either.
 class RoomFor {
  public:
-  RoomFor(const CListBox& list, int entries) : list_(list.m_hWnd) {
+  RoomFor(const CListBox& list, int entries, bool storage = true) : list_(list.m_hWnd) {
     room_ = entries;
+    storage_ = storage;
     old_ = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrW(list_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
   }
@@ -355,11 +358,13 @@ class RoomFor {
     if ((message == LB_INSERTSTRING || message == LB_ADDSTRING) &&
         ::CallWindowProcW(old_, window, LB_GETCOUNT, 0, 0) >= room_)
       return LB_ERRSPACE;
+    if (message == LB_INITSTORAGE && !storage_) return LB_ERRSPACE;
     return ::CallWindowProcW(old_, window, message, wParam, lParam);
   }
 
   const HWND list_;
   static inline int room_ = 0;
+  static inline bool storage_ = true;
   static inline WNDPROC old_ = nullptr;
 };
 
@@ -395,7 +400,9 @@ TEST_P(NoRoom, LeavesTheListAsItWasAndSaysSo) {
   EXPECT_EQ(filling->Result().error, DWORD(ERROR_NOT_ENOUGH_MEMORY));
   EXPECT_EQ(playlist_.Entries(), before);
   EXPECT_EQ(playlist_.Selected(), selected);
-  if (c.before > 0) EXPECT_EQ(list_.GetTopIndex(), top);
+  if (c.before > 0) {
+    EXPECT_EQ(list_.GetTopIndex(), top);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -406,6 +413,110 @@ INSTANTIATE_TEST_SUITE_P(
                       NoRoomCase{"ManyMergedAmongTheNewOnes", 500, 3000, 2500},
                       NoRoomCase{"NoneAtAll", 500, 3000, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orvelle
+
+namespace orvelle {
+namespace {
+
+// Every entry put in a new order, a piece at a time as the window does it.
+enum class Order { kSorted, kShuffled };
+struct ReorderCase {
+  Order order;
+  size_t count;
+  bool selecting;
+};
+std::string Name(const ReorderCase& c) {
+  return std::string(c.order == Order::kSorted ? "Sorted" : "Shuffled") + std::to_string(c.count) +
+         (c.selecting ? "Selecting" : "");
+}
+void PrintTo(const ReorderCase& c, std::ostream* os) { *os << Name(c); }
+
+class BulkReordering : public BulkOrder, public ::testing::WithParamInterface<ReorderCase> {
+ protected:
+  // The list in its own order, holding the entries as they came.
+  Entries FillInOwnOrder(size_t count) {
+    const Entries entries = MixedPaths(count, 17);
+    PlaylistBox(list_, false).AddAll(entries);
+    return entries;
+  }
+  EntryBlocks Read() const {
+    EntryBlocks blocks;
+    ReadEachEntry(list_, [&](std::wstring_view entry) { blocks.Add(entry); });
+    return blocks;
+  }
+};
+
+TEST_P(BulkReordering, PutsEveryEntryInItsNewPlaceKeepingTheSelection) {
+  const ReorderCase& c = GetParam();
+  const Entries before = FillInOwnOrder(c.count);
+  ASSERT_EQ(playlist_.Entries(), before);
+  const int selected = c.selecting ? int(c.count * 2 / 3) : LB_ERR;
+  playlist_.Select(selected);
+  list_.SetTopIndex(int(c.count / 2));
+
+  EntryBlocks blocks = Read();
+  const std::vector<size_t> order =
+      OrderOf(c.order == Order::kSorted ? NewOrder::kSorted : NewOrder::kShuffled, playlist_.Locale(), blocks);
+  ASSERT_EQ(order.size(), c.count);
+  ListReordering reordering(list_, std::move(blocks), order);
+  size_t pieces = 1, putIn = 0;
+  for (; reordering.Continue(std::chrono::milliseconds(0)); ++pieces) {
+    EXPECT_GE(reordering.PutIn(), putIn);
+    putIn = reordering.PutIn();
+  }
+  EXPECT_TRUE(reordering.Result());
+  EXPECT_EQ(reordering.PutIn(), c.count);
+  if (c.count > 1024) {
+    EXPECT_GT(pieces, 1u) << "a piece looks at the clock";
+  }
+
+  Entries expected;
+  for (size_t from : order) expected.push_back(before[from]);
+  const Entries after = playlist_.Entries();
+  EXPECT_EQ(after, expected);
+  if (c.order == Order::kSorted) {
+    // The order a list kept sorted holds: each entry goes in at the end of its own sorted place.
+    AddOneByOne(before);
+    EXPECT_EQ(after, NaiveInPlaylistOrder());
+  } else {
+    Entries sortedBefore = before, sortedAfter = after;
+    std::sort(sortedBefore.begin(), sortedBefore.end());
+    std::sort(sortedAfter.begin(), sortedAfter.end());
+    EXPECT_EQ(sortedAfter, sortedBefore) << "every entry once";
+    EXPECT_NE(after, before);
+  }
+  if (c.selecting) {
+    ASSERT_NE(playlist_.Selected(), LB_ERR);
+    EXPECT_EQ(playlist_.Text(playlist_.Selected()), before[size_t(selected)]);
+  } else {
+    EXPECT_EQ(playlist_.Selected(), LB_ERR);
+    EXPECT_EQ(list_.GetTopIndex(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, BulkReordering,
+                         ::testing::Values(ReorderCase{Order::kSorted, 3000, true},
+                                           ReorderCase{Order::kSorted, 3000, false},
+                                           ReorderCase{Order::kShuffled, 3000, true},
+                                           ReorderCase{Order::kShuffled, 3000, false},
+                                           // emptied from its end, then the rest at once
+                                           ReorderCase{Order::kShuffled, 270000, true}),
+                         [](const auto& info) { return Name(info.param); });
+
+TEST_F(BulkReordering, WithoutRoomOnceEmptiedPutsTheEntriesBackAsTheyWereAndSaysSo) {
+  const Entries before = FillInOwnOrder(2000);
+  playlist_.Select(700);
+  EntryBlocks blocks = Read();
+  std::vector<size_t> order = OrderOf(NewOrder::kSorted, playlist_.Locale(), blocks);
+  const RoomFor noStorage(list_, INT_MAX, false);
+  ListReordering reordering(list_, std::move(blocks), std::move(order));
+  while (reordering.Continue(std::chrono::milliseconds(1))) {
+  }
+  EXPECT_EQ(reordering.Result().error, DWORD(ERROR_NOT_ENOUGH_MEMORY));
+  EXPECT_EQ(playlist_.Entries(), before);
+}
 
 }  // namespace
 }  // namespace orvelle

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-
 namespace orvelle {
-
 
 void EntryDrag::Pressed(int index, POINT point) {
   from_ = index;
@@ -50,6 +48,16 @@ void EntryDrag::Cancel() {
   ShowGap(-1);
 }
 
+void EntryDrag::FilesOver(POINT point) {
+  filesOver_ = true;
+  ShowGap(PlaceAtPoint(list_, point));
+}
+
+void EntryDrag::FilesLeft() {
+  filesOver_ = false;
+  ShowGap(-1);
+}
+
 int PlaceAtPoint(const CListBox& list, POINT point) {
   const int count = list.GetCount();
   const int height = std::max(int(list.SendMessage(LB_GETITEMHEIGHT)), 1);
@@ -80,7 +88,7 @@ void EntryDrag::ShowGap(int gap) {
 }
 
 void EntryDrag::PaintLine(HDC dc) const {
-  if (!dragging_ || gap_ < 0) return;
+  if (!ShowsLine()) return;
   const RECT line = LineAt(gap_);
   ::FillRect(dc, &line, ::GetSysColorBrush(COLOR_HIGHLIGHT));
 }

@@ -37,6 +37,12 @@ class EntryDrag {
   // more until its button comes up.
   void Cancel();
   bool Dragging() const { return dragging_; }
+  // Files dragged from outside are over the list at the point: the line shows where they
+  // would go, until they leave.
+  void FilesOver(POINT point);
+  void FilesLeft();
+  // Whether a line shows where a dragged entry or files would go.
+  bool ShowsLine() const { return (dragging_ || filesOver_) && gap_ >= 0; }
   // The line at the place the entry would go, drawn over what the list has just painted.
   void PaintLine(HDC dc) const;
 
@@ -49,6 +55,7 @@ class EntryDrag {
   POINT start_{};
   bool dragging_ = false;
   bool cancelled_ = false;  // until the button comes up
+  bool filesOver_ = false;
   int gap_ = -1;  // where the line shows
 };
 

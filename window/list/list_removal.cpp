@@ -34,6 +34,12 @@ bool EmptyFromTheEnd(const CListBox& list, int& count) {
   return count > 0;
 }
 
+bool PutBack(const CListBox& list, const wchar_t* entry, Outcome& result) {
+  if (list.InsertString(-1, entry) >= 0) return true;
+  result = SystemFailure(ERROR_NOT_ENOUGH_MEMORY);
+  return false;
+}
+
 ListRemoval::ListRemoval(const CListBox& list, std::vector<size_t> indexes)
     : list_(list), indexes_(std::move(indexes)), stage_(Stage::kDone) {
   if (indexes_.empty()) return;
@@ -87,12 +93,7 @@ bool ListRemoval::Step() {
       return true;
     }
     case Stage::kPuttingBack:
-      if (putBack_ == staying_.Count()) return false;
-      // The list held it a moment ago; should it have no room for it now, it is told.
-      if (list_.InsertString(-1, staying_.Text(putBack_)) < 0) {
-        result_ = SystemFailure(ERROR_NOT_ENOUGH_MEMORY);
-        return false;
-      }
+      if (putBack_ == staying_.Count() || !PutBack(list_, staying_.Text(putBack_), result_)) return false;
       ++putBack_;
       return true;
     case Stage::kDone:

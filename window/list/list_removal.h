@@ -64,6 +64,10 @@ class ListRemoval {
 // once the list is empty. `count` is how many entries it holds, kept up to date.
 bool EmptyFromTheEnd(const CListBox& list, int& count);
 
+// Puts the entry, which the list held a moment ago, back at its end; false, `result` saying
+// so, when the list has no room for it now.
+bool PutBack(const CListBox& list, const wchar_t* entry, Outcome& result);
+
 // The same in one go (a ListRemoval run to its end). Throws std::bad_alloc, the list as it was,
 // when memory runs out.
 void RemoveAllAt(const CListBox& list, const std::vector<size_t>& indexes);

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <new>
 #include <numeric>
 #include <random>
-#include <string>
-#include <string_view>
+#include <utility>
 
-#include "framework/wait_cursor.h"
-#include "playlist/entry_blocks.h"
-#include "listed_texts.h"
+#include "list_removal.h"
+#include "platform/system_error.h"
 #include "playlist_order.h"
 
 namespace orvelle {
@@ -38,36 +35,8 @@ bool MoveEntry(const CListBox& list, int from, int to) {
 
 namespace {
 
-// Puts every entry at its place in the order `orderOf` gives for the entries (the index each
-// place's entry had).
-template <class OrderOf>
-void ReorderAll(const CListBox& list, OrderOf orderOf) {
-  const int count = list.GetCount();
-  if (count <= 1) return;
-  CWaitCursor wait;
-  EntryBlocks entries;
-  ReadEachEntry(list, [&](std::wstring_view entry) { entries.Add(entry); });
-  std::wstring text;
-  const std::vector<size_t> order = orderOf(entries);
-  const int selected = list.GetCurSel();
-  int selectedAfter = LB_ERR;
-  if (selected != LB_ERR)
-    selectedAfter = int(std::find(order.begin(), order.end(), size_t(selected)) - order.begin());
-
-  list.SetRedraw(false);
-  list.ResetContent();
-  const bool room = list.InitStorage(count, 2 * (entries.Units() + size_t(count))) != LB_ERRSPACE;
-  // Without room, the entries go back as they were: the room they took has just been freed.
-  for (int i = 0; i < count; ++i) {
-    entries.Read(room ? order[size_t(i)] : size_t(i), text);
-    list.InsertString(-1, text.c_str());
-  }
-  list.SetCurSel(room ? selectedAfter : selected);
-  if (list.GetCurSel() == LB_ERR) list.SetTopIndex(0);
-  list.SetRedraw(true);
-  ::InvalidateRect(list.m_hWnd, nullptr, TRUE);
-  if (!room) throw std::bad_alloc();
-}
+// How many steps go between two looks at the clock.
+constexpr unsigned kStepsBetweenLooks = 256;
 
 // Seeded from the system's randomness and the clock together: either alone may be weak.
 std::mt19937_64 SeededEngine() {
@@ -79,19 +48,74 @@ std::mt19937_64 SeededEngine() {
 
 }  // namespace
 
-void SortAll(const CListBox& list) {
-  const LCID locale = LCID(list.SendMessage(LB_GETLOCALE));
-  ReorderAll(list, [&](const EntryBlocks& entries) { return ListOrder(locale, entries); });
+std::vector<size_t> OrderOf(NewOrder order, LCID locale, const EntryBlocks& entries) {
+  if (order == NewOrder::kSorted) return ListOrder(locale, entries);
+  std::vector<size_t> shuffled(entries.Count());
+  std::iota(shuffled.begin(), shuffled.end(), size_t(0));
+  // One long-running sequence: only one new order is made at a time.
+  static std::mt19937_64 engine = SeededEngine();
+  std::shuffle(shuffled.begin(), shuffled.end(), engine);
+  return shuffled;
 }
 
-void ShuffleAll(const CListBox& list) {
-  ReorderAll(list, [](const EntryBlocks& entries) {
-    std::vector<size_t> order(entries.Count());
-    std::iota(order.begin(), order.end(), size_t(0));
-    static std::mt19937_64 engine = SeededEngine();
-    std::shuffle(order.begin(), order.end(), engine);
-    return order;
-  });
+ListReordering::ListReordering(const CListBox& list, EntryBlocks entries, std::vector<size_t> order)
+    : list_(list), entries_(std::move(entries)), order_(std::move(order)) {
+  const int selected = list.GetCurSel();
+  if (selected != LB_ERR) {
+    const auto at = std::find(order_.begin(), order_.end(), size_t(selected));
+    if (at != order_.end()) selectedAfter_ = int(at - order_.begin());
+  }
+  count_ = list.GetCount();
+  list.SetRedraw(false);
+}
+
+ListReordering::~ListReordering() {
+  if (stage_ != Stage::kDone) Done();
+}
+
+bool ListReordering::Step() {
+  switch (stage_) {
+    case Stage::kEmptying:
+      if (EmptyFromTheEnd(list_, count_)) return true;
+      stage_ = Stage::kPuttingBack;
+      // The list held them all a moment ago; without room for them now, they go back as
+      // they were, which needs no more.
+      if (list_.InitStorage(int(entries_.Count()), 2 * (entries_.Units() + entries_.Count())) ==
+          LB_ERRSPACE) {
+        result_ = SystemFailure(ERROR_NOT_ENOUGH_MEMORY);
+        std::iota(order_.begin(), order_.end(), size_t(0));
+        selectedAfter_ = LB_ERR;
+      }
+      return true;
+    case Stage::kPuttingBack:
+      if (size_t(putBack_) == order_.size()) return false;
+      entries_.Read(order_[size_t(putBack_)], text_);
+      if (!PutBack(list_, text_.c_str(), result_)) return false;
+      ++putBack_;
+      return true;
+    case Stage::kDone:
+      return false;
+  }
+  return false;
+}
+
+bool ListReordering::Continue(std::chrono::milliseconds budget) {
+  if (stage_ == Stage::kDone) return false;
+  const auto until = std::chrono::steady_clock::now() + budget;
+  for (unsigned steps = 1; Step(); ++steps)
+    if (steps % kStepsBetweenLooks == 0 && std::chrono::steady_clock::now() >= until) return true;
+  Done();
+  return false;
+}
+
+void ListReordering::Done() {
+  if (stage_ == Stage::kPuttingBack) {
+    list_.SetCurSel(selectedAfter_);
+    if (selectedAfter_ == LB_ERR) list_.SetTopIndex(0);
+  }
+  stage_ = Stage::kDone;
+  list_.SetRedraw(true);
+  ::InvalidateRect(list_.m_hWnd, nullptr, TRUE);
 }
 
 }  // namespace orvelle

@@ -100,10 +100,6 @@ void PlaylistBox::Clear() const {
 
 bool PlaylistBox::Move(int from, int to) const { return MoveEntry(list_, from, to); }
 
-void PlaylistBox::Sort() const { SortAll(list_); }
-
-void PlaylistBox::Shuffle() const { ShuffleAll(list_); }
-
 void PlaylistBox::Replace(int index, const std::wstring& entry) const {
   const bool selected = list_.GetCurSel() == index;
   if (list_.InsertString(index, entry.c_str()) < 0) throw std::bad_alloc();

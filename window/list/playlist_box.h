@@ -64,9 +64,6 @@ class PlaylistBox {
   // Puts the entry at `from` at `to`, the others keeping their order (see MoveEntry); false
   // when the list had no room.
   bool Move(int from, int to) const;
-  // The list once in its sorted order, or in a random one (see SortAll, ShuffleAll).
-  void Sort() const;
-  void Shuffle() const;
   // Replaces the entry at the index with the text, at the same place.
   void Replace(int index, const std::wstring& entry) const;
 

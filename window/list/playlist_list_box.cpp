@@ -193,7 +193,7 @@ LRESULT CPlaylistListBox::OnCaptureChanged(WPARAM, LPARAM) {
 
 // Painted into the painting's own context, the line over it.
 LRESULT CPlaylistListBox::OnPaint(WPARAM wParam, LPARAM lParam) {
-  if (wParam || !m_drag.Dragging()) return Default();
+  if (wParam || !m_drag.ShowsLine()) return Default();
   CPaintDC dc(this);
   DefWindowProc(WM_PAINT, WPARAM(dc.GetSafeHdc()), lParam);
   m_drag.PaintLine(dc.GetSafeHdc());

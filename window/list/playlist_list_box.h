@@ -39,6 +39,13 @@ class CPlaylistListBox : public CListBox {
   // Where the entry last dragged was dropped, for its kEntryDropped.
   const std::optional<orvelle::EntryMove>& DroppedMove() const { return m_droppedMove; }
 
+  // Files dragged from Explorer are over the list at the point (in its client coordinates):
+  // in its own order, a line shows where they would go, until they leave.
+  void ShowFilesOver(POINT point) {
+    if (!m_keepsSorted) m_drag.FilesOver(point);
+  }
+  void HideFilesOver() { m_drag.FilesLeft(); }
+
   // The list's font has changed (a new DPI brings one): the entries are measured again. A new
   // font set with WM_SETFONT does this by itself.
   void RefreshHorizontalExtent() { m_extent.FontChanged(); }

@@ -34,6 +34,7 @@ const Map COrvelleDlg::messageMap{
     Map::Control<CPlaylistListBox::kDeletePressed, IDC_PLAYLIST, &COrvelleDlg::OnDeleteSelected>(),
     Map::DropFiles<&COrvelleDlg::OnDropFiles>(),
     Map::Message<kOpenStartPaths, &COrvelleDlg::OnOpenStartPaths>(),
+    Map::Message<afx::FileDropTarget::kDroppedMessage, &COrvelleDlg::OnFilesDroppedOnTheList>(),
     Map::GetMinMaxInfo<&COrvelleDlg::OnGetMinMaxInfo>(),
     Map::Size<&COrvelleDlg::OnSize>(),
     Map::Message<kMaximiseAgain, &COrvelleDlg::OnMaximiseAgain>(),
@@ -117,6 +118,7 @@ BOOL COrvelleDlg::OnInitDialog() {
   m_titleBarIcons.ShowOn(m_hWnd, afx::DpiOfWindow(m_hWnd));
   // Dropped on the list or anywhere on the window: the list does not take them itself.
   DragAcceptFiles();
+  TakeFileDragsOnTheList();
   if (!m_pathsToOpen.empty()) PostMessage(kOpenStartPaths);
   SetUpResizing();
   // The list comes first in the tab order; the focus starts on "&Close" all the same, where

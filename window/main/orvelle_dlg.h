@@ -10,6 +10,7 @@
 #include "window/look/banner.h"
 #include "framework/dialog.h"
 #include "framework/dialog_layout.h"
+#include "framework/file_drop_target.h"
 #include "framework/message_map.h"
 #include "window/commands/drop_contents.h"
 #include "window/commands/entry_checks.h"
@@ -17,6 +18,7 @@
 #include "busy_rule.h"
 #include "long_work.h"
 #include "playlist/sorted_blocks.h"
+#include "window/list/list_reordering.h"
 #include "window/list/listed_texts.h"
 #include "window/list/playlist_box.h"
 #include "window/list/playlist_list_box.h"
@@ -52,9 +54,13 @@ class COrvelleDlg : public CDialog {
     return orvelle::PlaylistBox(m_playlist, m_playlist.KeepsSorted());
   }
   // Whether the list keeps itself sorted (the List menu's "Keep Sorted"; Playlist() tells
-  // it). Turned on, it sorts the list once; turned off, the list stays as it stands. Kept for
-  // the next start: a failure says it could not be kept, the list's order changed all the same.
-  orvelle::Outcome SetKeepsSorted(bool sorted);
+  // it). Turned on, it sorts the list once, through the runner (see StartReordering), and
+  // keeps itself sorted once it is; turned off, the list stays as it stands. Kept for the next
+  // start. `then` hears whether the list was sorted (when it was not, nothing changed) and
+  // whether the choice was kept (when it was not, the list's order changed all the same). The
+  // failure when the sorting could not start.
+  using KeptSorted = std::function<void(const orvelle::Outcome& sorting, const orvelle::Outcome& kept)>;
+  orvelle::Outcome SetKeepsSorted(bool sorted, KeptSorted then);
   const CListBox& PlaylistControl() const { return m_playlist; }
   // Full paths the window takes as dropped on it once it shows: those the program was started
   // with. Before DoModal.
@@ -96,6 +102,10 @@ class COrvelleDlg : public CDialog {
   // The entries that name the same file as another (see DuplicateIndexes) found off the
   // window's thread, keeping the selected one of its group, then taken out.
   orvelle::Outcome StartDuplicateRemoval(Removed then);
+  // The list read, put in its new order off the window's thread, then emptied and filled
+  // again in that order a piece at a time (see ListReordering); `then` hears whether it is.
+  using Reordered = std::function<void(const orvelle::Outcome& outcome)>;
+  orvelle::Outcome StartReordering(orvelle::NewOrder order, Reordered then);
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -164,6 +174,9 @@ class COrvelleDlg : public CDialog {
   void OnMoveDown();
   // An entry the user dragged in the list to another place.
   void OnEntryDropped();
+  // Sort and Shuffle: the list in its own order, of more than one entry, in a new order.
+  void Reorder(orvelle::NewOrder order);
+  static void ReportReorderingFailure(const orvelle::Outcome& outcome);
   void OnSort();
   void OnShuffle();
   // Files and folders dropped on the window, and those the program was started with.
@@ -172,6 +185,10 @@ class COrvelleDlg : public CDialog {
   // half of (after it, on its lower half); -1, at the end or their sorted places, otherwise.
   int DropPlace(HDROP drop) const;
   LRESULT OnOpenStartPaths(WPARAM, LPARAM);
+  // Files dragged from Explorer over the list, through OLE (see FileDropTarget): in the list's
+  // own order a line shows where they would go, and they go in there.
+  void TakeFileDragsOnTheList();
+  LRESULT OnFilesDroppedOnTheList(WPARAM, LPARAM);
   // In the list's own order they go in from `place` on (the end when it is -1).
   void AddDropped(const std::vector<std::wstring>& paths, int place = -1);
   // Opens or imports the file a file command chose, saying what went wrong.
@@ -195,6 +212,7 @@ class COrvelleDlg : public CDialog {
 
  private:
   CPlaylistListBox m_playlist;
+  afx::FileDropTarget m_listDropTarget;
   std::vector<std::wstring> m_pathsToOpen;
   // The latest proxy to attach, or null once it has detached; owned by its clients.
   COrvelleDlgAutoProxy* m_pProxy = nullptr;

@@ -1,6 +1,6 @@
 // Files and folders dropped on the window, and the paths the program was started with, which
 // it takes as one such drop once the window shows. In the list's own order, a drop onto the
-// list goes in where it falls. What they name is read as long work, off
+// list goes in where it falls, a line showing where while Explorer's drag is over it. What they name is read as long work, off
 // the window's thread; the entries go into the list once it is all read (see StartDrop).
 #include "orvelle_dlg.h"
 
@@ -29,6 +29,23 @@ int COrvelleDlg::DropPlace(HDROP drop) const {
   RECT client{};
   ::GetClientRect(m_playlist.m_hWnd, &client);
   return ::PtInRect(&client, point) ? orvelle::PlaceAtPoint(m_playlist, point) : -1;
+}
+
+void COrvelleDlg::TakeFileDragsOnTheList() {
+  // Without OLE's drag and drop, files dropped on the list still come as WM_DROPFILES.
+  m_listDropTarget.Register(
+      m_playlist.m_hWnd, m_hWnd,
+      {[this] { return bool(IsWindowEnabled()); },
+       [this](POINT point) { m_playlist.ShowFilesOver(point); },
+       [this] { m_playlist.HideFilesOver(); },
+       [this](std::vector<std::wstring> paths, POINT point) {
+         AddDropped(paths, m_playlist.KeepsSorted() ? -1 : orvelle::PlaceAtPoint(m_playlist, point));
+       }});
+}
+
+LRESULT COrvelleDlg::OnFilesDroppedOnTheList(WPARAM, LPARAM) {
+  m_listDropTarget.Deliver();
+  return 0;
 }
 
 LRESULT COrvelleDlg::OnOpenStartPaths(WPARAM, LPARAM) {

@@ -41,6 +41,7 @@ LRESULT COrvelleDlg::OnMaximiseAgain(WPARAM, LPARAM) {
 void COrvelleDlg::OnDestroy() {
   // However the window ends, nothing of its long work outlives it.
   m_longWork.Stop();
+  m_listDropTarget.Revoke();
   orvelle::SaveWindowPlacement(m_hWnd);
   Default();
 }

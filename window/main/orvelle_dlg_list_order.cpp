@@ -3,6 +3,7 @@
 // List menu shows which can be given.
 #include "orvelle_dlg.h"
 
+#include <functional>
 #include <new>
 #include <optional>
 
@@ -24,14 +25,27 @@ void COrvelleDlg::TakeKeptOrder() {
   ShowListMenuState();
 }
 
-orvelle::Outcome COrvelleDlg::SetKeepsSorted(bool sorted) {
-  if (sorted == m_playlist.KeepsSorted()) return orvelle::Outcome::Success();
-  // Sorted first: should memory run out there, the list stays as it was, in its own order.
-  if (sorted) Playlist().Sort();
-  m_playlist.SetKeepsSorted(sorted);
-  ShowListMenuState();
-  const DWORD failed = orvelle::KeepSortedSetting(sorted);
-  return failed == ERROR_SUCCESS ? orvelle::Outcome::Success() : orvelle::SystemFailure(failed);
+orvelle::Outcome COrvelleDlg::SetKeepsSorted(bool sorted, KeptSorted then) {
+  const auto keep = [this, sorted, then] {
+    m_playlist.SetKeepsSorted(sorted);
+    ShowListMenuState();
+    const DWORD failed = orvelle::KeepSortedSetting(sorted);
+    then(orvelle::Outcome::Success(),
+         failed == ERROR_SUCCESS ? orvelle::Outcome::Success() : orvelle::SystemFailure(failed));
+  };
+  if (sorted == m_playlist.KeepsSorted()) {
+    then(orvelle::Outcome::Success(), orvelle::Outcome::Success());
+    return orvelle::Outcome::Success();
+  }
+  if (!sorted || m_playlist.GetCount() <= 1) {
+    keep();
+    return orvelle::Outcome::Success();
+  }
+  // Sorted first: should that fail, the list stays as it was, in its own order.
+  return StartReordering(orvelle::NewOrder::kSorted, [keep, then](const orvelle::Outcome& outcome) {
+    if (outcome) keep();
+    else then(outcome, orvelle::Outcome::Success());
+  });
 }
 
 void COrvelleDlg::ShowListMenuState() {
@@ -50,8 +64,16 @@ LRESULT COrvelleDlg::OnInitMenuPopup(WPARAM, LPARAM) {
 }
 
 void COrvelleDlg::OnKeepSorted() {
-  const orvelle::Outcome kept = SetKeepsSorted(!m_playlist.KeepsSorted());
-  if (!kept) orvelle::ReportFailure(orvelle::kOrderNotKeptMessage + orvelle::ReasonText(kept));
+  const orvelle::Outcome started = SetKeepsSorted(
+      !m_playlist.KeepsSorted(), [](const orvelle::Outcome& sorting, const orvelle::Outcome& kept) {
+        if (!sorting) ReportReorderingFailure(sorting);
+        else if (!kept) orvelle::ReportFailure(orvelle::kOrderNotKeptMessage + orvelle::ReasonText(kept));
+      });
+  ReportReorderingFailure(started);
+}
+
+void COrvelleDlg::ReportReorderingFailure(const orvelle::Outcome& outcome) {
+  if (!outcome) orvelle::ReportFailure(orvelle::kOrderNotChangedMessage + orvelle::ReasonText(outcome));
 }
 
 void COrvelleDlg::MoveSelectedBy(int step) {
@@ -67,15 +89,14 @@ void COrvelleDlg::OnMoveUp() { MoveSelectedBy(-1); }
 
 void COrvelleDlg::OnMoveDown() { MoveSelectedBy(1); }
 
-void COrvelleDlg::OnSort() {
-  const orvelle::PlaylistBox playlist = Playlist();
-  if (!playlist.KeepsSorted()) playlist.Sort();
+void COrvelleDlg::Reorder(orvelle::NewOrder order) {
+  if (m_playlist.KeepsSorted() || m_playlist.GetCount() <= 1) return;
+  ReportReorderingFailure(StartReordering(order, ReportReorderingFailure));
 }
 
-void COrvelleDlg::OnShuffle() {
-  const orvelle::PlaylistBox playlist = Playlist();
-  if (!playlist.KeepsSorted()) playlist.Shuffle();
-}
+void COrvelleDlg::OnSort() { Reorder(orvelle::NewOrder::kSorted); }
+
+void COrvelleDlg::OnShuffle() { Reorder(orvelle::NewOrder::kShuffled); }
 
 void COrvelleDlg::OnEntryDropped() {
   const orvelle::PlaylistBox playlist = Playlist();

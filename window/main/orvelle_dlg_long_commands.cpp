@@ -243,3 +243,45 @@ Outcome COrvelleDlg::StartMovedSearch(const std::wstring& folder, Searched searc
         orvelle::LongWork::Sharing::kReadsGoOn, ReadInPieces(listed));
   });
 }
+
+Outcome COrvelleDlg::StartReordering(orvelle::NewOrder order, Reordered then) {
+  return orvelle::WithinMemory([&] {
+    auto entries = std::make_shared<orvelle::EntryBlocks>();
+    const size_t changes = Playlist().Changes();
+    const LCID locale = Playlist().Locale();
+    Pieces reading = [this, entries](size_t& done) {
+      const int count = m_playlist.GetCount();
+      const auto until = std::chrono::steady_clock::now() + kPieceTime;
+      int next = int(entries->Count());
+      while (next < count && std::chrono::steady_clock::now() < until) {
+        const int end = std::min(count, next + kReadPerLook);
+        orvelle::ReadEntries(m_playlist, next, end, [&](std::wstring_view entry) { entries->Add(entry); });
+        next = end;
+      }
+      done = size_t(next);
+      return next < count;
+    };
+    return m_longWork.Start<std::vector<size_t>>(
+        m_hWnd, {orvelle::kReorderingCaption, orvelle::kEntriesRead},
+        [entries, order, locale](afx::WorkProgress& progress) {
+          progress.Report(entries->Count(), L"");
+          return orvelle::OrderOf(order, locale, *entries);
+        },
+        [this, entries, then, changes](const Outcome& done, std::vector<size_t>& newOrder) -> Pieces {
+          const Outcome outcome = Unchanged(done, changes);
+          if (!outcome) {
+            then(outcome);
+            return {};
+          }
+          auto reordering = std::make_shared<orvelle::ListReordering>(
+              m_playlist, std::exchange(*entries, {}), std::move(newOrder));
+          return [this, reordering, then](size_t& done) {
+            const bool more = reordering->Continue(kPieceTime);
+            done = reordering->PutIn();
+            if (!more) m_longWork.ThenAfterEnd([reordering, then] { then(reordering->Result()); });
+            return more;
+          };
+        },
+        orvelle::LongWork::Sharing::kAlone, std::move(reading));
+  });
+}

@@ -28,6 +28,8 @@ inline constexpr wchar_t kOpeningCaption[] = L"Opening the playlist";
 inline constexpr wchar_t kEntriesRead[] = L"Entries read: ";
 // What it says while what long work read goes into the list, a piece at a time.
 inline constexpr wchar_t kEntriesPutIn[] = L"Entries put into the list: ";
+// What it says while the list is read and put in a new order (Sort, Shuffle, Keep Sorted).
+inline constexpr wchar_t kReorderingCaption[] = L"Putting the list in order";
 // What it says while many entries go out of the list, a piece at a time.
 inline constexpr wchar_t kRemovingCaption[] = L"Removing entries";
 inline constexpr wchar_t kEntriesTakenOut[] = L"Entries taken out of the list: ";
@@ -53,6 +55,10 @@ inline constexpr wchar_t kFilesLookedAt[] = L"Entries and files looked at: ";
 // What "Keep Sorted" says when the registry would not keep the choice, before the reason.
 inline constexpr wchar_t kOrderNotKeptMessage[] =
     L"Orvelle could not keep this choice for its next start.\n\n";
+
+// What Sort, Shuffle and "Keep Sorted" say when the list could not be put in its new order,
+// before the reason.
+inline constexpr wchar_t kOrderNotChangedMessage[] = L"The list's order was not changed.\n\n";
 
 // What "Remove Duplicates" says when it found none.
 inline constexpr wchar_t kNoDuplicatesMessage[] = L"The list holds no duplicate entries.";
