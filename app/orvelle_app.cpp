@@ -18,6 +18,22 @@ COleObjectFactory COrvelleDlgAutoProxy::factory(__uuidof(Application), &COrvelle
 
 COrvelleApp theApp;
 
+namespace {
+
+// How Windows starts the program again after it restarted for an update.
+constexpr wchar_t kRestoreSwitch[] = L"/Restore";
+
+// The switches OLE starts a server with, and /Restore.
+struct OrvelleCommandLine : CCommandLineInfo {
+  void ParseParam(const wchar_t* param, BOOL flag, BOOL last) override {
+    if (flag && ::lstrcmpiW(param, kRestoreSwitch + 1) == 0) restore = true;
+    else CCommandLineInfo::ParseParam(param, flag, last);
+  }
+  bool restore = false;
+};
+
+}  // namespace
+
 COrvelleDlg* COrvelleApp::MainWindow() const { return dynamic_cast<COrvelleDlg*>(m_pMainWnd); }
 
 BOOL COrvelleApp::InitInstance() {
@@ -27,7 +43,7 @@ BOOL COrvelleApp::InitInstance() {
     return FALSE;
   }
 
-  CCommandLineInfo commandLine;
+  OrvelleCommandLine commandLine;
   ParseCommandLine(commandLine);
   const bool startedByOle = commandLine.m_bRunEmbedded || commandLine.m_bRunAutomated;
   if (startedByOle) {
@@ -51,6 +67,10 @@ BOOL COrvelleApp::InitInstance() {
     // The paths it was started with are a drop on the window, named from the current folder;
     // a copy that OLE started takes none.
     if (!startedByOle) {
+      dialog.KeepWorkingList(commandLine.restore);
+      // After an update's restart Windows starts the program again with this switch, where
+      // the user lets it restart apps: its list comes back without a question.
+      ::RegisterApplicationRestart(kRestoreSwitch, RESTART_NO_CRASH | RESTART_NO_HANG);
       std::vector<std::wstring> paths;
       for (const std::wstring& name : commandLine.m_fileNames)
         if (!name.empty()) paths.push_back(orvelle::FullPathName(name).value_or(name));

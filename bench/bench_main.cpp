@@ -48,6 +48,7 @@ void RunWorkloads(Bench& bench, const Options& options) {
   ExportRelative(bench, sizes.back());
   for (size_t i = 0; i < sizes.size(); ++i) OwnOrder(bench, sizes[i], bench.openRandom[i]);
   MoveGrowth(bench);
+  WorkingListWrite(bench, sizes.back());
   // A hundred thousand tracks walked while the window is asked.
   AnswerDuringWalk(bench, options.smoke ? 2 : 1000, 100);
   // Entry by entry, the visible list takes some 6 ms an entry.

@@ -72,6 +72,8 @@ void RemoveDuplicates(Bench& bench, size_t n);
 // against opening the same file into the list kept sorted (`sortedOpen`); then how moving
 // grows from the smallest size to the largest.
 void OwnOrder(Bench& bench, size_t n, double sortedOpen);
+// The working list written after a change of n entries.
+void WorkingListWrite(Bench& bench, size_t n);
 void MoveGrowth(Bench& bench);
 
 // How the workloads grow with the list (growth_workloads.cpp): from a tenth of the largest

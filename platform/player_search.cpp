@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "full_path.h"
+#include "system_folders.h"
 #include "playlist/file_kinds.h"
 #include "win32/registry_text.h"
 #include "win32/unique_handle.h"
@@ -43,22 +44,6 @@ bool IsProgramFile(const std::wstring& path) {
   if (!IsFixedProgramPath(path)) return false;
   const DWORD attributes = ::GetFileAttributesW(UnlimitedPath(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-std::optional<std::wstring> KnownFolder(REFKNOWNFOLDERID id) {
-  afx::UniqueTaskText path;
-  if (FAILED(::SHGetKnownFolderPath(id, 0, nullptr, path.Put())) || !path) return std::nullopt;
-  return std::wstring(path.Get());
-}
-
-std::optional<std::wstring> EnvironmentFolder(const wchar_t* name) {
-  const DWORD needed = ::GetEnvironmentVariableW(name, nullptr, 0);
-  if (needed == 0) return std::nullopt;
-  std::wstring value(needed, L'\0');
-  const DWORD length = ::GetEnvironmentVariableW(name, &value[0], needed);
-  if (length == 0 || length >= needed) return std::nullopt;
-  value.resize(length);
-  return value;
 }
 
 // The places Windows Media Player is looked for, in order.

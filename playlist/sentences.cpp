@@ -128,6 +128,10 @@ Utf16 MovedFilesMessage(const Utf16& folder, size_t missing, size_t found, size_
          u" still missing."_text;
 }
 
+Utf16 RestoreQuestion(size_t entries) {
+  return u"Orvelle did not close normally. Restore the playlist of "_text + Entries(entries) + u"?"_text;
+}
+
 Utf16 DuplicatesRemovedMessage(size_t removed) {
   if (removed == 1) return u"1 duplicate entry was removed."_text;
   return Number(removed) + u" duplicate entries were removed."_text;

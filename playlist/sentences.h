@@ -45,6 +45,9 @@ Utf16 NoneMissingMessage(size_t unchecked, const Utf16& firstUnchecked, const Ou
 // under the folder, how many had several candidates there, how many are still missing.
 Utf16 MovedFilesMessage(const Utf16& folder, size_t missing, size_t found, size_t several);
 
+// What a start asks when the copy before it did not end normally and left its list.
+Utf16 RestoreQuestion(size_t entries);
+
 // What "Remove Duplicates" did.
 Utf16 DuplicatesRemovedMessage(size_t removed);
 // When a List command could not change the list.

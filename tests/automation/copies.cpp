@@ -9,6 +9,7 @@
 #include "res/resource.h"
 #include "tests/support/text_conversion.h"
 #include "tests/support/top_level_windows.h"
+#include "tests/support/user_files_apart.h"
 #include "win32/registry_text.h"
 #include "win32/unique_process_information.h"
 
@@ -95,6 +96,7 @@ Process Process::Open(DWORD id) {
 }
 
 Process Process::Start(const std::string& exe, const std::string& arguments, const std::string& outputFile) {
+  test::KeepUserFilesApart();
   std::wstring commandLine = Wide("\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments));
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);

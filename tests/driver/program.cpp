@@ -4,6 +4,7 @@
 #include "tests/driver/window_reading.h"
 #include "tests/support/text_conversion.h"
 #include "tests/support/top_level_windows.h"
+#include "tests/support/user_files_apart.h"
 #include "win32/unique_process_information.h"
 
 namespace orvelle::e2e {
@@ -18,8 +19,34 @@ std::string ProgramName(const std::string& exe) {
 
 }  // namespace
 
-Program::Program(const std::string& exe, const std::string& arguments, const std::string& folder)
+namespace {
+
+// The test's own environment with the variables set, as CreateProcessW takes it: each
+// "name=value" ended by a NUL, and a NUL after the last.
+std::wstring EnvironmentWith(const std::vector<Program::Variable>& variables) {
+  std::wstring block;
+  const wchar_t* own = ::GetEnvironmentStringsW();
+  for (const wchar_t* at = own; at && *at; at += ::lstrlenW(at) + 1) {
+    const std::wstring entry(at);
+    bool replaced = false;
+    for (const Program::Variable& variable : variables)
+      replaced |= entry.size() > variable.name.size() && entry[variable.name.size()] == L'=' &&
+                  ::CompareStringOrdinal(entry.c_str(), int(variable.name.size()),
+                                         test::FromUtf8(variable.name).c_str(), -1, TRUE) == CSTR_EQUAL;
+    if (!replaced) block += entry + L'\0';
+  }
+  if (own) ::FreeEnvironmentStringsW(const_cast<wchar_t*>(own));
+  for (const Program::Variable& variable : variables)
+    block += test::FromUtf8(variable.name + "=" + variable.value) + L'\0';
+  return block + L'\0';
+}
+
+}  // namespace
+
+Program::Program(const std::string& exe, const std::string& arguments, const std::string& folder,
+                 const std::vector<Variable>& variables)
     : name_(ProgramName(exe)) {
+  test::KeepUserFilesApart();
   std::string commandLine = "\"" + exe + "\"";
   if (!arguments.empty()) commandLine += " " + arguments;
   std::wstring wideCommandLine = test::FromUtf8(commandLine);
@@ -27,9 +54,11 @@ Program::Program(const std::string& exe, const std::string& arguments, const std
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   afx::UniqueProcessInformation started;
+  std::wstring environment = variables.empty() ? L"" : EnvironmentWith(variables);
   if (!::CreateProcessW(test::FromUtf8(exe).c_str(), wideCommandLine.data(), nullptr, nullptr,
-                        FALSE, 0, nullptr, folder.empty() ? nullptr : wideFolder.c_str(), &startup,
-                        started.Put()))
+                        FALSE, CREATE_UNICODE_ENVIRONMENT,
+                        variables.empty() ? nullptr : environment.data(),
+                        folder.empty() ? nullptr : wideFolder.c_str(), &startup, started.Put()))
     Fail("cannot start " + commandLine + ": error " + std::to_string(::GetLastError()));
   id_ = started.ProcessId();
   process_ = started.TakeProcess();
@@ -40,6 +69,13 @@ Program::~Program() {
     ::TerminateProcess(process_.Get(), 1);
     ::WaitForSingleObject(process_.Get(), kAnswerTimeoutMs);
   }
+}
+
+void Program::EndByForce() {
+  if (!IsRunning()) return;
+  ::TerminateProcess(process_.Get(), 1);
+  if (::WaitForSingleObject(process_.Get(), kAnswerTimeoutMs) != WAIT_OBJECT_0)
+    Fail(name_ + " did not end when ended by force");
 }
 
 bool Program::IsRunning() const { return ::WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT; }

@@ -16,16 +16,25 @@ namespace orvelle::e2e {
 // a failed test never leaves a copy behind.
 class Program {
  public:
+  // An environment variable the program gets in the place of the test's (UTF-8).
+  struct Variable {
+    std::string name;
+    std::string value;
+  };
   // `arguments` follow the quoted program path on the command line; an empty `folder`
-  // keeps the test's working folder. All in UTF-8.
+  // keeps the test's working folder. All in UTF-8. The program's environment is the test's,
+  // with `variables` set.
   explicit Program(const std::string& exe, const std::string& arguments = "",
-                   const std::string& folder = "");
+                   const std::string& folder = "", const std::vector<Variable>& variables = {});
   ~Program();
   Program(Program&&) = default;
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
   DWORD Id() const { return id_; }
+  // Ends it at once, as the task manager does or Windows once a session has ended, and waits
+  // until it has gone.
+  void EndByForce();
   bool IsRunning() const;
   // Waits for the process to end and gives its exit code.
   DWORD WaitForExit(Duration timeout = kWait);

@@ -127,16 +127,33 @@ std::ostream& operator<<(std::ostream& out, const ListState& state) {
 
 RunningOrvelle::RunningOrvelle() : RunningOrvelle("") {}
 
+RunningOrvelle::UserFiles::UserFiles() : path_(test::Utf8(folder_.WidePath())) {}
+
+namespace {
+
+std::vector<Program::Variable> KeptIn(const RunningOrvelle::UserFiles& files) {
+  return {{"LOCALAPPDATA", files.Path()}};
+}
+
+}  // namespace
+
 RunningOrvelle::RunningOrvelle(KeptSettings)
     : noKeptSettings_(false),
       folderPath_(test::Utf8(folder_.WidePath())),
-      program_(OrvelleExePath(), "", folderPath_),
+      program_(OrvelleExePath(), "", folderPath_, KeptIn(ownUserFiles_)),
       window_(program_.WaitForMainWindow()),
       list_(Control(window_, IDC_PLAYLIST)) {}
 
 RunningOrvelle::RunningOrvelle(const std::string& arguments)
     : folderPath_(test::Utf8(folder_.WidePath())),
-      program_(OrvelleExePath(), arguments, folderPath_),
+      program_(OrvelleExePath(), arguments, folderPath_, KeptIn(ownUserFiles_)),
+      window_(program_.WaitForMainWindow()),
+      list_(Control(window_, IDC_PLAYLIST)) {}
+
+RunningOrvelle::RunningOrvelle(const UserFiles& files, const std::string& arguments)
+    : noKeptSettings_(false),
+      folderPath_(test::Utf8(folder_.WidePath())),
+      program_(OrvelleExePath(), arguments, folderPath_, KeptIn(files)),
       window_(program_.WaitForMainWindow()),
       list_(Control(window_, IDC_PLAYLIST)) {}
 

@@ -44,6 +44,8 @@ inline constexpr Command kMoveUp{"Move Up", ID_LIST_MOVE_UP, false};
 inline constexpr Command kMoveDown{"Move Down", ID_LIST_MOVE_DOWN, false};
 inline constexpr Command kSort{"Sort", ID_LIST_SORT, false};
 inline constexpr Command kShuffle{"Shuffle", ID_LIST_SHUFFLE, false};
+inline constexpr Command kReopenLast{"Reopen Last Playlist", ID_FILE_REOPEN_LAST, false};
+inline constexpr Command kQuitCommand{"Quit", ID_FILE_QUIT, false};
 std::ostream& operator<<(std::ostream& out, const Command& command);
 
 // A name for a parameterized test case made of text: letters and digits only, each word
@@ -106,6 +108,22 @@ class RunningOrvelle {
   // Started as a user starts it again: with the settings an earlier copy kept.
   struct KeptSettings {};
   explicit RunningOrvelle(KeptSettings);
+  // Each copy keeps its working lists (%LOCALAPPDATA%\Orvelle) in a folder of its own test
+  // folder, so that no other test's copy meets them; copies started with the same UserFiles
+  // share one, as one user's copies do, from one start to the next. The folder goes with
+  // the object.
+  class UserFiles {
+   public:
+    UserFiles();
+    // The folder the copies take as %LOCALAPPDATA%, and its Orvelle folder, in UTF-8.
+    const std::string& Path() const { return path_; }
+    std::string OrvelleFolder() const { return path_ + "\\Orvelle"; }
+
+   private:
+    test::TemporaryFolder folder_;
+    std::string path_;
+  };
+  explicit RunningOrvelle(const UserFiles& files, const std::string& arguments = "");
 
   // The test's folder, and the file of that name in it, in UTF-8.
   const std::string& FolderPath() const { return folderPath_; }
@@ -143,6 +161,7 @@ class RunningOrvelle {
   NoKeptSettings noKeptSettings_;
   test::TemporaryFolder folder_;
   std::string folderPath_;
+  UserFiles ownUserFiles_;
   Program program_;
   HWND window_;
   HWND list_;

@@ -28,6 +28,7 @@ constexpr int kPlaySelected = 1013;
 constexpr int kStaticId = -1;
 constexpr int kOpenList = 32776;
 constexpr int kSaveList = 32777;
+constexpr int kReopenLastList = 32800;
 constexpr int kImportM3u = 32778;
 constexpr int kExportM3u = 32781;
 constexpr int kQuit = 32779;
@@ -347,7 +348,8 @@ MenuItem Popup(const char* text, std::vector<MenuItem> items) {
 // The List menu stands between File and Help.
 const std::vector<MenuItem> kMenuBar = {
     Popup("&File",
-          {Command("&Open mp3.txt\tCtrl+O", kOpenList), Command("&Save mp3.txt\tCtrl+S", kSaveList),
+          {Command("&Open mp3.txt\tCtrl+O", kOpenList), Command("Reopen &Last Playlist", kReopenLastList),
+           Command("&Save mp3.txt\tCtrl+S", kSaveList),
            Separator(), Command("&Import *.m3u file\tCtrl+I", kImportM3u),
            Command("&Export M3U...\tCtrl+E", kExportM3u), Separator(), Command("&Quit", kQuit)}),
     Popup("&List", {Command("Remove &Missing Files", kRemoveMissing),

@@ -153,7 +153,8 @@ TEST_F(Resources, MenuHoldsEveryCommandOnceInItsPlace) {
   ASSERT_NE(menu, nullptr) << ::GetLastError();
   EXPECT_EQ(MenuItems(menu),
             (std::vector<std::string>{
-                "&File/&Open mp3.txt\tCtrl+O=32776", "&File/&Save mp3.txt\tCtrl+S=32777",
+                "&File/&Open mp3.txt\tCtrl+O=32776", "&File/Reopen &Last Playlist=32800",
+                "&File/&Save mp3.txt\tCtrl+S=32777",
                 "&File/-", "&File/&Import *.m3u file\tCtrl+I=32778",
                 "&File/&Export M3U...\tCtrl+E=32781", "&File/-", "&File/&Quit=32779",
                 "&List/Remove &Missing Files=32790", "&List/Remove &Duplicates=32791",

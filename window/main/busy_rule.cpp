@@ -53,6 +53,7 @@ std::optional<PlaylistCommand> CommandOf(WPARAM wParam) {
     case IDC_CLEAR_LIST: return PlaylistCommand::kClear;
     case IDC_PLAY_SELECTED: return PlaylistCommand::kPlay;
     case ID_FILE_OPEN_LIST: return PlaylistCommand::kOpen;
+    case ID_FILE_REOPEN_LAST: return PlaylistCommand::kOpen;
     case ID_FILE_SAVE_LIST: return PlaylistCommand::kSave;
     case ID_FILE_IMPORT_M3U: return PlaylistCommand::kImport;
     case ID_FILE_EXPORT_M3U: return PlaylistCommand::kExport;

@@ -12,6 +12,7 @@ namespace {
 
 // Posted to itself once the window shows, for the paths it was started with.
 constexpr UINT kOpenStartPaths = WM_APP + 1;
+constexpr UINT kOfferRestore = WM_APP + 2;
 
 }  // namespace
 
@@ -34,6 +35,11 @@ const Map COrvelleDlg::messageMap{
     Map::Control<CPlaylistListBox::kDeletePressed, IDC_PLAYLIST, &COrvelleDlg::OnDeleteSelected>(),
     Map::DropFiles<&COrvelleDlg::OnDropFiles>(),
     Map::Message<kOpenStartPaths, &COrvelleDlg::OnOpenStartPaths>(),
+    Map::Message<kOfferRestore, &COrvelleDlg::OnOfferRestore>(),
+    Map::Command<ID_FILE_REOPEN_LAST, &COrvelleDlg::OnReopenLastList>(),
+    Map::Message<WM_QUERYENDSESSION, &COrvelleDlg::OnQueryEndSession>(),
+    Map::Message<WM_ENDSESSION, &COrvelleDlg::OnEndSession>(),
+    Map::Message<orvelle::WorkingListKeeper::kWrittenMessage, &COrvelleDlg::OnWorkingListWritten>(),
     Map::Message<afx::FileDropTarget::kDroppedMessage, &COrvelleDlg::OnFilesDroppedOnTheList>(),
     Map::GetMinMaxInfo<&COrvelleDlg::OnGetMinMaxInfo>(),
     Map::Size<&COrvelleDlg::OnSize>(),
@@ -119,7 +125,8 @@ BOOL COrvelleDlg::OnInitDialog() {
   // Dropped on the list or anywhere on the window: the list does not take them itself.
   DragAcceptFiles();
   TakeFileDragsOnTheList();
-  if (!m_pathsToOpen.empty()) PostMessage(kOpenStartPaths);
+  if (m_keepWorkingList) PostMessage(kOfferRestore);
+  else if (!m_pathsToOpen.empty()) PostMessage(kOpenStartPaths);
   SetUpResizing();
   // The list comes first in the tab order; the focus starts on "&Close" all the same, where
   // Enter and Esc ask the quit question.

@@ -17,6 +17,7 @@
 #include "window/commands/list_commands.h"
 #include "busy_rule.h"
 #include "long_work.h"
+#include "working_list_keeper.h"
 #include "playlist/sorted_blocks.h"
 #include "window/list/list_reordering.h"
 #include "window/list/listed_texts.h"
@@ -65,6 +66,14 @@ class COrvelleDlg : public CDialog {
   // Full paths the window takes as dropped on it once it shows: those the program was started
   // with. Before DoModal.
   void OpenOnStart(std::vector<std::wstring> paths) { m_pathsToOpen = std::move(paths); }
+  // A copy the user started keeps its working list safe (see WorkingListKeeper) and, when a
+  // copy before it did not end normally, offers to take that copy's list back at the start;
+  // with `restoreWithoutAsking` (how Windows starts it again after an update) it takes it back
+  // without a question. Before DoModal.
+  void KeepWorkingList(bool restoreWithoutAsking) {
+    m_keepWorkingList = true;
+    m_restoreWithoutAsking = restoreWithoutAsking;
+  }
   // Ends the window without a question, its long work stopped first: for a copy that OLE
   // started, once its clients are gone.
   void EndNow();
@@ -185,6 +194,29 @@ class COrvelleDlg : public CDialog {
   // half of (after it, on its lower half); -1, at the end or their sorted places, otherwise.
   int DropPlace(HDROP drop) const;
   LRESULT OnOpenStartPaths(WPARAM, LPARAM);
+  // The working list (see KeepWorkingList): the list a copy left, offered once the window
+  // shows, then the paths the program was started with; "Reopen Last Playlist"; Windows
+  // signing out or shutting down.
+  LRESULT OnOfferRestore(WPARAM, LPARAM);
+  void OpenStartPaths();
+  void OnReopenLastList();
+  void ShowFileMenuState();
+  LRESULT OnQueryEndSession(WPARAM, LPARAM);
+  LRESULT OnEndSession(WPARAM, LPARAM);
+  LRESULT OnWorkingListWritten(WPARAM, LPARAM);
+  // A kept list's file read and its entries put in the list's order off the window's thread;
+  // `done` hands back the pieces that put them in (see FillInPieces).
+  struct KeptRead {
+    orvelle::Outcome outcome;
+    size_t count = 0;
+    orvelle::SortedBlocks sorted;
+    long selected = -1;
+    std::wstring selectedText;
+  };
+  orvelle::Outcome StartKeptListRead(const std::wstring& path,
+                                     std::function<orvelle::Pieces(const orvelle::Outcome&, KeptRead&)> done);
+  // The kept list's selected entry selected again, once its entries are in an empty list.
+  void SelectKept(const KeptRead& read);
   // Files dragged from Explorer over the list, through OLE (see FileDropTarget): in the list's
   // own order a line shows where they would go, and they go in there.
   void TakeFileDragsOnTheList();
@@ -212,6 +244,9 @@ class COrvelleDlg : public CDialog {
 
  private:
   CPlaylistListBox m_playlist;
+  orvelle::WorkingListKeeper m_workingList;
+  bool m_keepWorkingList = false;
+  bool m_restoreWithoutAsking = false;
   afx::FileDropTarget m_listDropTarget;
   std::vector<std::wstring> m_pathsToOpen;
   // The latest proxy to attach, or null once it has detached; owned by its clients.

@@ -73,5 +73,6 @@ void COrvelleDlg::AddDropped(const std::vector<std::wstring>& paths, int place) 
 
 void COrvelleDlg::EndNow() {
   m_longWork.Stop();
+  m_workingList.EndNormally();
   EndDialog(IDCANCEL);
 }

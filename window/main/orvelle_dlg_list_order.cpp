@@ -60,6 +60,7 @@ void COrvelleDlg::ShowListMenuState() {
 
 LRESULT COrvelleDlg::OnInitMenuPopup(WPARAM, LPARAM) {
   ShowListMenuState();
+  ShowFileMenuState();
   return 0;
 }
 

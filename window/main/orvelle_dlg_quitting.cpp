@@ -1,5 +1,6 @@
 // Every way of ending the main window asks first; while a client holds an automation
-// object, a confirmed quit hides the window instead. Long work still running is cancelled and
+// object, a confirmed quit hides the window instead. A confirmed quit is a normal end: the
+// working list becomes the last list, and the next start asks nothing. Long work still running is cancelled and
 // waited for before the window ends.
 #include "orvelle_dlg.h"
 
@@ -17,12 +18,14 @@ bool UserConfirmsQuit() {
 void COrvelleDlg::OnOK() {
   if (!UserConfirmsQuit() || !QuitAllowed()) return;
   m_longWork.Stop();
+  m_workingList.EndNormally();
   CDialog::OnOK();
 }
 
 void COrvelleDlg::OnCancel() {
   if (!UserConfirmsQuit() || !QuitAllowed()) return;
   m_longWork.Stop();
+  m_workingList.EndNormally();
   CDialog::OnCancel();
 }
 
