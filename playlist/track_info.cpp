@@ -48,12 +48,11 @@ Utf16 GroupedNumber(unsigned long long number) {
 
 Utf16 ListTimesText(const ListTimes& times) {
   Utf16 text = GroupedNumber(times.entries) + (times.entries == 1 ? u" entry"_text : u" entries"_text);
-  if (times.entries == 0) return text;
+  if (times.entries == 0 || !times.settled) return text;
   if (times.reading) {
     return text + u", reading "_text + GroupedNumber(times.read) + u" of "_text +
            GroupedNumber(times.toRead);
   }
-  if (times.read < times.entries) return text;
   if (times.unknown == 0) return text + u", "_text + PlayingTime(times.knownSeconds);
   return text + u", at least "_text + PlayingTime(times.knownSeconds) + u" ("_text +
          GroupedNumber(times.unknown) + u" unknown)"_text;

@@ -35,16 +35,17 @@ Utf16 TrackSummary(const TrackInfo& track);
 // The counts the status bar speaks of.
 struct ListTimes {
   size_t entries = 0;
-  size_t read = 0;            // entries whose file has been read, or was known already
-  size_t toRead = 0;          // of this reading: the entries it set out to read
-  bool reading = false;       // whether files are still being read
-  long long knownSeconds = 0; // the lengths known, added up
-  size_t unknown = 0;         // entries read whose length is not known
+  bool settled = false;        // whether the list has been looked through since it changed
+  bool reading = false;        // whether files are still being read
+  size_t read = 0;             // of this reading: the entries read so far,
+  size_t toRead = 0;           // of so many
+  long long knownSeconds = 0;  // the lengths known, added up
+  size_t unknown = 0;          // entries whose length cannot be known
 };
 
-// "N entries" while nothing is known; "N entries, reading 1,234 of 5,000" while reading;
-// "N entries, 3:12:45" when every length is known; "N entries, at least 3:10:02 (12 unknown)"
-// when some cannot be.
+// "N entries" until the list has been looked through; "N entries, reading 1,234 of 5,000"
+// while reading; "N entries, 3:12:45" when every length is known; "N entries, at least
+// 3:10:02 (12 unknown)" when some cannot be.
 Utf16 ListTimesText(const ListTimes& times);
 
 // A count with its thousands set apart by commas: "1,234".

@@ -24,6 +24,7 @@
 #define IDC_BANNER 1020
 #define IDC_WORK_COUNT 1040
 #define IDC_WORK_WHERE 1041
+#define IDC_STATUS_BAR 1060
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)
 #endif

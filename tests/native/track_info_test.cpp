@@ -35,14 +35,16 @@ TEST(TrackInfo, TheStatusBarSaysTheCountAndWhatIsKnownOfTheTime) {
     ListTimes times;
     std::u16string expected;
   } cases[] = {
-      {{0, 0, 0, false, 0, 0}, u"0 entries"},
-      {{1, 0, 0, false, 0, 0}, u"1 entry"},
-      {{5000, 0, 0, false, 0, 0}, u"5,000 entries"},
-      {{5000, 1234, 5000, true, 99, 0}, u"5,000 entries, reading 1,234 of 5,000"},
-      {{342, 342, 342, false, 26 * 3600 + 12 * 60 + 5, 0}, u"342 entries, 26:12:05"},
-      {{342, 342, 0, false, 3 * 3600 + 10 * 60 + 2, 12},
+      // entries, settled, reading, read, toRead, knownSeconds, unknown
+      {{0, true, false, 0, 0, 0, 0}, u"0 entries"},
+      {{1, false, false, 0, 0, 0, 0}, u"1 entry"},
+      {{5000, false, true, 10, 5000, 99, 0}, u"5,000 entries"},
+      {{5000, true, true, 1234, 5000, 99, 0}, u"5,000 entries, reading 1,234 of 5,000"},
+      {{342, true, false, 342, 342, 26 * 3600 + 12 * 60 + 5, 0}, u"342 entries, 26:12:05"},
+      {{342, true, false, 0, 0, 3 * 3600 + 10 * 60 + 2, 12},
        u"342 entries, at least 3:10:02 (12 unknown)"},
-      {{1234567, 1234567, 0, false, 59, 0}, u"1,234,567 entries, 0:59"},
+      {{3, true, false, 0, 0, 0, 3}, u"3 entries, at least 0:00 (3 unknown)"},
+      {{1234567, true, false, 0, 0, 59, 0}, u"1,234,567 entries, 0:59"},
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8Of(ListTimesText(c.times)), Utf8Of(U16(c.expected)));
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "playlist/m3u_writer.h"
+
 #include "playlist/outcome.h"
 #include "playlist/sorted_blocks.h"
 #include "window/list/playlist_box.h"
@@ -39,7 +41,8 @@ Outcome SaveTextPlaylist(const PlaylistBox& playlist, const std::wstring& path);
 // Writes the playlist as an extended M3U file (see FormatM3u), the same way as the text
 // playlist: on failure the file is as it was before. Relative: each entry on the playlist's
 // volume is named from the playlist's folder (see FormatRelativeM3u); otherwise every entry is
-// written as it stands.
-Outcome ExportM3u(const PlaylistBox& playlist, const std::wstring& path, bool relative);
+// written as it stands. With `trackOf`, each entry whose track is known has its #EXTINF line.
+Outcome ExportM3u(const PlaylistBox& playlist, const std::wstring& path, bool relative,
+                  const TrackInfoOf& trackOf = {});
 
 }  // namespace orvelle

@@ -16,6 +16,9 @@
 #include "window/commands/list_commands.h"
 #include "busy_rule.h"
 #include "long_work.h"
+#include "status_bar.h"
+#include "track_reading.h"
+#include "playlist/m3u_writer.h"
 #include "playlist/sorted_blocks.h"
 #include "window/list/listed_texts.h"
 #include "window/list/playlist_box.h"
@@ -56,6 +59,10 @@ class COrvelleDlg : public CDialog {
   // the next start: a failure says it could not be kept, the list's order changed all the same.
   orvelle::Outcome SetKeepsSorted(bool sorted);
   const CListBox& PlaylistControl() const { return m_playlist; }
+  // What is known of each entry's track, for the #EXTINF lines of an export.
+  orvelle::TrackInfoOf ExportedTracks() const;
+  // The tags of the listed files, as read so far.
+  const orvelle::TrackReading& Tracks() const { return m_tracks; }
   // Full paths the window takes as dropped on it once it shows: those the program was started
   // with. Before DoModal.
   void OpenOnStart(std::vector<std::wstring> paths) { m_pathsToOpen = std::move(paths); }
@@ -192,6 +199,11 @@ class COrvelleDlg : public CDialog {
   LRESULT OnLongWorkPiece(WPARAM, LPARAM);
   LRESULT OnLongWorkIdle(WPARAM, LPARAM);
   bool WaitedWhileBusy(UINT message, WPARAM wParam, LPARAM lParam);
+  // The tracks' tags read in the background, and the status bar (orvelle_dlg_tracks.cpp).
+  void StartTrackReading();
+  void ShowTrackTimes();
+  LRESULT OnTracksRead(WPARAM, LPARAM);
+  LRESULT OnTrackReadingEnded(WPARAM, LPARAM);
 
  private:
   CPlaylistListBox m_playlist;
@@ -218,6 +230,11 @@ class COrvelleDlg : public CDialog {
   static constexpr UINT kMaximiseAgain = WM_APP + 60;
   // Shown maximised at the start, until the first system command or restore.
   bool m_reMaximise = false;
+
+  // The tags of the listed files, and the status bar that shows them; stopped before the
+  // window ends.
+  orvelle::TrackReading m_tracks;
+  orvelle::StatusBar m_statusBar;
 
   static const MessageMap<COrvelleDlg> messageMap;
 };

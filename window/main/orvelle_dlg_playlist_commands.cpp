@@ -92,7 +92,7 @@ void COrvelleDlg::OnExportM3u() {
   const bool relative = dialog.GetFilterIndex() != orvelle::kExportFullPaths;
   const Outcome outcome = WithinMemory([&] {
     CWaitCursor wait;
-    return orvelle::ExportM3u(PlaylistBox(m_playlist), path, relative);
+    return orvelle::ExportM3u(PlaylistBox(m_playlist), path, relative, ExportedTracks());
   });
   if (!outcome) ReportFailure(orvelle::NotSavedMessage(path, outcome));
 }

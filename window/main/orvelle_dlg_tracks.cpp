@@ -1,0 +1,39 @@
+// COrvelleDlg: what the window knows of its tracks. Their tags are read in the background once
+// entries come in (see TrackReading), and the status bar under the list shows the count, the
+// playing time and the selected entry's artist, title, album and length.
+#include "orvelle_dlg.h"
+
+#include "res/resource.h"
+
+void COrvelleDlg::StartTrackReading() {
+  m_statusBar.Attach(::GetDlgItem(m_hWnd, IDC_STATUS_BAR));
+  m_statusBar.Arrange();
+  m_tracks.Start(
+      m_hWnd, m_playlist, [this] { ShowTrackTimes(); }, [this] { return !m_longWork.Busy(); });
+  ShowTrackTimes();
+}
+
+void COrvelleDlg::ShowTrackTimes() {
+  std::wstring selected;
+  const int index = m_playlist.GetCurSel();
+  if (index >= 0) {
+    if (const auto track = m_tracks.Track(m_playlist.GetText(index))) {
+      selected = orvelle::TrackSummary(*track);
+    }
+  }
+  m_statusBar.Show(orvelle::ListTimesText(m_tracks.Times()), selected);
+}
+
+LRESULT COrvelleDlg::OnTracksRead(WPARAM, LPARAM) {
+  m_tracks.OnRead();
+  return 0;
+}
+
+LRESULT COrvelleDlg::OnTrackReadingEnded(WPARAM, LPARAM) {
+  m_tracks.OnEnded();
+  return 0;
+}
+
+orvelle::TrackInfoOf COrvelleDlg::ExportedTracks() const {
+  return [this](const std::wstring& entry) { return m_tracks.Track(entry); };
+}
