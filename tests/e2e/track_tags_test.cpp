@@ -125,6 +125,44 @@ TEST_F(TrackTags, ExportWritesTrackInformationThatImportReadsBack) {
   app_.Process().ExpectNoOtherDialog();
 }
 
+// Import keeps what a playlist's #EXTINF lines say of each entry until its file is read: a
+// file that is there shows its own tags, one that is not shows the playlist's.
+TEST_F(TrackTags, ImportShowsTheTrackInformationOfItsEntriesUntilTheirFilesAreRead) {
+  const std::string present = Copy("id3v1.mp3", "a present.mp3");
+  const std::string playlist = app_.File("mix.m3u8");
+  test::WriteBytes(playlist, "#EXTM3U\r\n"
+                             "#EXTINF:999,Wrong Artist - Wrong Title\r\na present.mp3\r\n"
+                             "#EXTINF:245,Gone Artist - Gone Title\r\nb gone.mp3\r\n");
+  app_.ChooseFile(kImport, playlist);
+  const Entries listed{present, app_.File("b gone.mp3")};
+  ASSERT_EQ(app_.ListOnceItShows(listed), listed);
+  EXPECT_EQ(TimesOnceThey("2 entries, at least 0:03 (1 unknown)"),
+            "2 entries, at least 0:03 (1 unknown)");
+  app_.Select(0);
+  EXPECT_EQ(SelectedOnceIt("Ada Lovelace - Morning Light (First Album) 0:03"),
+            "Ada Lovelace - Morning Light (First Album) 0:03");
+  app_.Select(1);
+  EXPECT_EQ(SelectedOnceIt("Gone Artist - Gone Title 4:05"), "Gone Artist - Gone Title 4:05");
+}
+
+// The tip over an entry the list's edge cuts off shows its track beside the path.
+TEST_F(TrackTags, TheTipOverACutOffEntryShowsItsTrackBesideThePath) {
+  const std::string cutOff = Copy("flac.flac", std::string(140, 'x') + ".flac");
+  Drop({cutOff});
+  ASSERT_EQ(app_.ListOnceItShows({cutOff}), Entries{cutOff});
+  ASSERT_EQ(TimesOnceThey("1 entry, 0:03"), "1 entry, 0:03");
+  const std::string expected = cutOff + "  Flac Artist - Flac Title (Flac Album) 0:03";
+  HoverOverEntry(app_.List(), 0);
+  WaitFor("the path and the track in a tip", [&] {
+    for (HWND window : app_.Process().TopLevelWindows()) {
+      if (ClassName(window) == "tooltips_class32" && IsShown(window) &&
+          WindowText(window) == expected)
+        return true;
+    }
+    return false;
+  });
+}
+
 // Garbage under an .mp3 name, a file cut short in its tag, frames that lie about their sizes
 // and a 20 MB frame: the program stays up and answers, and the good files around them get
 // their tags.

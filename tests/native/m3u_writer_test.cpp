@@ -210,11 +210,55 @@ TEST(M3uTrackInformation, EachKnownTrackHasItsExtinfLineBeforeIt) {
             "C:\\Music\\\xE5\xA4\x9C.mp3\r\n");
   EXPECT_EQ(ParseM3u(file, U16(u"C:\\Lists\\x.m3u8"), TextDefault::kUtf8, test::Latin1().fromAnsi),
             entries);
+  // Import keeps what the lines say, each for its entry: the title and the length, the
+  // artist apart where " - " parts them.
+  std::vector<M3uTrack> tracks;
+  EXPECT_EQ(ParseM3u(file, U16(u"C:\\Lists\\x.m3u8"), TextDefault::kUtf8, test::Latin1().fromAnsi,
+                     tracks),
+            entries);
+  ASSERT_EQ(tracks.size(), 4u);
+  const TrackInfo backAgain[] = {{U16(u"Title"), U16(u"Artist"), {}, 245},
+                                 {U16(u"Only, a title"), {}, {}, kUnknownLength},
+                                 {{}, {}, {}, 3},
+                                 {U16(u"夜明け"), U16(u"Ελένη"), {}, 0}};
+  const Utf16 withTracks[] = {full, titleOnly, lengthOnly, script};
+  for (size_t i = 0; i < tracks.size(); ++i) {
+    EXPECT_EQ(tracks[i].entry, withTracks[i]);
+    EXPECT_EQ(tracks[i].track, backAgain[i]) << i;
+  }
   // Relative paths have the same lines before them.
   const std::string relative =
       FormatRelativeM3u(entries, U16(u"C:\\Music\\x.m3u8"), SameAsciiIgnoringCase, trackOf);
   EXPECT_NE(relative.find("#EXTINF:245,Artist - Title\r\nfull.mp3\r\n"), std::string::npos)
       << relative;
+}
+
+}  // namespace
+}  // namespace orvelle
+
+namespace orvelle {
+namespace {
+
+TEST(M3uTrackInformation, ExtinfLinesOfOtherPlayersAreReadAsTheyMeanThem) {
+  const struct {
+    std::u16string line;
+    bool isExtinf;
+    TrackInfo track;
+  } cases[] = {
+      {u"#EXTINF:245,Artist - Title", true, {U16(u"Title"), U16(u"Artist"), {}, 245}},
+      {u"#extinf:  244.6 ,  A - B - C  ", true, {U16(u"B - C"), U16(u"A"), {}, 245}},
+      {u"#EXTINF:-1,Radio", true, {U16(u"Radio"), {}, {}, kUnknownLength}},
+      {u"#EXTINF:12 tvg-id=\"x\",Named", true, {U16(u"Named"), {}, {}, 12}},
+      {u"#EXTINF:7", true, {{}, {}, {}, 7}},
+      {u"#EXTINF:", true, {}},
+      {u"#EXTM3U", false, {}},
+      {u"#EXTGRP:Rock", false, {}},
+  };
+  for (const auto& c : cases) {
+    const std::optional<TrackInfo> read = ParseExtinf(U16(c.line));
+    ASSERT_EQ(read.has_value(), c.isExtinf) << test::Utf8Of(U16(c.line));
+    if (read) EXPECT_EQ(*read, c.track) << test::Utf8Of(U16(c.line));
+  }
 }
 
 }  // namespace

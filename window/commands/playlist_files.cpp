@@ -74,7 +74,7 @@ EntriesRead ReadM3uInOrder(const std::wstring& path, const ListOrdering& orderin
                                     const ReadProgress& reading) {
   EntriesRead read;
   std::vector<std::wstring> entries;
-  read.outcome = ImportM3uFile(path, entries);
+  read.outcome = ImportM3uFileWithTracks(path, entries, read.tracks);
   reading(entries.size());
   if (read.outcome) {
     size_t units = 0;

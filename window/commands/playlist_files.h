@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "playlist/m3u.h"
 #include "playlist/m3u_writer.h"
 
 #include "playlist/outcome.h"
@@ -19,6 +20,7 @@ namespace orvelle {
 struct EntriesRead {
   Outcome outcome;
   SortedBlocks sorted;
+  std::vector<M3uTrack> tracks;  // what an M3U file's #EXTINF lines said of its entries
 };
 // Told how many entries have been read so far.
 using ReadProgress = std::function<void(size_t entries)>;

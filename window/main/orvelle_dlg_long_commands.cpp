@@ -158,6 +158,7 @@ Outcome COrvelleDlg::StartOpen(const std::wstring& path, bool m3u, Opened opened
         },
         [this, opened](const Outcome& outcome, orvelle::EntriesRead& read) -> Pieces {
           Outcome result = outcome ? read.outcome : outcome;
+          if (result) m_tracks.Suggest(std::move(read.tracks));
           Pieces pieces;
           if (result && read.sorted.Count() > 0) {
             result = orvelle::WithinMemory([&] {

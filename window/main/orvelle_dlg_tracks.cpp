@@ -8,6 +8,11 @@
 void COrvelleDlg::StartTrackReading() {
   m_statusBar.Attach(::GetDlgItem(m_hWnd, IDC_STATUS_BAR));
   m_statusBar.Arrange();
+  // The tip over a cut-off entry shows what the status bar shows of it, beside the path.
+  m_playlist.SetTipAddition([this](const std::wstring& entry) {
+    const auto track = m_tracks.Track(entry);
+    return track ? orvelle::TrackSummary(*track) : std::wstring();
+  });
   m_tracks.Start(
       m_hWnd, m_playlist, [this] { ShowTrackTimes(); }, [this] { return !m_longWork.Busy(); });
   ShowTrackTimes();

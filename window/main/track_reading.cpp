@@ -263,6 +263,17 @@ std::optional<TrackInfo> TrackReading::Track(const std::wstring& path) const {
   return TrackStore::TrackOf(*record);
 }
 
+void TrackReading::Suggest(std::vector<M3uTrack> tracks) {
+  // A stamp no file has: the file's own is never the same, so it is read all the same.
+  const FileStamp suggested{UINT64_MAX, UINT64_MAX, false};
+  for (const M3uTrack& track : tracks) {
+    const uint64_t key = PathKey(track.entry);
+    const TrackStore::Record* record = store_.Find(key);
+    if (record != nullptr && !(record->stamp == suggested)) continue;  // read from its file
+    store_.Keep(key, suggested, track.track).seen = 0;
+  }
+}
+
 size_t TrackReading::Pending() const {
   if (list_ == nullptr) return 0;
   const size_t entries = size_t(list_->GetCount());

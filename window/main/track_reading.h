@@ -21,6 +21,7 @@
 
 #include "framework/list_box.h"
 #include "framework/worker_thread.h"
+#include "playlist/m3u.h"
 #include "playlist/track_info.h"
 #include "tags/track_store.h"
 
@@ -52,6 +53,9 @@ class TrackReading {
   std::optional<TrackInfo> Track(const std::wstring& path) const;
   // How many listed entries are still to be read.
   size_t Pending() const;
+  // What an imported playlist said of its entries' tracks, shown until their files are read
+  // (a file that is not there keeps it).
+  void Suggest(std::vector<M3uTrack> tracks);
 
   void OnRead();
   void OnEnded();
