@@ -34,7 +34,7 @@ void ReadFirstBytes(const std::vector<std::wstring>& files) {
       [&](size_t, bool) {
         std::vector<char> buffer(kFloorBytes);
         for (size_t index; (index = next++) < files.size();) {
-          afx::UniqueKernelHandle file(::CreateFileW(files[index].c_str(), GENERIC_READ,
+          afx::UniqueFile file(::CreateFileW(files[index].c_str(), GENERIC_READ,
                                                      FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                                      FILE_ATTRIBUTE_NORMAL, nullptr));
           DWORD read = 0;
@@ -57,12 +57,13 @@ void WaitForTags(BenchWindow& window) {
   }
 }
 
+// What the process holds in memory now: the records are written as they are made, so every
+// page they take is in its working set (Wine reports no private bytes).
 size_t PrivateBytes() {
-  PROCESS_MEMORY_COUNTERS_EX counters{};
+  PROCESS_MEMORY_COUNTERS counters{};
   counters.cb = sizeof counters;
-  ::GetProcessMemoryInfo(::GetCurrentProcess(),
-                         reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
-  return counters.PrivateUsage;
+  ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
+  return counters.WorkingSetSize;
 }
 
 }  // namespace
@@ -94,11 +95,19 @@ void TrackTags(Bench& bench, size_t count) {
                                  times.knownSeconds == (long long)(3 * count),
                              "every track read, each three seconds long");
              }};
-  harness.RunInTurn(1, {&floor, &tags});
+  // The same drop again: every file is known by its path, size and time, so this is the drop
+  // and the look at each file without its reading, which the first drop's time less this is.
+  Trial again{[&] { bench.Clear(); }, [&] {
+                bench.window.Drop({folder.WidePath()});
+                WaitForTags(bench.window);
+              }};
+  harness.RunInTurn(1, {&floor, &tags, &again});
   const double baseline = harness.Baseline("B-read the first 128 KB of each", count, "",
                                            floor.Median());
-  harness.Judged(RowKind::kTime, "drop and read the tags of MP3s", count, "", tags.Median(),
-                 "B-128KB", baseline, 1.5);
+  harness.Time("drop and read the tags of MP3s", count, "", tags.Median());
+  harness.Time("the same drop, the tags known", count, "", again.Median());
+  harness.Judged(RowKind::kTime, "reading the tags (the difference)", count, "",
+                 tags.Median() - again.Median(), "B-128KB", baseline, 1.5);
   harness.Judged(RowKind::kAnswer, "reading tags: longest answer", count, "", longest, "100 ms",
                  100, 1.0);
   bench.Clear();

@@ -1,6 +1,8 @@
 // TagLib's FileRef over one file, its words turned into the core's UTF-16.
 #include "taglib_reading.h"
 
+#include "tag_stream.h"
+
 #include <taglib/audioproperties.h>
 #include <taglib/fileref.h>
 #include <taglib/tag.h>
@@ -8,6 +10,7 @@
 #include <taglib/wavfile.h>
 
 #include <exception>
+#include <memory>
 #include <new>
 
 namespace orvelle {
@@ -48,7 +51,10 @@ TrackInfo ReadTagsWithTagLib(const TagFileName& path) {
   SilenceTagLib();
   TrackInfo track;
   try {
-    const TagLib::FileRef file(path.c_str(), true, TagLib::AudioProperties::Average);
+    // The stream outlives the file TagLib makes of it.
+    const std::unique_ptr<TagLib::IOStream> stream = OpenTagStream(path);
+    if (!stream) return track;
+    const TagLib::FileRef file(stream.get(), true, TagLib::AudioProperties::Average);
     if (file.isNull()) return track;
     const TagLib::Tag* tag = file.tag();
     // FileRef gives a WAV file's ID3v2 chunk; most programs write its RIFF INFO list instead.

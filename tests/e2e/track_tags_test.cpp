@@ -10,6 +10,7 @@
 
 #include <commctrl.h>
 
+#include "tests/driver/cross_process_messages.h"
 #include "tests/driver/status_bars.h"
 #include "tests/support/text_conversion.h"
 
@@ -123,6 +124,52 @@ TEST_F(TrackTags, ExportWritesTrackInformationThatImportReadsBack) {
   app_.ChooseFile(kImport, exported);
   EXPECT_EQ(app_.ListOnceItShows(listed), listed);
   app_.Process().ExpectNoOtherDialog();
+}
+
+// The Export dialog's "Track information (#EXTINF)" box: checked at first; unchecked, the
+// export is plain paths, and the dialog offers it unchecked the next time.
+struct ControlSearch {
+  int id;
+  HWND found;
+};
+BOOL CALLBACK FindControl(HWND child, LPARAM data) {
+  auto* search = reinterpret_cast<ControlSearch*>(data);
+  if (::GetDlgCtrlID(child) != search->id) return TRUE;
+  search->found = child;
+  return FALSE;
+}
+// The control of that id anywhere among the dialog's windows (the check box stands in a
+// child dialog of the file dialog's own).
+HWND CheckBoxIn(HWND dialog, int id) {
+  ControlSearch search{id, nullptr};
+  ::EnumChildWindows(dialog, &FindControl, LPARAM(&search));
+  return search.found;
+}
+
+TEST_F(TrackTags, TheExportDialogsTrackInformationBoxIsKeptForTheUser) {
+  const std::string file = Copy("id3v1.mp3", "a.mp3");
+  Drop({file});
+  ASSERT_EQ(TimesOnceThey("1 entry, 0:03"), "1 entry, 0:03");
+  const std::string exported = app_.File("plain.m3u8");
+  for (const bool checkedAtFirst : {true, false}) {
+    SCOPED_TRACE(checkedAtFirst ? "first export" : "second export");
+    const FileDialogWindow dialog = app_.DialogOf(kExport);
+    const HWND box = WaitFor("the check box", [&] {
+      return CheckBoxIn(dialog.Handle(), IDC_EXPORT_TRACK_INFORMATION);
+    });
+    EXPECT_EQ(WindowText(box), "Track information (#EXTINF)");
+    EXPECT_EQ(Send(box, BM_GETCHECK, 0, 0), checkedAtFirst ? BST_CHECKED : BST_UNCHECKED);
+    if (checkedAtFirst) Send(box, BM_CLICK, 0, 0);
+    EXPECT_EQ(Send(box, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    dialog.TypeFileName(exported);
+    if (checkedAtFirst) {
+      dialog.Ok();
+    } else {
+      dialog.OkAskingToReplace(app_.Process()).Press(IDYES);
+    }
+    WaitFor("the playlist to be written", [&] { return !test::ReadBytes(exported).empty(); });
+    EXPECT_EQ(test::ReadBytes(exported), "#EXTM3U\r\na.mp3\r\n");
+  }
 }
 
 // Import keeps what a playlist's #EXTINF lines say of each entry until its file is read: a

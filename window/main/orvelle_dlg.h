@@ -10,6 +10,7 @@
 #include "window/look/banner.h"
 #include "framework/dialog.h"
 #include "framework/dialog_layout.h"
+#include "framework/file_dialog.h"
 #include "framework/message_map.h"
 #include "window/commands/drop_contents.h"
 #include "window/commands/entry_checks.h"
@@ -59,8 +60,10 @@ class COrvelleDlg : public CDialog {
   // the next start: a failure says it could not be kept, the list's order changed all the same.
   orvelle::Outcome SetKeepsSorted(bool sorted);
   const CListBox& PlaylistControl() const { return m_playlist; }
-  // What is known of each entry's track, for the #EXTINF lines of an export.
+  // What is known of each entry's track, for the #EXTINF lines of an export: none when the
+  // user turned them off in the Export dialog (or, given, when this export goes without).
   orvelle::TrackInfoOf ExportedTracks() const;
+  orvelle::TrackInfoOf ExportedTracks(bool withTrackInformation) const;
   // The tags of the listed files, as read so far.
   const orvelle::TrackReading& Tracks() const { return m_tracks; }
   // Full paths the window takes as dropped on it once it shows: those the program was started
@@ -202,6 +205,10 @@ class COrvelleDlg : public CDialog {
   // The tracks' tags read in the background, and the status bar (orvelle_dlg_tracks.cpp).
   void StartTrackReading();
   void ShowTrackTimes();
+  // The Export dialog's "Track information (#EXTINF)" box, checked as the user last left it,
+  // and the user's choice kept once the dialog is done.
+  static void OfferTrackInformation(CFileDialog& dialog);
+  static void KeepTrackInformationChoice(const CFileDialog& dialog);
   LRESULT OnTracksRead(WPARAM, LPARAM);
   LRESULT OnTrackReadingEnded(WPARAM, LPARAM);
 

@@ -3,6 +3,7 @@
 // playing time and the selected entry's artist, title, album and length.
 #include "orvelle_dlg.h"
 
+#include "platform/user_settings.h"
 #include "res/resource.h"
 
 void COrvelleDlg::StartTrackReading() {
@@ -39,6 +40,33 @@ LRESULT COrvelleDlg::OnTrackReadingEnded(WPARAM, LPARAM) {
   return 0;
 }
 
+namespace {
+
+// Whether exports write #EXTINF lines: the Export dialog's check box, kept for the user.
+constexpr wchar_t kTrackInformationSetting[] = L"ExportTrackInformation";
+
+bool ExportsTrackInformation() {
+  return orvelle::ReadUserSetting(kTrackInformationSetting).value_or(L"1") != L"0";
+}
+
+}  // namespace
+
 orvelle::TrackInfoOf COrvelleDlg::ExportedTracks() const {
+  return ExportedTracks(ExportsTrackInformation());
+}
+
+orvelle::TrackInfoOf COrvelleDlg::ExportedTracks(bool withTrackInformation) const {
+  if (!withTrackInformation) return {};
   return [this](const std::wstring& entry) { return m_tracks.Track(entry); };
+}
+
+void COrvelleDlg::OfferTrackInformation(CFileDialog& dialog) {
+  dialog.AddCheckBox(IDC_EXPORT_TRACK_INFORMATION, L"Track information (#EXTINF)",
+                     ExportsTrackInformation());
+}
+
+void COrvelleDlg::KeepTrackInformationChoice(const CFileDialog& dialog) {
+  if (dialog.IsCheckBoxChecked() == ExportsTrackInformation()) return;
+  // Not kept: this export still goes as chosen, and the next dialog offers the old choice.
+  orvelle::WriteUserSetting(kTrackInformationSetting, dialog.IsCheckBoxChecked() ? L"1" : L"0");
 }
