@@ -14,12 +14,16 @@ namespace {
 class SharedFileStream : public TagLib::IOStream {
  public:
   SharedFileStream(std::wstring path, afx::UniqueFile file)
-      : path_(std::move(path)), file_(std::move(file)) {}
+      : path_(std::move(path)), file_(std::move(file)) {
+    // Asked of the system once: TagLib asks for it at every step, and each call costs.
+    LARGE_INTEGER size{};
+    if (::GetFileSizeEx(file_.Get(), &size)) length_ = long(std::min<LONGLONG>(size.QuadPart, LONG_MAX));
+  }
 
   TagLib::FileName name() const override { return path_.c_str(); }
   // No more than the file holds from here: a frame that lies about its size asks for more.
   TagLib::ByteVector readBlock(unsigned long length) override {
-    const long left = std::max(0L, SharedFileStream::length() - tell());
+    const long left = std::max(0L, length_ - tell());
     const DWORD wanted = DWORD(std::min<unsigned long>(length, (unsigned long)left));
     TagLib::ByteVector block(unsigned(wanted), '\0');
     DWORD read = 0;
@@ -45,15 +49,12 @@ class SharedFileStream : public TagLib::IOStream {
     if (!::SetFilePointerEx(file_.Get(), none, &here, FILE_CURRENT)) return 0;
     return long(std::min<LONGLONG>(here.QuadPart, LONG_MAX));
   }
-  long length() override {
-    LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(file_.Get(), &size)) return 0;
-    return long(std::min<LONGLONG>(size.QuadPart, LONG_MAX));
-  }
+  long length() override { return length_; }
 
  private:
   std::wstring path_;
   afx::UniqueFile file_;
+  long length_ = 0;  // as it was when opened
 };
 
 }  // namespace

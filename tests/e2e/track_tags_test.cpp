@@ -172,8 +172,8 @@ TEST_F(TrackTags, TheExportDialogsTrackInformationBoxIsKeptForTheUser) {
   }
 }
 
-// Import keeps what a playlist's #EXTINF lines say of each entry until its file is read: a
-// file that is there shows its own tags, one that is not shows the playlist's.
+// Import, and a playlist dropped, keep what its #EXTINF lines say of each entry until its file
+// is read: a file that is there shows its own tags, one that is not shows the playlist's.
 TEST_F(TrackTags, ImportShowsTheTrackInformationOfItsEntriesUntilTheirFilesAreRead) {
   const std::string present = Copy("id3v1.mp3", "a present.mp3");
   const std::string playlist = app_.File("mix.m3u8");
@@ -190,6 +190,14 @@ TEST_F(TrackTags, ImportShowsTheTrackInformationOfItsEntriesUntilTheirFilesAreRe
             "Ada Lovelace - Morning Light (First Album) 0:03");
   app_.Select(1);
   EXPECT_EQ(SelectedOnceIt("Gone Artist - Gone Title 4:05"), "Gone Artist - Gone Title 4:05");
+  // A playlist dropped on the window is imported so too.
+  const std::string dropped = app_.File("dropped.m3u8");
+  test::WriteBytes(dropped, "#EXTINF:61,Dropped Song\r\nc dropped.mp3\r\n");
+  Drop({dropped});
+  const Entries more{present, app_.File("b gone.mp3"), app_.File("c dropped.mp3")};
+  ASSERT_EQ(app_.ListOnceItShows(more), more);
+  app_.Select(2);
+  EXPECT_EQ(SelectedOnceIt("Dropped Song 1:01"), "Dropped Song 1:01");
 }
 
 // The tip over an entry the list's edge cuts off shows its track beside the path.

@@ -127,6 +127,7 @@ Outcome COrvelleDlg::StartDrop(const std::vector<std::wstring>& paths, DropAdded
             added(outcome, 0, read.contents);
             return {};
           }
+          m_tracks.Suggest(std::exchange(read.contents.tracks, {}));
           const size_t count = read.sorted.Count();
           if (count == 0) {
             added(outcome, 0, read.contents);
