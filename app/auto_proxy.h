@@ -56,9 +56,18 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
   HRESULT STDMETHODCALLTYPE Sort() override;
   HRESULT STDMETHODCALLTYPE Shuffle() override;
   HRESULT STDMETHODCALLTYPE Insert(LONG index, BSTR path) override;
+  // What is known of the tracks.
+  HRESULT STDMETHODCALLTYPE Title(LONG index, BSTR* title) override;
+  HRESULT STDMETHODCALLTYPE Artist(LONG index, BSTR* artist) override;
+  HRESULT STDMETHODCALLTYPE Album(LONG index, BSTR* album) override;
+  HRESULT STDMETHODCALLTYPE Length(LONG index, LONG* seconds) override;
+  HRESULT STDMETHODCALLTYPE get_TotalLength(LONG* seconds) override;
+  HRESULT STDMETHODCALLTYPE get_TagsPending(LONG* pending) override;
 
  private:
-  using FileCommand = orvelle::Outcome (*)(const orvelle::PlaylistBox& playlist, const std::wstring& path);
+  using FileCommand = orvelle::Outcome (*)(const COrvelleDlg& window,
+                                           const orvelle::PlaylistBox& playlist,
+                                           const std::wstring& path);
 
   // Runs `work`, the call's command, with the window and its list, unless the window is busy
   // or gone, or its long work runs and refuses the command (see busy_rule.h); a failure it
@@ -68,6 +77,8 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
   // One of the File menu's commands that write the file at the path; when it fails, the
   // client's error has the words of the window's message.
   HRESULT OnFile(BSTR path, FileCommand command, orvelle::PlaylistCommand which);
+  // One text of the track of the entry at the index (counted from 1), empty when not known.
+  HRESULT TrackText(LONG index, BSTR* text, orvelle::Utf16 orvelle::TrackInfo::*field);
   // Open and Import: the file read as the window's long work, which the call waits for.
   HRESULT OpenFile(BSTR path, bool m3u);
   // Sort and Shuffle: the list put in its new order as the window's long work.

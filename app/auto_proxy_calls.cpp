@@ -1,5 +1,7 @@
 // The automation object's calls: each works on the window's list as the window's own commands
 // do, and a failure says what the window's message would.
+#include <algorithm>
+#include <climits>
 #include <new>
 
 #include "auto_proxy.h"
@@ -87,14 +89,14 @@ HRESULT COrvelleDlgAutoProxy::WaitForWork(COrvelleDlg& window) {
 
 HRESULT COrvelleDlgAutoProxy::OnFile(BSTR path, FileCommand command,
                                      orvelle::PlaylistCommand which) {
-  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox& playlist) {
     const std::wstring file = orvelle::EntryText(path);
     // The system would read the path only up to a NUL character: another file.
     const Outcome outcome = file.find(L'\0') != std::wstring::npos
                                 ? orvelle::SystemFailure(ERROR_INVALID_NAME)
                                 : orvelle::WithinMemory([&] {
                                     CWaitCursor wait;
-                                    return command(playlist, file);
+                                    return command(window, playlist, file);
                                   });
     return outcome ? S_OK : Failed(outcome, orvelle::NotSavedMessage(file, outcome));
   }, which);
@@ -174,7 +176,9 @@ HRESULT COrvelleDlgAutoProxy::Clear() {
 HRESULT COrvelleDlgAutoProxy::Open(BSTR path) { return OpenFile(path, false); }
 
 HRESULT COrvelleDlgAutoProxy::Save(BSTR path) {
-  return OnFile(path, &orvelle::SaveTextPlaylist, orvelle::PlaylistCommand::kSave);
+  return OnFile(path, [](const COrvelleDlg&, const PlaylistBox& playlist, const std::wstring& file) {
+    return orvelle::SaveTextPlaylist(playlist, file);
+  }, orvelle::PlaylistCommand::kSave);
 }
 
 HRESULT COrvelleDlgAutoProxy::Import(BSTR path) { return OpenFile(path, true); }
@@ -223,12 +227,14 @@ HRESULT COrvelleDlgAutoProxy::put_Visible(VARIANT_BOOL visible) {
 
 HRESULT COrvelleDlgAutoProxy::Export(BSTR path, VARIANT_BOOL relative) {
   if (relative) {
-    return OnFile(path, [](const PlaylistBox& playlist, const std::wstring& file) {
-      return orvelle::ExportM3u(playlist, file, true);
+    return OnFile(path, [](const COrvelleDlg& window, const PlaylistBox& playlist,
+                           const std::wstring& file) {
+      return orvelle::ExportM3u(playlist, file, true, window.ExportedTracks());
     }, orvelle::PlaylistCommand::kExport);
   }
-  return OnFile(path, [](const PlaylistBox& playlist, const std::wstring& file) {
-    return orvelle::ExportM3u(playlist, file, false);
+  return OnFile(path, [](const COrvelleDlg& window, const PlaylistBox& playlist,
+                         const std::wstring& file) {
+    return orvelle::ExportM3u(playlist, file, false, window.ExportedTracks());
   }, orvelle::PlaylistCommand::kExport);
 }
 
@@ -405,4 +411,58 @@ HRESULT COrvelleDlgAutoProxy::Insert(LONG index, BSTR path) {
     if (playlist.Insert(int(index - 1), entry) < 0) throw std::bad_alloc();  // no room left
     return S_OK;
   }, orvelle::PlaylistCommand::kAdd);
+}
+
+// What is known of the tracks, as the window's status bar shows it.
+HRESULT COrvelleDlgAutoProxy::TrackText(LONG index, BSTR* text,
+                                        orvelle::Utf16 orvelle::TrackInfo::*field) {
+  if (!text) return E_POINTER;
+  *text = nullptr;
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox& playlist) {
+    if (!NamesEntry(playlist, index)) return NoSuchEntry(playlist, index);
+    const auto track = window.Tracks().Track(playlist.Text(int(index - 1)));
+    *text = orvelle::NewBstr(track ? (*track).*field : std::wstring());
+    return *text ? S_OK : E_OUTOFMEMORY;
+  });
+}
+
+HRESULT COrvelleDlgAutoProxy::Title(LONG index, BSTR* title) {
+  return TrackText(index, title, &orvelle::TrackInfo::title);
+}
+
+HRESULT COrvelleDlgAutoProxy::Artist(LONG index, BSTR* artist) {
+  return TrackText(index, artist, &orvelle::TrackInfo::artist);
+}
+
+HRESULT COrvelleDlgAutoProxy::Album(LONG index, BSTR* album) {
+  return TrackText(index, album, &orvelle::TrackInfo::album);
+}
+
+HRESULT COrvelleDlgAutoProxy::Length(LONG index, LONG* seconds) {
+  if (!seconds) return E_POINTER;
+  *seconds = orvelle::kUnknownLength;
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox& playlist) {
+    if (!NamesEntry(playlist, index)) return NoSuchEntry(playlist, index);
+    if (const auto track = window.Tracks().Track(playlist.Text(int(index - 1))))
+      *seconds = track->seconds;
+    return S_OK;
+  });
+}
+
+HRESULT COrvelleDlgAutoProxy::get_TotalLength(LONG* seconds) {
+  if (!seconds) return E_POINTER;
+  *seconds = 0;
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox&) {
+    *seconds = LONG(std::min<long long>(window.Tracks().Times().knownSeconds, LONG_MAX));
+    return S_OK;
+  });
+}
+
+HRESULT COrvelleDlgAutoProxy::get_TagsPending(LONG* pending) {
+  if (!pending) return E_POINTER;
+  *pending = 0;
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox&) {
+    *pending = LONG(std::min<size_t>(window.Tracks().Pending(), LONG_MAX));
+    return S_OK;
+  });
 }

@@ -49,6 +49,9 @@ void RunWorkloads(Bench& bench, const Options& options) {
   for (size_t i = 0; i < sizes.size(); ++i) OwnOrder(bench, sizes[i], bench.openRandom[i]);
   MoveGrowth(bench);
   WorkingListWrite(bench, sizes.back());
+  // Ten thousand real MP3 files' tags, and what a hundred thousand entries' take.
+  TrackTags(bench, options.smoke ? 100 : 10000);
+  TagMemory(bench, options.smoke ? 1000 : 100000);
   // A hundred thousand tracks walked while the window is asked.
   AnswerDuringWalk(bench, options.smoke ? 2 : 1000, 100);
   // Entry by entry, the visible list takes some 6 ms an entry.

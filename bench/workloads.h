@@ -76,6 +76,12 @@ void OwnOrder(Bench& bench, size_t n, double sortedOpen);
 void WorkingListWrite(Bench& bench, size_t n);
 void MoveGrowth(Bench& bench);
 
+// The tags of `count` real MP3 files read after a drop, against reading the first 128 KB of
+// each, and the window's longest answer meanwhile; the memory the tags of `entries` take
+// (tag_workloads.cpp).
+void TrackTags(Bench& bench, size_t count);
+void TagMemory(Bench& bench, size_t entries);
+
 // How the workloads grow with the list (growth_workloads.cpp): from a tenth of the largest
 // size to it, and from it to `n`, ten times as many.
 void Growth(Bench& bench);

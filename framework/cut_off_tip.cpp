@@ -59,6 +59,10 @@ void CutOffTip::MouseMovedTo(POINT point) {
     Hide();
     return;
   }
+  if (addition_) {
+    const std::wstring beside = addition_(text_);
+    if (!beside.empty()) text_ += L"  " + beside;
+  }
   ShowOver(index, textRect);
 }
 

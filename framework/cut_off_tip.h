@@ -1,7 +1,9 @@
 // The whole text of a list entry that the list's edge cuts off, shown while the mouse is on it.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "list_box.h"
 #include "win32/unique_handle.h"
@@ -17,6 +19,9 @@ class CutOffTip {
 
   void MouseMovedTo(POINT point);
   void Hide();
+  // What the tip shows beside an entry's text, when it shows it: empty for nothing.
+  using Addition = std::function<std::wstring(const std::wstring& text)>;
+  void SetAddition(Addition addition) { addition_ = std::move(addition); }
 
  private:
   bool Create();
@@ -26,6 +31,7 @@ class CutOffTip {
   afx::UniqueWindow tip_;
   int shown_ = -1;  // the entry whose text the tip shows, -1 while it shows none
   std::wstring text_;
+  Addition addition_;
 };
 
 }  // namespace afx

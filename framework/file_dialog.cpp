@@ -129,6 +129,15 @@ INT_PTR CFileDialog::DoModal() {
     dialog.lpfnHook = &CFileDialog::HookProc;
     dialog.lCustData = LPARAM(this);
   }
+  // The check box, in a template of its own that the dialog puts below its controls; the
+  // hook sets it and reads it back when the user presses OK.
+  const std::vector<WORD> checkBox = m_checkBoxId ? CheckBoxTemplate() : std::vector<WORD>();
+  if (m_checkBoxId) {
+    dialog.Flags |= OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLETEMPLATEHANDLE;
+    dialog.hInstance = reinterpret_cast<HINSTANCE>(const_cast<WORD*>(checkBox.data()));
+    dialog.lpfnHook = &CFileDialog::HookProc;
+    dialog.lCustData = LPARAM(this);
+  }
   BOOL chosen = m_open ? ::GetOpenFileNameW(&dialog) : ::GetSaveFileNameW(&dialog);
   if (!chosen) {
     // Cancelled, unless the dialog says why it failed.
@@ -176,17 +185,55 @@ void CFileDialog::KeepRoom(HWND dialog, OPENFILENAMEW& ofn) {
 UINT_PTR CALLBACK CFileDialog::HookProc(HWND hook, UINT message, WPARAM, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     ::SetWindowLongPtrW(hook, GWLP_USERDATA, LONG_PTR(lParam));  // the dialog's OPENFILENAMEW
+    const auto* self = reinterpret_cast<CFileDialog*>(reinterpret_cast<OPENFILENAMEW*>(lParam)->lCustData);
+    if (self->m_checkBoxId)
+      ::CheckDlgButton(hook, self->m_checkBoxId, self->m_checkBoxChecked ? BST_CHECKED : BST_UNCHECKED);
     return TRUE;
   }
   if (message != WM_NOTIFY) return 0;
   const auto* notification = reinterpret_cast<const OFNOTIFYW*>(lParam);
   const UINT code = notification->hdr.code;
+  if (code == CDN_FILEOK) {
+    auto* self = reinterpret_cast<CFileDialog*>(notification->lpOFN->lCustData);
+    if (self->m_checkBoxId)
+      self->m_checkBoxChecked = ::IsDlgButtonChecked(hook, self->m_checkBoxId) == BST_CHECKED;
+    return 0;
+  }
   if (code != CDN_SELCHANGE && code != CDN_FOLDERCHANGE && code != CDN_INITDONE) return 0;
   auto* ofn = reinterpret_cast<OPENFILENAMEW*>(::GetWindowLongPtrW(hook, GWLP_USERDATA));
   try {
-    if (ofn) reinterpret_cast<CFileDialog*>(ofn->lCustData)->KeepRoom(::GetParent(hook), *ofn);
+    auto* self = ofn ? reinterpret_cast<CFileDialog*>(ofn->lCustData) : nullptr;
+    if (self && (self->m_flags & OFN_ALLOWMULTISELECT)) self->KeepRoom(::GetParent(hook), *ofn);
   } catch (...) {  // no room made: the buffer stays as it was
     return UINT_PTR(AfxProcessWndProcException(hook, message, 0, lParam));
   }
   return 0;
+}
+
+void CFileDialog::AddCheckBox(int id, std::wstring text, bool checked) {
+  m_checkBoxId = id;
+  m_checkBoxText = std::move(text);
+  m_checkBoxChecked = checked;
+}
+
+std::vector<WORD> CFileDialog::CheckBoxTemplate() const {
+  // A DLGTEMPLATE with one DLGITEMTEMPLATE, each starting on a DWORD, in dialog units.
+  std::vector<WORD> words;
+  const auto put32 = [&](DWORD value) {
+    words.push_back(LOWORD(value));
+    words.push_back(HIWORD(value));
+  };
+  put32(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | DS_CONTROL | DS_3DLOOK);
+  put32(0);                                  // extended style
+  words.insert(words.end(), {1, 0, 0, 220, 18});  // one item; x, y, cx, cy
+  words.insert(words.end(), {0, 0, 0});      // no menu, the dialog class, no title
+  if (words.size() % 2) words.push_back(0);  // the item on a DWORD
+  put32(WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX);
+  put32(0);
+  words.insert(words.end(), {7, 3, 206, 12, WORD(m_checkBoxId)});
+  words.insert(words.end(), {0xFFFF, 0x0080});  // a button
+  words.insert(words.end(), m_checkBoxText.begin(), m_checkBoxText.end());
+  words.push_back(0);
+  words.push_back(0);  // no creation data
+  return words;
 }

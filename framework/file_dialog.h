@@ -32,6 +32,11 @@ class CFileDialog {
   // The filter shown first and, once the user chose a file, the one chosen; counted from 1.
   void SetFilterIndex(DWORD index) { m_filterIndex = index; }
   DWORD GetFilterIndex() const { return m_filterIndex; }
+  // A check box of the caller's below the dialog's own controls, with its control id, its
+  // text and whether it starts checked; once the user chose a file, whether it was left
+  // checked. Before DoModal; the save dialog and the older open dialog show it.
+  void AddCheckBox(int id, std::wstring text, bool checked);
+  bool IsCheckBoxChecked() const { return m_checkBoxChecked; }
 
  private:
   static UINT_PTR CALLBACK HookProc(HWND hook, UINT message, WPARAM wParam, LPARAM lParam);
@@ -40,6 +45,8 @@ class CFileDialog {
   // The chosen paths out of the buffer: one full path, or a folder and the names in it.
   void TakePathNames(const wchar_t* chosen);
   std::wstring WithDefaultExtension(std::wstring path) const;
+  // The dialog template under the system's controls that holds the check box.
+  std::vector<WORD> CheckBoxTemplate() const;
 
   BOOL m_open;
   std::wstring m_defaultExtension;
@@ -52,4 +59,7 @@ class CFileDialog {
   std::vector<std::wstring> m_pathNames;
   DWORD m_filterIndex = 1;
   HRESULT m_failure = S_OK;
+  int m_checkBoxId = 0;  // 0 while there is none
+  std::wstring m_checkBoxText;
+  bool m_checkBoxChecked = false;
 };

@@ -2,7 +2,7 @@
 ; programs folder, with a Start menu shortcut, an entry in "Apps & features" and an
 ; uninstaller. /S installs silently. Built by scripts/release.sh:
 ;   makensis -DVERSION=1.0.0.0 -DPUBLISHER=... -DCOPYRIGHT=... -DSTAGE=<folder holding
-;            Orvelle.exe, README.txt and LICENSE.txt> -DOUTFILE=<setup.exe> orvelle.nsi
+;            Orvelle.exe, README.txt, LICENSE.txt and TagLib-LICENSE.txt> -DOUTFILE=<setup.exe> orvelle.nsi
 
 !ifndef VERSION | PUBLISHER | COPYRIGHT | STAGE | OUTFILE
   !error "Build the installer with scripts/release.sh"
@@ -94,6 +94,7 @@ Section "Orvelle"
   File "${STAGE}/Orvelle.exe"
   File "${STAGE}/README.txt"
   File "${STAGE}/LICENSE.txt"
+  File "${STAGE}/TagLib-LICENSE.txt"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
 
   ; Started from the Start menu, the program's file dialogs open in the user's documents,
@@ -132,6 +133,7 @@ Section "Uninstall"
   Delete "$INSTDIR\Orvelle.exe"
   Delete "$INSTDIR\README.txt"
   Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\TagLib-LICENSE.txt"
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
 

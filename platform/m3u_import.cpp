@@ -16,14 +16,22 @@ TextDefault WhenUnmarked(std::wstring_view path) {
 
 }  // namespace
 
-Outcome ImportM3uFile(const std::wstring& path, std::vector<std::wstring>& entries) {
+Outcome ImportM3uFileWithTracks(const std::wstring& path, std::vector<std::wstring>& entries,
+                                std::vector<M3uTrack>& tracks) {
   entries.clear();
+  tracks.clear();
   std::string bytes;
   Outcome outcome = ReadWholeFile(path, bytes);
   if (!outcome) return outcome;
   // Relative paths in the file are resolved against where it is, so its path must be full.
-  entries = ParseM3u(bytes, FullPathName(path).value_or(path), WhenUnmarked(path), AnsiToWide);
+  entries = ParseM3u(bytes, FullPathName(path).value_or(path), WhenUnmarked(path), AnsiToWide,
+                     tracks);
   return outcome;
+}
+
+Outcome ImportM3uFile(const std::wstring& path, std::vector<std::wstring>& entries) {
+  std::vector<M3uTrack> tracks;
+  return ImportM3uFileWithTracks(path, entries, tracks);
 }
 
 }  // namespace orvelle

@@ -1,5 +1,6 @@
 #include "m3u_writer.h"
 
+#include <string>
 #include <string_view>
 
 #include "ascii.h"
@@ -22,7 +23,7 @@ bool ReadsAsTrack(Utf16View entry) {
 
 // The file with each entry that reads as a track written as lineOf gives it.
 template <class LineOf>
-std::string Formatted(const std::vector<Utf16>& entries, LineOf lineOf) {
+std::string Formatted(const std::vector<Utf16>& entries, const TrackInfoOf& trackOf, LineOf lineOf) {
   size_t units = kHeader.size() + kLineEnd.size();
   for (const Utf16& entry : entries) units += entry.size() + kLineEnd.size();
   std::string file;
@@ -31,6 +32,15 @@ std::string Formatted(const std::vector<Utf16>& entries, LineOf lineOf) {
   file += kLineEnd;
   for (const Utf16& entry : entries) {
     if (!ReadsAsTrack(entry)) continue;
+    if (trackOf) {
+      if (const std::optional<TrackInfo> track = trackOf(entry)) {
+        const Utf16 extinf = ExtinfLine(*track);
+        if (!extinf.empty()) {
+          file += Utf16ToUtf8(extinf);
+          file += kLineEnd;
+        }
+      }
+    }
     file += Utf16ToUtf8(lineOf(entry));
     file += kLineEnd;
   }
@@ -39,14 +49,23 @@ std::string Formatted(const std::vector<Utf16>& entries, LineOf lineOf) {
 
 }  // namespace
 
-std::string FormatM3u(const std::vector<Utf16>& entries) {
-  return Formatted(entries, [](const Utf16& entry) -> const Utf16& { return entry; });
+std::string FormatM3u(const std::vector<Utf16>& entries, const TrackInfoOf& trackOf) {
+  return Formatted(entries, trackOf, [](const Utf16& entry) -> const Utf16& { return entry; });
 }
 
 std::string FormatRelativeM3u(const std::vector<Utf16>& entries, Utf16View m3uPath,
-                              const SameName& sameName) {
+                              const SameName& sameName, const TrackInfoOf& trackOf) {
   const RelativeEntries relative(m3uPath, sameName);
-  return Formatted(entries, [&](const Utf16& entry) { return relative(entry); });
+  return Formatted(entries, trackOf, [&](const Utf16& entry) { return relative(entry); });
+}
+
+Utf16 ExtinfLine(const TrackInfo& track) {
+  if (track.title.empty() && track.seconds == kUnknownLength) return {};
+  Utf16 line = AsciiToUtf16("#EXTINF:" + std::to_string(track.seconds) + ",");
+  if (!track.artist.empty() && !track.title.empty()) {
+    line += track.artist + AsciiToUtf16(" - ");
+  }
+  return line + track.title;
 }
 
 }  // namespace orvelle

@@ -14,6 +14,7 @@ packages=(
   locales                                                       # a Japanese locale for Wine's code page 932
   python3                                                       # the script that draws the pictures
   nsis zip unzip                                                # the release: installer and portable zip
+  dpkg-dev                                                      # apt-get source, for TagLib (scripts/taglib.sh)
 )
 
 missing=()
@@ -26,7 +27,7 @@ i386_missing=0
 dpkg --print-foreign-architectures | grep -qx i386 || i386_missing=1
 
 if [ ${#missing[@]} -eq 0 ] && [ $i386_missing -eq 0 ]; then
-  exit 0
+  exec bash "$(dirname "$0")/taglib.sh"
 fi
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -43,3 +44,5 @@ echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -q
 apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+bash "$(dirname "$0")/taglib.sh"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the release of Orvelle into one folder: a portable zip (Orvelle.exe, README.txt,
-# LICENSE.txt) and an installer, both named with the version.
+# LICENSE.txt, TagLib-LICENSE.txt) and an installer, both named with the version.
 #   release.sh          builds the release in build/release; the files land in build/release/out
 #   release.sh --test   builds it, then installs, starts and uninstalls it under Wine in a
 #                       fresh prefix of its own, and checks the zip (tests/release/test.sh)
@@ -38,10 +38,12 @@ i686-w64-mingw32-strip -o "$stage/Orvelle.exe" "$build/app/Orvelle.exe"
 # Notepad on older Windows shows a file with bare LF line ends as one long line.
 sed 's/\r*$/\r/' "$root/README.md" >"$stage/README.txt"
 sed 's/\r*$/\r/' "$root/LICENSE" >"$stage/LICENSE.txt"
+# The licence of TagLib, which Orvelle.exe carries linked in (LICENSE.txt names it).
+sed 's/\r*$/\r/' "$builds/taglib/win/install/COPYING.LGPL" >"$stage/TagLib-LICENSE.txt"
 
 zip_file=$out/Orvelle-$version-portable.zip
 setup_file=$out/Orvelle-$version-setup.exe
-(cd "$stage" && zip -q -X -D "$zip_file" Orvelle.exe README.txt LICENSE.txt)
+(cd "$stage" && zip -q -X -D "$zip_file" Orvelle.exe README.txt LICENSE.txt TagLib-LICENSE.txt)
 makensis -V2 -WX -DVERSION="$version" -DPUBLISHER="$publisher" -DCOPYRIGHT="$copyright" \
   -DSTAGE="$stage" -DOUTFILE="$setup_file" "$root/installer/orvelle.nsi"
 

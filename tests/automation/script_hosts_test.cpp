@@ -288,3 +288,44 @@ INSTANTIATE_TEST_SUITE_P(JScriptAndVBScript, OrderMembersHost,
 
 }  // namespace
 }  // namespace orvelle::automation_test
+
+namespace orvelle::automation_test {
+namespace {
+
+// The track members, from both script hosts, over real files (tests/fixtures/tags): each
+// script waits until TagsPending is 0, then reads every entry's tags and the total.
+class TrackMembersHost : public ScriptHost {};
+
+TEST_P(TrackMembersHost, TitleArtistAlbumLengthTotalAndPending) {
+  const test::TemporaryFolder folder;
+  const std::string script =
+      e2e::WinePathOfUnixPath(std::string(ORVELLE_SCRIPTS_UNIX_DIR) + "/" + GetParam().file);
+  const std::string fixtures = e2e::WinePathOfUnixPath(ORVELLE_TAG_FIXTURES_UNIX_DIR);
+  const std::string report = folder.File("report.txt");
+  std::optional<Process> host;
+  Process copy = CopyStartedBy([&] {
+    host.emplace(Process::Start(kScriptHost, "//nologo \"" + script + "\" \"" + fixtures + "\"", report));
+  });
+  ASSERT_TRUE(host->EndsWithin(kScriptPatience)) << "the script did not end";
+  EXPECT_EQ(host->ExitCode(), 0u) << test::ReadBytes(report);
+  ExpectEndsCleanly(copy);
+  // The list is sorted. The script host writes in the ANSI code page: the tags here are
+  // ASCII (the window's tests show tags in other scripts).
+  const std::map<std::string, std::string> expected = {
+      {"pending", "0"},
+      {"track 1", "Flac Title|Flac Artist|Flac Album|3"},
+      {"track 2", "Morning Light|Ada Lovelace|First Album|3"},
+      {"track 3", "|||-1"},
+      {"total", "6"},
+      {"bad index", "8002000B There is no entry 4: the list holds 3 entries."},
+  };
+  EXPECT_EQ(ReportOf(test::ReadBytes(report)), expected)
+      << "the script said:\n" << test::ReadBytes(report);
+}
+
+INSTANTIATE_TEST_SUITE_P(JScriptAndVBScript, TrackMembersHost,
+                         ::testing::Values(Script{"JScript", "tracks.js"}, Script{"VBScript", "tracks.vbs"}),
+                         [](const ::testing::TestParamInfo<Script>& info) { return info.param.language; });
+
+}  // namespace
+}  // namespace orvelle::automation_test

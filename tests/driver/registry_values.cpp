@@ -43,7 +43,7 @@ void DeleteRegistryTree(HKEY root, const std::string& key) {
 
 namespace {
 const wchar_t kSettingsKey[] = L"Software\\Orvelle";
-const wchar_t* const kKeptValues[] = {L"Window", L"KeepSorted"};
+const wchar_t* const kKeptValues[] = {L"Window", L"KeepSorted", L"ExportTrackInformation"};
 }  // namespace
 
 NoKeptSettings::NoKeptSettings(bool now) {

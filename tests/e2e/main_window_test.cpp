@@ -9,6 +9,9 @@
 #include <sstream>
 
 #include "tests/driver/driver.h"
+
+#include <commctrl.h>
+
 #include "tests/driver/executable_resources.h"
 #include "tests/support/platform_reason.h"
 #include "tests/support/test_files.h"
@@ -49,6 +52,7 @@ constexpr int kMenu = 134;
 constexpr int kAccelerators = 160;
 constexpr int kAppIcon = 128;
 constexpr int kBannerId = 1020;
+constexpr int kStatusBarId = 1060;
 // The banner's colours (res/make_pictures.py): navy behind, an amber line along the bottom.
 constexpr uint32_t kNavy = 0x1B3156;
 constexpr uint32_t kAmber = 0xFFB428;
@@ -177,7 +181,7 @@ TEST_F(MainWindowTest, FrameIsTheResizableDialogOfItsTemplate) {
   // The template's size is that of the client area, below the menu bar: where nothing was
   // kept from an earlier run, the window starts at it.
   const DialogUnits units = DialogUnits::OfTemplate(exe_, kMainTemplate);
-  EXPECT_EQ(units.ToUnits(ClientRect(main_)), (DialogRect{0, 0, 320, 239}));
+  EXPECT_EQ(units.ToUnits(ClientRect(main_)), (DialogRect{0, 0, 320, 251}));
 
   // A sizing frame and a maximize box (see window_layout_test.cpp). The system adds
   // WS_CLIPSIBLINGS to every top-level window, and the dialog manager DS_3DLOOK to every
@@ -224,6 +228,9 @@ const ExpectedControl kControls[] = {
     {kPlaySelected, "Button", "&Play selected MP3", {239, 148, 74, 16}, WS_TABSTOP, 0},
     {kClose, "Button", "&Close", {263, 207, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
     {kStaticId, "Static", "Current Playlist:", {7, 63, 177, 8}, WS_GROUP, 0},
+    // Its window text is its first part's: the count of the empty list.
+    {kStatusBarId, "msctls_statusbar32", "0 entries", {0, 239, 320, 12},
+     SBARS_SIZEGRIP | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER, 0},
 };
 
 TEST_F(MainWindowTest, ControlsStandInTabOrderWithTheirTextsPlacesAndStyles) {

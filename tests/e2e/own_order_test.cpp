@@ -158,7 +158,11 @@ TEST_F(OwnOrder, OpenedImportedAndDroppedEntriesComeInTheirOrderAndAreSavedAndEx
   EXPECT_EQ(SaveAndRead(app_, app_.File("saved.txt")), TextPlaylistBytes(expected));
   ExportFullPaths(app_.File("exported.m3u8"));
   std::string exported = "#EXTM3U\r\n";
-  for (const std::string& entry : expected) exported += entry + "\r\n";
+  for (const std::string& entry : expected) {
+    // The imported tracks keep what their #EXTINF lines said (their files are not there).
+    if (entry.rfind("D:\\Album\\", 0) == 0) exported += "#EXTINF:100,x\r\n";
+    exported += entry + "\r\n";
+  }
   EXPECT_EQ(ReadBytes(app_.File("exported.m3u8")), exported);
 
   // What was saved and exported opens and imports in that order again.

@@ -59,7 +59,8 @@ std::vector<RECT> Places(HWND main) {
 
 // Which edges of each control follow the client area's right and bottom edges, in the order
 // of the template's controls: the list grows both ways, the four buttons stay beside it,
-// "&Close" in the bottom right corner, the label and the banner in the top left.
+// "&Close" in the bottom right corner, the label in the top left, the status bar along the
+// bottom, the banner in the top left.
 struct Follows {
   bool left, top, right, bottom;
 };
@@ -71,6 +72,7 @@ const Follows kFollows[] = {
     {true, false, true, false},  // "&Play selected MP3"
     {true, true, true, true},    // "&Close"
     {false, false, false, false},  // "Current Playlist:"
+    {false, true, true, true},     // the status bar, along the bottom
     {false, false, false, false},  // the banner
 };
 

@@ -179,3 +179,87 @@ TEST(M3uForOtherPrograms, IsTheFileBeetsWritesOnWindowsButItsByteOrderMark) {
 
 }  // namespace
 }  // namespace orvelle
+
+namespace orvelle {
+namespace {
+
+// Each entry's #EXTINF line comes before it when its length or its title is known, in the
+// form the players that write one use, and the reader still gives back the entries alone.
+TEST(M3uTrackInformation, EachKnownTrackHasItsExtinfLineBeforeIt) {
+  const Utf16 full = U16(u"C:\\Music\\full.mp3"), titleOnly = U16(u"C:\\Music\\title.mp3"),
+              lengthOnly = U16(u"C:\\Music\\length.mp3"), unknown = U16(u"C:\\Music\\none.mp3"),
+              unread = U16(u"C:\\Music\\unread.mp3"), script = U16(u"C:\\Music\\夜.mp3");
+  const auto trackOf = [&](const Utf16& entry) -> std::optional<TrackInfo> {
+    if (entry == full) return TrackInfo{U16(u"Title"), U16(u"Artist"), U16(u"Album"), 245};
+    if (entry == titleOnly) return TrackInfo{U16(u"Only, a title"), {}, {}, kUnknownLength};
+    if (entry == lengthOnly) return TrackInfo{{}, U16(u"Artist"), {}, 3};
+    if (entry == unknown) return TrackInfo{};
+    if (entry == script) return TrackInfo{U16(u"夜明け"), U16(u"Ελένη"), {}, 0};
+    return std::nullopt;
+  };
+  const Entries entries{full, titleOnly, lengthOnly, unknown, unread, script};
+  const std::string file = FormatM3u(entries, trackOf);
+  EXPECT_EQ(file,
+            "#EXTM3U\r\n"
+            "#EXTINF:245,Artist - Title\r\nC:\\Music\\full.mp3\r\n"
+            "#EXTINF:-1,Only, a title\r\nC:\\Music\\title.mp3\r\n"
+            "#EXTINF:3,\r\nC:\\Music\\length.mp3\r\n"
+            "C:\\Music\\none.mp3\r\n"
+            "C:\\Music\\unread.mp3\r\n"
+            "#EXTINF:0,\xCE\x95\xCE\xBB\xCE\xAD\xCE\xBD\xCE\xB7 - \xE5\xA4\x9C\xE6\x98\x8E\xE3\x81\x91\r\n"
+            "C:\\Music\\\xE5\xA4\x9C.mp3\r\n");
+  EXPECT_EQ(ParseM3u(file, U16(u"C:\\Lists\\x.m3u8"), TextDefault::kUtf8, test::Latin1().fromAnsi),
+            entries);
+  // Import keeps what the lines say, each for its entry: the title and the length, the
+  // artist apart where " - " parts them.
+  std::vector<M3uTrack> tracks;
+  EXPECT_EQ(ParseM3u(file, U16(u"C:\\Lists\\x.m3u8"), TextDefault::kUtf8, test::Latin1().fromAnsi,
+                     tracks),
+            entries);
+  ASSERT_EQ(tracks.size(), 4u);
+  const TrackInfo backAgain[] = {{U16(u"Title"), U16(u"Artist"), {}, 245},
+                                 {U16(u"Only, a title"), {}, {}, kUnknownLength},
+                                 {{}, {}, {}, 3},
+                                 {U16(u"夜明け"), U16(u"Ελένη"), {}, 0}};
+  const Utf16 withTracks[] = {full, titleOnly, lengthOnly, script};
+  for (size_t i = 0; i < tracks.size(); ++i) {
+    EXPECT_EQ(tracks[i].entry, withTracks[i]);
+    EXPECT_EQ(tracks[i].track, backAgain[i]) << i;
+  }
+  // Relative paths have the same lines before them.
+  const std::string relative =
+      FormatRelativeM3u(entries, U16(u"C:\\Music\\x.m3u8"), SameAsciiIgnoringCase, trackOf);
+  EXPECT_NE(relative.find("#EXTINF:245,Artist - Title\r\nfull.mp3\r\n"), std::string::npos)
+      << relative;
+}
+
+}  // namespace
+}  // namespace orvelle
+
+namespace orvelle {
+namespace {
+
+TEST(M3uTrackInformation, ExtinfLinesOfOtherPlayersAreReadAsTheyMeanThem) {
+  const struct {
+    std::u16string line;
+    bool isExtinf;
+    TrackInfo track;
+  } cases[] = {
+      {u"#EXTINF:245,Artist - Title", true, {U16(u"Title"), U16(u"Artist"), {}, 245}},
+      {u"#extinf:  244.6 ,  A - B - C  ", true, {U16(u"B - C"), U16(u"A"), {}, 245}},
+      {u"#EXTINF:-1,Radio", true, {U16(u"Radio"), {}, {}, kUnknownLength}},
+      {u"#EXTINF:12 tvg-id=\"x\",Named", true, {U16(u"Named"), {}, {}, 12}},
+      {u"#EXTINF:7", true, {{}, {}, {}, 7}},
+      {u"#EXTINF:", true, {}},
+      {u"#EXTM3U", false, {}},
+      {u"#EXTGRP:Rock", false, {}},
+  };
+  for (const auto& c : cases) {
+    const std::optional<TrackInfo> read = ParseExtinf(U16(c.line));
+    ASSERT_EQ(read.has_value(), c.isExtinf) << test::Utf8Of(U16(c.line));
+    if (read) EXPECT_EQ(*read, c.track) << test::Utf8Of(U16(c.line));
+  }
+}
+
+}  // namespace
+}  // namespace orvelle

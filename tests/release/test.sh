@@ -5,7 +5,7 @@
 # in "Apps & features" is complete; M3U playlists offer Orvelle in "Open with", whose command
 # starts the installed copy with the playlist, while their default program stays another's;
 # the silent uninstaller takes all of that away again but leaves the playlists the user saved
-# and the other programs' entries. The portable zip holds exactly its three files, and its
+# and the other programs' entries. The portable zip holds exactly its four files, and its
 # Orvelle.exe starts.
 #   test.sh RELEASE_FOLDER VERSION WORK_FOLDER     (scripts/release.sh --test runs it)
 # WORK_FOLDER is emptied first; it holds the prefix and its private home folder.
@@ -175,8 +175,8 @@ expect "its version record carries the version" "$(version_field "$setup" Produc
 # Wine's trace of the shell's calls shows the installer telling Explorer that "Open with" changed.
 check "/S installs silently" env WINEDEBUG=trace+shell wine "$setup" /S </dev/null 2>"$work/setup-trace.log"
 expect "it installs into the user's programs folder exactly the program, README, licence and uninstaller" \
-  "$(listing "$instdir_unix")" "LICENSE.txt Orvelle.exe README.txt Uninstall.exe "
-for file in Orvelle.exe README.txt LICENSE.txt; do
+  "$(listing "$instdir_unix")" "LICENSE.txt Orvelle.exe README.txt TagLib-LICENSE.txt Uninstall.exe "
+for file in Orvelle.exe README.txt LICENSE.txt TagLib-LICENSE.txt; do
   check "the installed $file is the portable zip's" cmp -s "$instdir_unix/$file" "$stage/$file"
 done
 check "a Start menu shortcut exists" test -f "$shortcut_unix"
@@ -319,10 +319,12 @@ expect ".m3u files keep their default program" "$(reg_value "$classes\\.m3u")" "
 echo "The portable zip"
 check "it is a sound archive" unzip -tqq "$portable_zip"
 expect "it holds exactly the program, README and licence" \
-  "$(unzip -Z1 "$portable_zip" | LC_ALL=C sort | tr '\n' ' ')" "LICENSE.txt Orvelle.exe README.txt "
+  "$(unzip -Z1 "$portable_zip" | LC_ALL=C sort | tr '\n' ' ')" "LICENSE.txt Orvelle.exe README.txt TagLib-LICENSE.txt "
 check "README.txt is the README" same_text "$stage/README.txt" "$root/README.md"
 check "LICENSE.txt is the licence" same_text "$stage/LICENSE.txt" "$root/LICENSE"
-for file in README.txt LICENSE.txt; do
+check "LICENSE.txt names TagLib and its licence" grep -q "TagLib-LICENSE.txt" "$stage/LICENSE.txt"
+check "TagLib-LICENSE.txt is the LGPL 2.1" grep -q "GNU LESSER GENERAL PUBLIC LICENSE" "$stage/TagLib-LICENSE.txt"
+for file in README.txt LICENSE.txt TagLib-LICENSE.txt; do
   check "$file ends every line in CR LF" crlf_only "$stage/$file"
 done
 expect "Orvelle.exe is stripped" "$(symbol_count "$stage/Orvelle.exe")" 0

@@ -54,7 +54,12 @@ DropContents ReadDropContents(const std::vector<std::wstring>& paths, const Walk
     }
     switch (KindOfFile(path)) {
       case FileKind::kM3uPlaylist:
-        AddPlaylist(path, ImportM3uFile, contents);
+        AddPlaylist(path, [&](const std::wstring& playlist, std::vector<std::wstring>& entries) {
+          std::vector<M3uTrack> tracks;
+          const Outcome outcome = ImportM3uFileWithTracks(playlist, entries, tracks);
+          MoveAllTo(contents.tracks, std::move(tracks));
+          return outcome;
+        }, contents);
         break;
       case FileKind::kTextPlaylist:
         AddPlaylist(path, ReadTextPlaylistFile, contents);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "playlist/m3u.h"
+
 #include "platform/folder_walk.h"
 #include "playlist/outcome.h"
 
@@ -19,6 +21,7 @@ struct DropContents {
   std::vector<std::wstring> entries;  // in the order the paths came
   std::vector<UnreadableFile> unreadableFiles;
   std::vector<UnlistedFolder> unlistedFolders;
+  std::vector<M3uTrack> tracks;  // what the M3U playlists' #EXTINF lines said of their entries
 };
 
 // Everything that dropping these full paths adds, read in one go: a folder gives the audio

@@ -74,7 +74,7 @@ EntriesRead ReadM3uInOrder(const std::wstring& path, const ListOrdering& orderin
                                     const ReadProgress& reading) {
   EntriesRead read;
   std::vector<std::wstring> entries;
-  read.outcome = ImportM3uFile(path, entries);
+  read.outcome = ImportM3uFileWithTracks(path, entries, read.tracks);
   reading(entries.size());
   if (read.outcome) {
     size_t units = 0;
@@ -85,12 +85,13 @@ EntriesRead ReadM3uInOrder(const std::wstring& path, const ListOrdering& orderin
   return read;
 }
 
-Outcome ExportM3u(const PlaylistBox& playlist, const std::wstring& path, bool relative) {
-  if (!relative) return ReplaceFileContents(path, FormatM3u(playlist.Entries()));
+Outcome ExportM3u(const PlaylistBox& playlist, const std::wstring& path, bool relative,
+                  const TrackInfoOf& trackOf) {
+  if (!relative) return ReplaceFileContents(path, FormatM3u(playlist.Entries(), trackOf));
   // Named from where the file really goes, as the reader resolves them from there.
   const std::wstring fullPath = FullPathName(path).value_or(path);
   return ReplaceFileContents(path,
-                             FormatRelativeM3u(playlist.Entries(), fullPath, SameFileName));
+                             FormatRelativeM3u(playlist.Entries(), fullPath, SameFileName, trackOf));
 }
 
 }  // namespace orvelle

@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "playlist/m3u.h"
+#include "playlist/m3u_writer.h"
+
 #include "playlist/outcome.h"
 #include "playlist/sorted_blocks.h"
 #include "window/list/playlist_box.h"
@@ -17,6 +20,7 @@ namespace orvelle {
 struct EntriesRead {
   Outcome outcome;
   SortedBlocks sorted;
+  std::vector<M3uTrack> tracks;  // what an M3U file's #EXTINF lines said of its entries
 };
 // Told how many entries have been read so far.
 using ReadProgress = std::function<void(size_t entries)>;
@@ -39,7 +43,8 @@ Outcome SaveTextPlaylist(const PlaylistBox& playlist, const std::wstring& path);
 // Writes the playlist as an extended M3U file (see FormatM3u), the same way as the text
 // playlist: on failure the file is as it was before. Relative: each entry on the playlist's
 // volume is named from the playlist's folder (see FormatRelativeM3u); otherwise every entry is
-// written as it stands.
-Outcome ExportM3u(const PlaylistBox& playlist, const std::wstring& path, bool relative);
+// written as it stands. With `trackOf`, each entry whose track is known has its #EXTINF line.
+Outcome ExportM3u(const PlaylistBox& playlist, const std::wstring& path, bool relative,
+                  const TrackInfoOf& trackOf = {});
 
 }  // namespace orvelle

@@ -9,6 +9,7 @@
 #include "entry_drag.h"
 
 #include <optional>
+#include <utility>
 
 // Sent to the list: the length in UTF-16 units that no entry it holds is longer than, or 0
 // when it keeps no count (a list that is not a CPlaylistListBox does not answer).
@@ -49,6 +50,8 @@ class CPlaylistListBox : public CListBox {
   // The list's font has changed (a new DPI brings one): the entries are measured again. A new
   // font set with WM_SETFONT does this by itself.
   void RefreshHorizontalExtent() { m_extent.FontChanged(); }
+  // What the tip over a cut-off entry shows beside its path (see CutOffTip::SetAddition).
+  void SetTipAddition(afx::CutOffTip::Addition addition) { m_cutOffTip.SetAddition(std::move(addition)); }
 
  protected:
   bool OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;

@@ -1,5 +1,7 @@
 #include "orvelle_dlg.h"
 
+#include <commctrl.h>
+
 #include "about_box.h"
 #include "framework/dpi.h"
 #include "framework/paint_dc.h"
@@ -64,6 +66,8 @@ const Map COrvelleDlg::messageMap{
     Map::Message<orvelle::LongWork::kEndedMessage, &COrvelleDlg::OnLongWorkEnded>(),
     Map::Message<orvelle::LongWork::kPieceMessage, &COrvelleDlg::OnLongWorkPiece>(),
     Map::Message<orvelle::LongWork::kIdleMessage, &COrvelleDlg::OnLongWorkIdle>(),
+    Map::Message<orvelle::TrackReading::kReadMessage, &COrvelleDlg::OnTracksRead>(),
+    Map::Message<orvelle::TrackReading::kEndedMessage, &COrvelleDlg::OnTrackReadingEnded>(),
 };
 
 namespace {
@@ -78,6 +82,9 @@ COrvelleDlg::COrvelleDlg()
       m_hAppIcon(::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDI_APPICON))),
       m_link(LinkTo(this)) {
   LoadAccelTable(IDR_PLAYLIST_ACCELERATORS);
+  // The template's status bar is a common control: its class must be there before it is made.
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES};
+  ::InitCommonControlsEx(&controls);
 }
 
 COrvelleDlg::Link COrvelleDlg::AttachProxy(COrvelleDlgAutoProxy* proxy) {
@@ -128,6 +135,7 @@ BOOL COrvelleDlg::OnInitDialog() {
   if (m_keepWorkingList) PostMessage(kOfferRestore);
   else if (!m_pathsToOpen.empty()) PostMessage(kOpenStartPaths);
   SetUpResizing();
+  StartTrackReading();
   // The list comes first in the tab order; the focus starts on "&Close" all the same, where
   // Enter and Esc ask the quit question.
   ::SetFocus(::GetDlgItem(m_hWnd, IDOK));

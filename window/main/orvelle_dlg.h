@@ -11,6 +11,7 @@
 #include "framework/dialog.h"
 #include "framework/dialog_layout.h"
 #include "framework/file_drop_target.h"
+#include "framework/file_dialog.h"
 #include "framework/message_map.h"
 #include "window/commands/drop_contents.h"
 #include "window/commands/entry_checks.h"
@@ -18,6 +19,9 @@
 #include "busy_rule.h"
 #include "long_work.h"
 #include "working_list_keeper.h"
+#include "status_bar.h"
+#include "track_reading.h"
+#include "playlist/m3u_writer.h"
 #include "playlist/sorted_blocks.h"
 #include "window/list/list_reordering.h"
 #include "window/list/listed_texts.h"
@@ -63,6 +67,12 @@ class COrvelleDlg : public CDialog {
   using KeptSorted = std::function<void(const orvelle::Outcome& sorting, const orvelle::Outcome& kept)>;
   orvelle::Outcome SetKeepsSorted(bool sorted, KeptSorted then);
   const CListBox& PlaylistControl() const { return m_playlist; }
+  // What is known of each entry's track, for the #EXTINF lines of an export: none when the
+  // user turned them off in the Export dialog (or, given, when this export goes without).
+  orvelle::TrackInfoOf ExportedTracks() const;
+  orvelle::TrackInfoOf ExportedTracks(bool withTrackInformation) const;
+  // The tags of the listed files, as read so far.
+  const orvelle::TrackReading& Tracks() const { return m_tracks; }
   // Full paths the window takes as dropped on it once it shows: those the program was started
   // with. Before DoModal.
   void OpenOnStart(std::vector<std::wstring> paths) { m_pathsToOpen = std::move(paths); }
@@ -241,6 +251,15 @@ class COrvelleDlg : public CDialog {
   LRESULT OnLongWorkPiece(WPARAM, LPARAM);
   LRESULT OnLongWorkIdle(WPARAM, LPARAM);
   bool WaitedWhileBusy(UINT message, WPARAM wParam, LPARAM lParam);
+  // The tracks' tags read in the background, and the status bar (orvelle_dlg_tracks.cpp).
+  void StartTrackReading();
+  void ShowTrackTimes();
+  // The Export dialog's "Track information (#EXTINF)" box, checked as the user last left it,
+  // and the user's choice kept once the dialog is done.
+  static void OfferTrackInformation(CFileDialog& dialog);
+  static void KeepTrackInformationChoice(const CFileDialog& dialog);
+  LRESULT OnTracksRead(WPARAM, LPARAM);
+  LRESULT OnTrackReadingEnded(WPARAM, LPARAM);
 
  private:
   CPlaylistListBox m_playlist;
@@ -271,6 +290,11 @@ class COrvelleDlg : public CDialog {
   static constexpr UINT kMaximiseAgain = WM_APP + 60;
   // Shown maximised at the start, until the first system command or restore.
   bool m_reMaximise = false;
+
+  // The tags of the listed files, and the status bar that shows them; stopped before the
+  // window ends.
+  orvelle::TrackReading m_tracks;
+  orvelle::StatusBar m_statusBar;
 
   static const MessageMap<COrvelleDlg> messageMap;
 };

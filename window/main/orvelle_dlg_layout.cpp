@@ -16,6 +16,7 @@ void COrvelleDlg::SetUpResizing() {
                                {IDC_CLEAR_LIST, DialogLayout::kMoveRight},
                                {IDC_PLAY_SELECTED, DialogLayout::kMoveRight},
                                {IDOK, DialogLayout::kMoveRightAndDown},
+                               {IDC_STATUS_BAR, DialogLayout::kMoveDown | DialogLayout::kRight},
                            });
   // The place it had last: the resize that brings it there arranges the controls.
   m_reMaximise = orvelle::RestoreWindowPlacement(m_hWnd);
@@ -29,7 +30,10 @@ void COrvelleDlg::OnGetMinMaxInfo(MINMAXINFO* limits) { m_layout.LimitTracking(l
 void COrvelleDlg::OnSize(UINT type, int, int) {
   if (type == SIZE_RESTORED && std::exchange(m_reMaximise, false) && ::IsWindowVisible(m_hWnd))
     PostMessage(kMaximiseAgain);
-  if (type != SIZE_MINIMIZED) m_layout.Arrange();
+  if (type != SIZE_MINIMIZED) {
+    m_layout.Arrange();
+    m_statusBar.Arrange();
+  }
 }
 
 LRESULT COrvelleDlg::OnMaximiseAgain(WPARAM, LPARAM) {
@@ -42,6 +46,7 @@ void COrvelleDlg::OnDestroy() {
   // However the window ends, nothing of its long work outlives it.
   m_longWork.Stop();
   m_listDropTarget.Revoke();
+  m_tracks.Stop();
   orvelle::SaveWindowPlacement(m_hWnd);
   Default();
 }

@@ -127,6 +127,7 @@ Outcome COrvelleDlg::StartDrop(const std::vector<std::wstring>& paths, DropAdded
             added(outcome, 0, read.contents);
             return {};
           }
+          m_tracks.Suggest(std::exchange(read.contents.tracks, {}));
           const size_t count = read.sorted.Count();
           if (count == 0) {
             added(outcome, 0, read.contents);
@@ -158,6 +159,7 @@ Outcome COrvelleDlg::StartOpen(const std::wstring& path, bool m3u, Opened opened
         },
         [this, opened](const Outcome& outcome, orvelle::EntriesRead& read) -> Pieces {
           Outcome result = outcome ? read.outcome : outcome;
+          if (result) m_tracks.Suggest(std::move(read.tracks));
           Pieces pieces;
           if (result && read.sorted.Count() > 0) {
             result = orvelle::WithinMemory([&] {

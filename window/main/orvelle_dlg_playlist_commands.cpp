@@ -87,12 +87,15 @@ void COrvelleDlg::OnSaveList() {
 
 void COrvelleDlg::OnExportM3u() {
   CFileDialog dialog(FALSE, L"m3u8", L"playlist.m3u8", kSaving, orvelle::kExportFilter, this);
+  OfferTrackInformation(dialog);
   if (!UserChose(dialog)) return;
+  KeepTrackInformationChoice(dialog);
   const std::wstring path = dialog.GetPathName();
   const bool relative = dialog.GetFilterIndex() != orvelle::kExportFullPaths;
   const Outcome outcome = WithinMemory([&] {
     CWaitCursor wait;
-    return orvelle::ExportM3u(PlaylistBox(m_playlist), path, relative);
+    return orvelle::ExportM3u(PlaylistBox(m_playlist), path, relative,
+                              ExportedTracks(dialog.IsCheckBoxChecked()));
   });
   if (!outcome) ReportFailure(orvelle::NotSavedMessage(path, outcome));
 }
