@@ -15,6 +15,7 @@ enum class Failure {
   kEntryTooLong,   // the player's command line with the entry is longer than Windows takes
   kEntryHoldsNul,  // the entry cannot go on a command line
   kNoPlayer,       // no program on this computer plays the entry
+  kVolumeNotReached,  // the drive or share of the file does not answer, with the system's code
 };
 
 // The largest file read whole (kFileTooLarge): reading a larger one would take all the memory

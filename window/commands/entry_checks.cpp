@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/file_presence.h"
+#include "platform/volume_reach.h"
 #include "playlist/parts_on_threads.h"
 #include "playlist/url_decoding.h"
 
@@ -20,14 +21,21 @@ constexpr size_t kEntriesForThreads = 2048;
 
 bool NamesAFile(const std::wstring& entry) { return UrlScheme(entry).empty(); }
 
-// The entries from `begin` to `end` checked into `part`.
-void CheckPart(const std::vector<std::wstring>& entries, size_t begin, size_t end, EntryCheck& part) {
+// The entries from `begin` to `end` checked into `part`. A file that is not there is missing
+// only when its drive or share answers: an unplugged drive says of every file on it that its
+// path is not found.
+void CheckPart(const std::vector<std::wstring>& entries, size_t begin, size_t end,
+               VolumeReach& volumes, EntryCheck& part) {
   for (size_t i = begin; i < end; ++i) {
     if (!NamesAFile(entries[i])) continue;
     PresenceCheck presence = CheckPresence(entries[i]);
-    if (presence.presence == Presence::kNotThere) part.missing.push_back(i);
-    else if (presence.presence == Presence::kUnknown)
+    if (presence.presence == Presence::kNotThere) {
+      const Outcome& reached = volumes.Of(entries[i]);
+      if (reached) part.missing.push_back(i);
+      else part.unchecked.push_back({i, reached});
+    } else if (presence.presence == Presence::kUnknown) {
       part.unchecked.push_back({i, std::move(presence.outcome)});
+    }
   }
 }
 
@@ -40,6 +48,7 @@ EntryCheck CheckEntries(const std::vector<std::wstring>& entries, const CheckPro
           ? 1
           : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
   std::vector<EntryCheck> checks(parts);
+  std::vector<VolumeReach> volumes(parts);
   std::atomic<size_t> checked{0};
   std::atomic<bool> cancelled{false};
   PartsRunning running;
@@ -54,7 +63,7 @@ EntryCheck CheckEntries(const std::vector<std::wstring>& entries, const CheckPro
       if (here) askGoing();
       if (stopped()) return;
       const size_t next = std::min(at + kReportEvery, end);
-      CheckPart(entries, at, next, checks[part]);
+      CheckPart(entries, at, next, volumes[part], checks[part]);
       checked.fetch_add(next - at, std::memory_order_relaxed);
     }
   }, askGoing, running);

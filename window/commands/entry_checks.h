@@ -26,7 +26,8 @@ struct EntryCheck {
 using CheckProgress = std::function<bool(size_t checked)>;
 
 // Checks every entry that names a file (a URL, even a file: one, is left alone) with
-// CheckPresence. When `going` stops it, the check so far is given.
+// CheckPresence; a file not there on a drive or share that does not answer is unchecked, not
+// missing. When `going` stops it, the check so far is given.
 EntryCheck CheckEntries(const std::vector<std::wstring>& entries, const CheckProgress& going);
 
 }  // namespace orvelle
