@@ -21,6 +21,10 @@ COrvelleApp theApp;
 COrvelleDlg* COrvelleApp::MainWindow() const { return dynamic_cast<COrvelleDlg*>(m_pMainWnd); }
 
 BOOL COrvelleApp::InitInstance() {
+  // An empty card reader or optical drive met by a walk, a check or a drop is a failed call
+  // for Orvelle to report, never the system's "No Disk" box, which a worker's call would
+  // raise over the window.
+  ::SetErrorMode(::GetErrorMode() | SEM_FAILCRITICALERRORS);
   if (const HRESULT started = AfxOleInit(); FAILED(started)) {
     AfxMessageBox(orvelle::OleNotStartedMessage(started), MB_OK | MB_ICONSTOP);
     m_exitCode = int(started);

@@ -70,4 +70,11 @@ void ChangeDpiOf(HWND window, int dpi, const RECT& suggested) {
   if (answer != "changed") Fail("the window probe could not change the DPI: " + answer);
 }
 
+unsigned ErrorModeOf(HWND window) {
+  std::istringstream answer(AskProbe(window, kAskErrorMode, 0));
+  unsigned mode = 0;
+  if (!(answer >> mode)) Fail("the window probe sent an unreadable answer about the error mode");
+  return mode;
+}
+
 }  // namespace orvelle::e2e

@@ -28,5 +28,7 @@ struct IconSizes {
 IconSizes IconSizesOf(HWND window);
 // Tells `window` that it is now on a monitor of `dpi`, suggesting `rect` (see kAskDpiChange).
 void ChangeDpiOf(HWND window, int dpi, const RECT& suggested);
+// The GetErrorMode flags of the window's process.
+unsigned ErrorModeOf(HWND window);
 
 }  // namespace orvelle::e2e

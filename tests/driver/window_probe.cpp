@@ -179,6 +179,7 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
     }
     if (question == orvelle::e2e::kAskImpossibleTextLength)
       answer = MisstateLength(msg->hwnd, HIWORD(msg->wParam));
+    if (question == orvelle::e2e::kAskErrorMode) answer = Number(LRESULT(GetErrorMode()));
     if (question == orvelle::e2e::kAskDropTaken)
       answer = "dropped " + Number(LRESULT(msg->hwnd));
     if (!answer.empty()) {

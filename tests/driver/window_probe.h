@@ -33,6 +33,7 @@
 //   now on the list box answers LB_GETTEXTLEN for that entry with a length longer than any
 //   text can be, as no list box of Wine's ever does; its other messages go on as before. The
 //   probe stays loaded for it. Answer: "answering".
+// - kAskErrorMode: the program's GetErrorMode, as a number.
 #pragma once
 
 namespace orvelle::e2e {
@@ -47,5 +48,6 @@ inline constexpr unsigned kAskDropTaken = 5;
 inline constexpr unsigned kAskIconSizes = 6;
 inline constexpr unsigned kAskDpiChange = 7;
 inline constexpr unsigned kAskImpossibleTextLength = 8;
+inline constexpr unsigned kAskErrorMode = 9;
 
 }  // namespace orvelle::e2e

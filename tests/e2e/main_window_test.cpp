@@ -299,6 +299,12 @@ TEST_F(MainWindowTest, TakesTheSuggestedPlaceAndIconsOnAMonitorOfAnotherScale) {
   }
 }
 
+// An empty card reader met by a worker's call must fail the call, not raise the system's
+// "No Disk" box over the window (Wine shows none whatever the mode).
+TEST_F(MainWindowTest, RunsWithoutTheSystemsBoxForADriveWithNoMedium) {
+  EXPECT_NE(ErrorModeOf(main_) & SEM_FAILCRITICALERRORS, 0u);
+}
+
 // The themed controls: the version 6 Common Controls that the manifest names, from the
 // side-by-side store, and no other (not the system folder's version 5).
 TEST_F(MainWindowTest, LoadsCommonControls6) {
