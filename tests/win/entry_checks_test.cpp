@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "tests/support/test_files.h"
 #include "tests/support/wine_drive.h"
 
@@ -70,6 +72,18 @@ TEST_F(EntryChecks, StopsWhenToldTo) {
   size_t asked = 0;
   const EntryCheck check = CheckEntries(entries_, [&](size_t) { return ++asked < 2; });
   EXPECT_LT(check.missing.size(), missing_.size() / 2) << "it went on after it was told to stop";
+}
+
+// Each entry of a share that does not answer can take a minute: Cancel must not wait for a
+// few hundred of them, on any of the threads.
+TEST_F(EntryChecks, SeesCancelBeforeEveryEntryOnEveryThread) {
+  for (size_t i = 0; i < 40000; ++i) entries_.push_back(folder_.File(L"gone\\" + std::to_wstring(i) + L".mp3"));
+  constexpr size_t kAsksBeforeCancel = 10;
+  constexpr size_t kThreadsAtMost = 4;  // each may be in the middle of one entry
+  std::atomic<size_t> asked{0};
+  const EntryCheck check =
+      CheckEntries(entries_, [](size_t) { return true; }, [&] { return ++asked > kAsksBeforeCancel; });
+  EXPECT_LE(check.missing.size(), kAsksBeforeCancel + kThreadsAtMost);
 }
 
 // An unplugged drive says of every file on it that its path is not found, as a folder that is
