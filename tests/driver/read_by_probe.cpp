@@ -70,6 +70,8 @@ void ChangeDpiOf(HWND window, int dpi, const RECT& suggested) {
   if (answer != "changed") Fail("the window probe could not change the DPI: " + answer);
 }
 
+std::string CurrentFolderOf(HWND window) { return AskProbe(window, kAskCurrentFolder, 0); }
+
 unsigned ErrorModeOf(HWND window) {
   std::istringstream answer(AskProbe(window, kAskErrorMode, 0));
   unsigned mode = 0;

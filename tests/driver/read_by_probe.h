@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tests/driver/menus.h"
@@ -30,5 +31,7 @@ IconSizes IconSizesOf(HWND window);
 void ChangeDpiOf(HWND window, int dpi, const RECT& suggested);
 // The GetErrorMode flags of the window's process.
 unsigned ErrorModeOf(HWND window);
+// The current folder of the window's process, in UTF-8.
+std::string CurrentFolderOf(HWND window);
 
 }  // namespace orvelle::e2e

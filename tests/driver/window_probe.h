@@ -34,6 +34,7 @@
 //   text can be, as no list box of Wine's ever does; its other messages go on as before. The
 //   probe stays loaded for it. Answer: "answering".
 // - kAskErrorMode: the program's GetErrorMode, as a number.
+// - kAskCurrentFolder: the program's current folder (GetCurrentDirectory), in UTF-8.
 #pragma once
 
 namespace orvelle::e2e {
@@ -49,5 +50,6 @@ inline constexpr unsigned kAskIconSizes = 6;
 inline constexpr unsigned kAskDpiChange = 7;
 inline constexpr unsigned kAskImpossibleTextLength = 8;
 inline constexpr unsigned kAskErrorMode = 9;
+inline constexpr unsigned kAskCurrentFolder = 10;
 
 }  // namespace orvelle::e2e

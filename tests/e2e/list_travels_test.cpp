@@ -306,6 +306,37 @@ TEST_F(ListTravels, CancelInTheMiddleOfFindMovedLeavesTheListAsItWas) {
   EXPECT_EQ(app_.Shown(), before);
 }
 
+// A playlist saved onto a USB stick, and one read from it: no dialog leaves the program's
+// current folder there, which would keep Windows from ejecting the stick.
+TEST_F(ListTravels, NoDialogLeavesTheCurrentFolderOnTheChosenDrive) {
+  const std::string stick = app_.File("stick");
+  MakeFolder(stick + "\\Lists");
+  test::WineDrive drive(test::FromUtf8(stick));
+  const std::string lists = drive.RootUtf8() + "Lists";
+  const std::string started = CurrentFolderOf(app_.Window());
+  app_.Load({app_.File("a.mp3"), app_.File("b.mp3")});
+  WriteBytes(lists + "\\on the stick.mp3", "");
+
+  const struct {
+    const Command& command;
+    std::string path;
+  } steps[] = {
+      {kSave, lists + "\\mp3.txt"},       {kExport, lists + "\\car.m3u8"},
+      {kOpen, lists + "\\mp3.txt"},       {kImport, lists + "\\car.m3u8"},
+      {kBrowse, lists + "\\on the stick.mp3"},
+  };
+  for (const auto& step : steps) {
+    ChooseFile(app_, step.command, step.path);
+    WaitUntilIdle(app_, kWait);
+    EXPECT_EQ(CurrentFolderOf(app_.Window()), started) << "after " << step.command.name;
+  }
+  const FileDialogWindow dialog = FileDialogOf(app_, kFindMoved);
+  dialog.TypeFileName(lists);
+  dialog.Ok();
+  TakeMessage(app_);
+  EXPECT_EQ(CurrentFolderOf(app_.Window()), started) << "after Find Moved Files";
+}
+
 // On an empty list, no List command asks or says anything, nor changes anything.
 TEST_F(ListTravels, ListCommandsDoNothingOnAnEmptyList) {
   for (const Command& command : {kRemoveMissing, kRemoveDuplicates, kFindMoved, kPlayAll}) {

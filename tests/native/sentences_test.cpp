@@ -140,6 +140,10 @@ TEST(UserMessages, TheListCommandsCountInWordsThatAgreeWithTheirNumbers) {
        u"No entry was found to name no file.\n\n1 entry could not be checked and stays in the "
        u"list:\n\"\\\\nas\\music\\a.mp3\": The network path was not found."},
       {UncheckedNote(0, u"", Outcome::Success()), u""},
+      {NotSavedMessage(u"C:\\mp3.txt", Outcome{Failure::kFileHeld, 5, u"Access denied."}),
+       u"The playlist was not saved to \"C:\\mp3.txt\".\n\nAnother program (a player, OneDrive or "
+       u"an antivirus, perhaps) kept the file open for 2 seconds, and the file is as it was. Close "
+       u"it there, then try again."},
       {UncheckedNote(2, u"E:\\Music\\a.mp3", kUnplugged),
        u"\n\n2 entries could not be checked and stay in the list; the first:\n\"E:\\Music\\a.mp3\": "
        u"Its drive or network share cannot be reached (unplugged, empty or not answering): The "
