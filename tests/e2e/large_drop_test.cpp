@@ -145,7 +145,16 @@ TEST_P(LargeDropStopped, AddsNothingAndTheWindowTakesTheNextDrop) {
 INSTANTIATE_TEST_SUITE_P(Ways, LargeDropStopped,
                          ::testing::Values(StopWay{"Cancel", [](HWND p) { Click(p, IDCANCEL); }},
                                            StopWay{"Esc", [](HWND p) { PressKey(p, Key::Escape); }},
-                                           StopWay{"Closed", [](HWND p) { CloseFromTitleBar(p); }}),
+                                           StopWay{"Closed", [](HWND p) { CloseFromTitleBar(p); }},
+                                           // Shown, it has the focus on Cancel: a keyboard user's
+                                           // Esc stops the walk, and asks nothing.
+                                           StopWay{"EscOnTheKeyboard",
+                                                   [](HWND p) {
+                                                     WaitFor("Cancel to take the focus", [&] {
+                                                       return Focus(p) == Control(p, IDCANCEL);
+                                                     });
+                                                     TypeOnKeyboard(p, {VK_ESCAPE});
+                                                   }}),
                          NamedAfterParameter());
 
 // Every command below must still find the walk running.

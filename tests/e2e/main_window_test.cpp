@@ -199,13 +199,15 @@ struct ExpectedControl {
   DWORD ex_style;  // besides WS_EX_NOPARENTNOTIFY, which the dialog manager gives every control
 };
 
-// In creation and tab order, which follows the screen: the list, the buttons beside it from
-// the top down, then "&Close"; no BS_FLAT, which would turn the buttons' theme off. The list's
+// In creation and tab order, which follows the screen: the label that names the list for
+// screen readers (the text just before a control names it), the list, the buttons beside it
+// from the top down, then "&Close"; no BS_FLAT, which would turn the buttons' theme off. The list's
 // border is drawn as a
 // sunken client edge, and a list shows its scroll bars (and their styles) only while there
 // is something to scroll: right after the start there is nothing. Each button's text
 // underlines a letter of its own, none of them the menus' F, L or H.
 const ExpectedControl kControls[] = {
+    {kStaticId, "Static", "C&urrent Playlist:", {7, 63, 177, 8}, WS_GROUP, 0},
     {kPlaylist,
      "ListBox",
      "",
@@ -222,7 +224,6 @@ const ExpectedControl kControls[] = {
     {kClearList, "Button", "Cl&ear MP3 List", {239, 126, 74, 16}, WS_TABSTOP, 0},
     {kPlaySelected, "Button", "&Play selected MP3", {239, 148, 74, 16}, WS_TABSTOP, 0},
     {kClose, "Button", "&Close", {263, 207, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
-    {kStaticId, "Static", "Current Playlist:", {7, 63, 177, 8}, WS_GROUP, 0},
 };
 
 TEST_F(MainWindowTest, ControlsStandInTabOrderWithTheirTextsPlacesAndStyles) {

@@ -64,13 +64,13 @@ struct Follows {
   bool left, top, right, bottom;
 };
 const Follows kFollows[] = {
+    {false, false, false, false},  // "C&urrent Playlist:"
     {false, false, true, true},  // the list
     {true, false, true, false},  // "B&rowse for MP3"
     {true, false, true, false},  // "&Delete Selected MP3s"
     {true, false, true, false},  // "Cl&ear MP3 List"
     {true, false, true, false},  // "&Play selected MP3"
     {true, true, true, true},    // "&Close"
-    {false, false, false, false},  // "Current Playlist:"
     {false, false, false, false},  // the banner
 };
 
