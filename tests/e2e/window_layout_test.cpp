@@ -209,6 +209,22 @@ TEST_F(WindowLayoutTest, SizePlaceAndMaximisedComeBackAfterARestart) {
   }
 }
 
+// With nothing kept, the first start shows the window in the middle of the monitor the user
+// looks at (the mouse's), not in the top left corner of the first one.
+TEST_F(WindowLayoutTest, FirstStartIsCentredOnTheMousesMonitor) {
+  ::SetCursorPos(40, 30);
+  Started orvelle(folder_);
+  POINT mouse{};
+  ::GetCursorPos(&mouse);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  ASSERT_TRUE(::GetMonitorInfoW(::MonitorFromPoint(mouse, MONITOR_DEFAULTTONEAREST), &monitor));
+  const RECT& work = monitor.rcWork;
+  const RECT now = WindowRect(orvelle.main);
+  EXPECT_LE(std::abs((now.left + now.right) - (work.left + work.right)), 1) << now;
+  EXPECT_LE(std::abs((now.top + now.bottom) - (work.top + work.bottom)), 1) << now;
+}
+
 struct KeptCase {
   const char* name;
   std::string kept;  // the "Window" value before the start

@@ -56,9 +56,12 @@ void SaveWindowPlacement(HWND window) {
 
 bool RestoreWindowPlacement(HWND window) {
   const std::optional<std::wstring> text = ReadUserSetting(kWindowValue);
-  if (!text) return false;
-  const std::optional<KeptPlacement> kept = ParsePlacement(*text);
-  if (!kept) return false;
+  const std::optional<KeptPlacement> kept = text ? ParsePlacement(*text) : std::nullopt;
+  if (!kept) {
+    // The first start: where the user looks, not in the top left corner of the first monitor.
+    afx::CentreOnTheMousesMonitor(window);
+    return false;
+  }
 
   RECT smallest{};
   ::GetWindowRect(window, &smallest);

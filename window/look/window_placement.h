@@ -12,7 +12,8 @@ void SaveWindowPlacement(HWND window);
 // Puts the window, not yet shown, where it last stood: never smaller than it is now, which is
 // its smallest size, and onto the nearest monitor's work area when the monitor it stood on is
 // gone. A window that was maximised shows maximised; otherwise it is left for its owner to
-// show. Nothing changes when nothing readable was kept. True when it showed it maximised.
+// show. When nothing readable was kept (the first start), the window is centred on the monitor
+// the mouse is on. True when it showed it maximised.
 bool RestoreWindowPlacement(HWND window);
 
 }  // namespace orvelle
