@@ -12,14 +12,14 @@ Function* User32Function(const char* name) {
       reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), name)));
 }
 
+}  // namespace
+
 UINT SystemDpi() {
   // An information context of the display, deleted as a memory DC is.
   const UniqueMemoryDc display(::CreateICW(L"DISPLAY", nullptr, nullptr, nullptr));
   const int dpi = display ? ::GetDeviceCaps(display.Get(), LOGPIXELSX) : 0;
   return dpi > 0 ? UINT(dpi) : kDefaultDpi;
 }
-
-}  // namespace
 
 UINT DpiOfWindow(HWND window) {
   static auto* const getDpiForWindow = User32Function<UINT WINAPI(HWND)>("GetDpiForWindow");

@@ -9,6 +9,9 @@ namespace afx {
 
 inline constexpr UINT kDefaultDpi = 96;
 
+// The system's DPI: the primary monitor's when the program started, that of the system's
+// metrics.
+UINT SystemDpi();
 // The DPI of the monitor the window is on (GetDpiForWindow), or the system's.
 UINT DpiOfWindow(HWND window);
 // A length of `pixels` at 100 %, at `dpi`.

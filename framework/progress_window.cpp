@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "message_font_template.h"
 #include "win_app.h"
 
 namespace afx {
@@ -29,8 +30,13 @@ bool ProgressWindow::Create(HWND owner, const Layout& layout, const std::wstring
   onCancel_ = std::move(onCancel);
   shownCount_.clear();
   shownText_.clear();
-  window_ = ::CreateDialogParamW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(layout.templateId), owner,
-                                 &ProgressWindow::DialogProc, LPARAM(this));
+  const std::vector<BYTE> inMessageFont = TemplateInMessageFont(AfxGetInstanceHandle(), layout.templateId);
+  window_ = inMessageFont.empty()
+                ? ::CreateDialogParamW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(layout.templateId),
+                                       owner, &ProgressWindow::DialogProc, LPARAM(this))
+                : ::CreateDialogIndirectParamW(AfxGetInstanceHandle(),
+                                               reinterpret_cast<const DLGTEMPLATE*>(inMessageFont.data()),
+                                               owner, &ProgressWindow::DialogProc, LPARAM(this));
   if (!window_) return false;
   ::SetWindowTextW(window_, caption.c_str());
   ::SetTimer(window_, kShowTimer, delay, nullptr);

@@ -31,6 +31,12 @@ IconSizes IconSizesOf(HWND window);
 void ChangeDpiOf(HWND window, int dpi, const RECT& suggested);
 // The GetErrorMode flags of the window's process.
 unsigned ErrorModeOf(HWND window);
+// The font a window gives for WM_GETFONT: its height (lfHeight) and face.
+struct WindowFont {
+  int height = 0;
+  std::string face;
+};
+WindowFont DialogFontOf(HWND window);
 // The current folder of the window's process, in UTF-8.
 std::string CurrentFolderOf(HWND window);
 

@@ -35,6 +35,8 @@
 //   probe stays loaded for it. Answer: "answering".
 // - kAskErrorMode: the program's GetErrorMode, as a number.
 // - kAskCurrentFolder: the program's current folder (GetCurrentDirectory), in UTF-8.
+// - kAskFont: "<height>\t<face>" of the font the window gives for WM_GETFONT (its LOGFONT's
+//   lfHeight, and its face in UTF-8).
 #pragma once
 
 namespace orvelle::e2e {
@@ -51,5 +53,6 @@ inline constexpr unsigned kAskDpiChange = 7;
 inline constexpr unsigned kAskImpossibleTextLength = 8;
 inline constexpr unsigned kAskErrorMode = 9;
 inline constexpr unsigned kAskCurrentFolder = 10;
+inline constexpr unsigned kAskFont = 11;
 
 }  // namespace orvelle::e2e

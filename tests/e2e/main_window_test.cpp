@@ -300,6 +300,28 @@ TEST_F(MainWindowTest, TakesTheSuggestedPlaceAndIconsOnAMonitorOfAnotherScale) {
   }
 }
 
+// Both dialogs are in the font of Windows' own windows, the message font of the system's
+// metrics (Segoe UI 9 pt on Windows 10 and 11), not the template's "MS Shell Dlg 2": Windows'
+// text size setting then changes Orvelle's too.
+TEST_F(MainWindowTest, DialogsAreInTheSystemsMessageFont) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  ASSERT_TRUE(::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+  const std::string face = test::Utf8(metrics.lfMessageFont.lfFaceName);
+  const int height = std::abs(int(metrics.lfMessageFont.lfHeight));
+  const WindowFont main = DialogFontOf(main_);
+  EXPECT_EQ(main.face, face) << "the template names \"MS Shell Dlg 2\"";
+  // In whole points: a pixel off at most (Wine's message font is 8.25 points).
+  EXPECT_LE(std::abs(std::abs(main.height) - height), 1) << main.height;
+
+  ChooseSystemCommand(main_, kSystemAbout);
+  const HWND about = program_.WaitForDialog("the About box", [](HWND dialog) {
+    return WindowText(dialog) == "About";
+  });
+  EXPECT_EQ(DialogFontOf(about).face, face);
+  Click(about, IDOK);
+}
+
 // An empty card reader met by a worker's call must fail the call, not raise the system's
 // "No Disk" box over the window (Wine shows none whatever the mode).
 TEST_F(MainWindowTest, RunsWithoutTheSystemsBoxForADriveWithNoMedium) {
