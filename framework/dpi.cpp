@@ -36,4 +36,12 @@ int SystemMetricAtDpi(int metric, UINT dpi) {
   return ::MulDiv(::GetSystemMetrics(metric), int(dpi), int(SystemDpi()));
 }
 
+void LeaveDpiLayoutToTheDialog(HWND dialog) {
+  // DDC_DISABLE_RESIZE | DDC_DISABLE_CONTROL_RELAYOUT, which older headers lack.
+  constexpr int kResizeAndRelayout = 0x2 | 0x4;
+  static auto* const setDialogDpiChangeBehavior =
+      User32Function<BOOL WINAPI(HWND, int, int)>("SetDialogDpiChangeBehavior");
+  if (setDialogDpiChangeBehavior) setDialogDpiChangeBehavior(dialog, kResizeAndRelayout, kResizeAndRelayout);
+}
+
 }  // namespace afx

@@ -9,6 +9,7 @@
 
 #include "res/resource.h"
 #include "tests/driver/driver.h"
+#include "tests/driver/screen_pixels.h"
 #include "tests/support/text_conversion.h"
 #include "tests/support/test_files.h"
 
@@ -281,6 +282,36 @@ INSTANTIATE_TEST_SUITE_P(
       name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
       return name;
     });
+
+// A size kept at one scale comes back the same on the screen at another: a laptop at 150 %
+// (144 DPI) and a screen at 100 % (96 DPI). Kept in the pixels of 144 DPI, and of 96 DPI, it
+// comes back scaled to the DPI it is shown at now; then ten starts in a row keep it as it is.
+class KeptDpiTest : public WindowLayoutTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KeptDpiTest, TheSizeKeptAtOneDpiComesBackTheSameOnTheScreenStartAfterStart) {
+  const int keptDpi = GetParam();
+  ScreenDc screen;
+  const int dpi = ::GetDeviceCaps(screen.Get(), LOGPIXELSX);
+  // 1200 by 900 at 144 DPI, 800 by 600 at 96: larger than the smallest size at both.
+  const int width = ::MulDiv(1200, keptDpi, 144), height = ::MulDiv(900, keptDpi, 144);
+  SetRegistryText(HKEY_CURRENT_USER, kSettingsKey, kWindowValue,
+                  "60 40 " + std::to_string(60 + width) + " " + std::to_string(40 + height) + " 0 " +
+                      std::to_string(keptDpi));
+  const RECT expected{60, 40, 60 + ::MulDiv(width, dpi, keptDpi), 40 + ::MulDiv(height, dpi, keptDpi)};
+  for (int start = 1; start <= 10; ++start) {
+    Started orvelle(folder_);
+    ASSERT_EQ(WindowRect(orvelle.main), expected) << "start " << start << ", kept at " << keptDpi;
+    orvelle.Quit();
+  }
+  EXPECT_EQ(RegistryText(HKEY_CURRENT_USER, kSettingsKey, kWindowValue).value_or(""),
+            "60 40 " + std::to_string(expected.right) + " " + std::to_string(expected.bottom) +
+                " 0 " + std::to_string(dpi));
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, KeptDpiTest, ::testing::Values(96, 144),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "KeptAt" + std::to_string(info.param);
+                         });
 
 // --- The buttons' keys ----------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "framework/dpi.h"
 #include "res/resource.h"
 #include "window/look/window_placement.h"
 
@@ -17,6 +18,7 @@ void COrvelleDlg::SetUpResizing() {
                                {IDC_PLAY_SELECTED, DialogLayout::kMoveRight},
                                {IDOK, DialogLayout::kMoveRightAndDown},
                            });
+  afx::LeaveDpiLayoutToTheDialog(m_hWnd);
   // The place it had last: the resize that brings it there arranges the controls.
   m_reMaximise = orvelle::RestoreWindowPlacement(m_hWnd);
 }
