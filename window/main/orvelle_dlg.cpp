@@ -4,16 +4,10 @@
 #include "framework/dpi.h"
 #include "framework/paint_dc.h"
 #include "framework/win_app.h"
+#include "handed_paths.h"
 #include "res/resource.h"
 
 using Map = MessageMap<COrvelleDlg>;
-
-namespace {
-
-// Posted to itself once the window shows, for the paths it was started with.
-constexpr UINT kOpenStartPaths = WM_APP + 1;
-
-}  // namespace
 
 const Map COrvelleDlg::messageMap{
     Map::SysCommand<&COrvelleDlg::OnSysCommand>(),
@@ -34,6 +28,7 @@ const Map COrvelleDlg::messageMap{
     Map::Control<CPlaylistListBox::kDeletePressed, IDC_PLAYLIST, &COrvelleDlg::OnDeleteSelected>(),
     Map::DropFiles<&COrvelleDlg::OnDropFiles>(),
     Map::Message<kOpenStartPaths, &COrvelleDlg::OnOpenStartPaths>(),
+    Map::Message<WM_COPYDATA, &COrvelleDlg::OnCopyData>(),
     Map::GetMinMaxInfo<&COrvelleDlg::OnGetMinMaxInfo>(),
     Map::Size<&COrvelleDlg::OnSize>(),
     Map::Message<kMaximiseAgain, &COrvelleDlg::OnMaximiseAgain>(),
@@ -118,6 +113,7 @@ BOOL COrvelleDlg::OnInitDialog() {
   // Dropped on the list or anywhere on the window: the list does not take them itself.
   DragAcceptFiles();
   if (!m_pathsToOpen.empty()) PostMessage(kOpenStartPaths);
+  if (m_takesHandedPaths) orvelle::PathTaker::Mark(m_hWnd);
   SetUpResizing();
   // The list comes first in the tab order; the focus starts on "&Close" all the same, where
   // Enter and Esc ask the quit question.

@@ -59,6 +59,8 @@ class COrvelleDlg : public CDialog {
   // Full paths the window takes as dropped on it once it shows: those the program was started
   // with. Before DoModal.
   void OpenOnStart(std::vector<std::wstring> paths) { m_pathsToOpen = std::move(paths); }
+  // The window takes the paths later copies are started with (handed_paths.h). Before DoModal.
+  void TakePathsOfLaterCopies() { m_takesHandedPaths = true; }
   // Ends the window without a question, its long work stopped first: for a copy that OLE
   // started, once its clients are gone.
   void EndNow();
@@ -172,6 +174,7 @@ class COrvelleDlg : public CDialog {
   // half of (after it, on its lower half); -1, at the end or their sorted places, otherwise.
   int DropPlace(HDROP drop) const;
   LRESULT OnOpenStartPaths(WPARAM, LPARAM);
+  LRESULT OnCopyData(WPARAM, LPARAM data);
   // In the list's own order they go in from `place` on (the end when it is -1).
   void AddDropped(const std::vector<std::wstring>& paths, int place = -1);
   // Opens or imports the file a file command chose, saying what went wrong.
@@ -195,7 +198,10 @@ class COrvelleDlg : public CDialog {
 
  private:
   CPlaylistListBox m_playlist;
+  // Posted to itself once the window shows, for the paths it was started with or handed.
+  static constexpr UINT kOpenStartPaths = WM_APP + 1;
   std::vector<std::wstring> m_pathsToOpen;
+  bool m_takesHandedPaths = false;
   // The latest proxy to attach, or null once it has detached; owned by its clients.
   COrvelleDlgAutoProxy* m_pProxy = nullptr;
   HICON m_hAppIcon;  // shared by the system: LoadIcon's icons are never destroyed

@@ -32,6 +32,8 @@ int COrvelleDlg::DropPlace(HDROP drop) const {
 }
 
 LRESULT COrvelleDlg::OnOpenStartPaths(WPARAM, LPARAM) {
+  // Paths handed over twice before the first post came are all taken at the first.
+  if (m_pathsToOpen.empty()) return 0;
   AddDropped(std::exchange(m_pathsToOpen, {}));
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/dpi.h"
+#include "handed_paths.h"
 #include "res/resource.h"
 #include "window/look/window_placement.h"
 
@@ -43,6 +44,7 @@ LRESULT COrvelleDlg::OnMaximiseAgain(WPARAM, LPARAM) {
 void COrvelleDlg::OnDestroy() {
   // However the window ends, nothing of its long work outlives it.
   m_longWork.Stop();
+  orvelle::PathTaker::Unmark(m_hWnd);
   orvelle::SaveWindowPlacement(m_hWnd);
   Default();
 }
