@@ -144,6 +144,12 @@ Section "Uninstall"
   DeleteRegKey HKCU "Software\Classes\CLSID\${CLSID}"
   DeleteRegKey HKCU "Software\Classes\TypeLib\${LIBID}"
   DeleteRegKey HKCU "Software\Classes\Interface\${IID}"
+  ; On 64-bit Windows the program writes the interface and its library in the 64-bit view of
+  ; the classes too, for 64-bit clients; a 32-bit Windows has one view, and this changes nothing.
+  SetRegView 64
+  DeleteRegKey HKCU "Software\Classes\TypeLib\${LIBID}"
+  DeleteRegKey HKCU "Software\Classes\Interface\${IID}"
+  SetRegView default
   ; Where HKEY_CLASSES_ROOT does not show the per-user classes (Wine), the program wrote
   ; a copy there too. On Windows these keys are gone with the per-user ones already.
   DeleteRegKey HKCR "${PROGID}"
