@@ -14,6 +14,8 @@ HRESULT ResultCode(const Outcome& outcome) {
     case Failure::kNone:
       return S_OK;
     case Failure::kSystem:
+    case Failure::kVolumeNotReached:
+    case Failure::kFileHeld:
       return outcome.error ? HRESULT_FROM_WIN32(outcome.error) : E_FAIL;
     case Failure::kEntryHoldsNul:
       return E_INVALIDARG;

@@ -1,5 +1,7 @@
 #include "orvelle_app.h"
 
+#include <optional>
+
 #include "auto_proxy.h"
 #include "framework/command_line_info.h"
 #include "framework/message_box.h"
@@ -9,6 +11,7 @@
 #include "platform/full_path.h"
 #include "res/resource.h"
 #include "start_up_messages.h"
+#include "window/main/handed_paths.h"
 #include "window/main/orvelle_dlg.h"
 
 // Built in this order, before the entry point runs: the factory, then the application. The
@@ -37,6 +40,10 @@ struct OrvelleCommandLine : CCommandLineInfo {
 COrvelleDlg* COrvelleApp::MainWindow() const { return dynamic_cast<COrvelleDlg*>(m_pMainWnd); }
 
 BOOL COrvelleApp::InitInstance() {
+  // An empty card reader or optical drive met by a walk, a check or a drop is a failed call
+  // for Orvelle to report, never the system's "No Disk" box, which a worker's call would
+  // raise over the window.
+  ::SetErrorMode(::GetErrorMode() | SEM_FAILCRITICALERRORS);
   if (const HRESULT started = AfxOleInit(); FAILED(started)) {
     AfxMessageBox(orvelle::OleNotStartedMessage(started), MB_OK | MB_ICONSTOP);
     m_exitCode = int(started);
@@ -62,10 +69,14 @@ BOOL COrvelleApp::InitInstance() {
     if (!notRegistered.empty()) AfxMessageBox(notRegistered, MB_OK | MB_ICONWARNING);
   }
 
+  // The copy whose window takes the paths later copies are started with; never one OLE started.
+  std::optional<orvelle::PathTaker> pathTaker;
+  if (!startedByOle) pathTaker = orvelle::PathTaker::Claim();
   {
     COrvelleDlg dialog;
     // The paths it was started with are a drop on the window, named from the current folder;
-    // a copy that OLE started takes none.
+    // a copy that OLE started takes none. With another copy taking paths, they go to its
+    // window, and this copy ends.
     if (!startedByOle) {
       dialog.KeepWorkingList(commandLine.restore);
       // After an update's restart Windows starts the program again with this switch, where
@@ -74,6 +85,8 @@ BOOL COrvelleApp::InitInstance() {
       std::vector<std::wstring> paths;
       for (const std::wstring& name : commandLine.m_fileNames)
         if (!name.empty()) paths.push_back(orvelle::FullPathName(name).value_or(name));
+      if (!pathTaker && !paths.empty() && orvelle::HandToTheRunningCopy(paths)) return FALSE;
+      if (pathTaker) dialog.TakePathsOfLaterCopies();
       dialog.OpenOnStart(std::move(paths));
     }
     m_pMainWnd = &dialog;

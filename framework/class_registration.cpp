@@ -66,6 +66,26 @@ HRESULT WriteForCurrentUser(const std::vector<ClassEntry>& entries) {
   return HRESULT_FROM_WIN32(written);
 }
 
+// Whether this 32-bit program runs on 64-bit Windows, whose registry has a second view of the
+// classes for 64-bit programs.
+bool OnWow64() {
+  BOOL wow64 = FALSE;
+  return ::IsWow64Process(::GetCurrentProcess(), &wow64) && wow64;
+}
+
+// The entries also in the 64-bit view of the user's classes, where there is one: a 32-bit
+// program writing Software\Classes\Interface reaches the 32-bit view only, and a 64-bit
+// client bound to the interface's table would find no marshaller for it.
+HRESULT WriteInThe64BitView(const std::vector<ClassEntry>& entries) {
+  if (!OnWow64()) return S_OK;
+  UniqueRegistryKey userClasses;
+  const LSTATUS opened = ::RegCreateKeyExW(
+      HKEY_CURRENT_USER, L"Software\\Classes", 0, nullptr, REG_OPTION_NON_VOLATILE,
+      KEY_CREATE_SUB_KEY | KEY_SET_VALUE | KEY_WOW64_64KEY, nullptr, userClasses.Put(), nullptr);
+  if (opened != ERROR_SUCCESS) return HRESULT_FROM_WIN32(opened);
+  return HRESULT_FROM_WIN32(SetValues(userClasses.Get(), entries));
+}
+
 // A GUID in its registry form, {xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}.
 std::wstring GuidText(REFGUID guid) {
   wchar_t text[40] = {};  // 38 characters and the terminating zero
@@ -153,7 +173,11 @@ HRESULT RegisterTypeLibrary(ITypeLib* library, const std::wstring& path) {
       {key + L"\\HELPDIR", folderEnd == std::wstring::npos ? L"" : path.substr(0, folderEnd)},
   };
   AddTypeEntries(library, libraryId, version, entries);
-  return WriteForCurrentUser(entries);
+  const HRESULT written = WriteForCurrentUser(entries);
+  if (FAILED(written)) return written;
+  // A 64-bit client looks for the library under win64 first, and reads the same file.
+  entries.push_back({key + L"\\" + locale + L"\\win64", path});
+  return WriteInThe64BitView(entries);
 }
 
 }  // namespace afx

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "text_widths.h"
+#include "wrapped_lines.h"
 
 namespace afx {
 namespace {
@@ -68,14 +69,37 @@ void CutOffTip::MouseMovedTo(POINT point) {
 
 void CutOffTip::ShowOver(int index, const RECT& textRect) {
   if (!Create()) return;
-  TOOLINFOW tool = ToolOf(list_.m_hWnd);
-  tool.lpszText = text_.data();
-  ::SendMessageW(tip_.Get(), TTM_UPDATETIPTEXTW, 0, LPARAM(&tool));
+  // In the list's own font (one a DPI change made anew among them), so that its text lies
+  // over the entry's.
+  ::SendMessageW(tip_.Get(), WM_SETFONT, list_.SendMessage(WM_GETFONT, 0, 0), FALSE);
   // Where the text's own start would be, never left of the list: the tip covers the entry.
   RECT place = textRect;
   place.left = std::max(place.left, LONG(0));
   ::MapWindowPoints(list_.m_hWnd, nullptr, reinterpret_cast<POINT*>(&place), 2);
+  // A path wider than the monitor wraps within it, the tip moved left as far as it must.
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  ::GetMonitorInfoW(::MonitorFromWindow(list_.m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor);
+  RECT frame{0, 0, 0, 0};
+  ::SendMessageW(tip_.Get(), TTM_ADJUSTRECT, TRUE, LPARAM(&frame));
+  const TextWidths widths(list_.m_hWnd);
+  // Less a space, which the tip's own measure of its text may take beyond the font's.
+  const int room = (monitor.rcWork.right - monitor.rcWork.left) - (frame.right - frame.left) -
+                   widths.SpaceWidth();
+  shownText_ = WrappedLines(text_, room, [&](std::wstring_view text) { return widths.Measured(text); });
+  const bool wrapped = shownText_.size() != text_.size();
+  // Lines only where the text holds line ends, and as wide as the monitor at most.
+  ::SendMessageW(tip_.Get(), TTM_SETMAXTIPWIDTH, 0, wrapped ? room : -1);
+  TOOLINFOW tool = ToolOf(list_.m_hWnd);
+  tool.lpszText = shownText_.data();
+  ::SendMessageW(tip_.Get(), TTM_UPDATETIPTEXTW, 0, LPARAM(&tool));
+  if (wrapped) {
+    place.right = place.left + room;
+    place.bottom = place.top + (place.bottom - place.top) * LONG(1 + std::count(shownText_.begin(), shownText_.end(), L'\n'));
+  }
   ::SendMessageW(tip_.Get(), TTM_ADJUSTRECT, TRUE, LPARAM(&place));
+  if (place.right > monitor.rcWork.right) ::OffsetRect(&place, monitor.rcWork.right - place.right, 0);
+  if (place.left < monitor.rcWork.left) ::OffsetRect(&place, monitor.rcWork.left - place.left, 0);
   ::SendMessageW(tip_.Get(), TTM_TRACKPOSITION, 0, MAKELPARAM(WORD(place.left), WORD(place.top)));
   ::SendMessageW(tip_.Get(), TTM_TRACKACTIVATE, TRUE, LPARAM(&tool));
   shown_ = index;

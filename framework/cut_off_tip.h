@@ -11,7 +11,8 @@
 namespace afx {
 
 // A tooltip laid over the entry under the mouse when the entry's text does not fit between
-// the list's edges, showing all of it; none for an entry that shows whole. The list tells it
+// the list's edges, showing all of it in the list's font, its text over the entry's; one wider
+// than the monitor wraps within it. None for an entry that shows whole. The list tells it
 // where the mouse is and when it leaves, scrolls or changes.
 class CutOffTip {
  public:
@@ -32,6 +33,7 @@ class CutOffTip {
   int shown_ = -1;  // the entry whose text the tip shows, -1 while it shows none
   std::wstring text_;
   Addition addition_;
+  std::wstring shownText_;  // text_ in lines that fit the monitor
 };
 
 }  // namespace afx

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "accelerator_hook.h"
+#include "message_font_template.h"
 #include "win_app.h"
 
 void DDX_Control(CDataExchange* pDX, int controlId, CWnd& control) {
@@ -18,6 +19,11 @@ INT_PTR CDialog::DoModal() {
   if (m_hAccelTable) keys.emplace(m_hAccelTable, *this);
   CWnd* mainWindow = AfxGetMainWnd();
   HWND owner = mainWindow && mainWindow != this ? mainWindow->m_hWnd : nullptr;
+  const std::vector<BYTE> inMessageFont = afx::TemplateInMessageFont(AfxGetInstanceHandle(), m_templateId);
+  if (!inMessageFont.empty())
+    return ::DialogBoxIndirectParamW(AfxGetInstanceHandle(),
+                                     reinterpret_cast<const DLGTEMPLATE*>(inMessageFont.data()),
+                                     owner, &CDialog::DialogProc, LPARAM(this));
   return ::DialogBoxParamW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(m_templateId), owner,
                            &CDialog::DialogProc, LPARAM(this));
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "current_folder_kept.h"
 #include "item_open_dialog.h"
 #include "modal_ui.h"
 #include "ui_answers.h"
@@ -90,6 +91,7 @@ INT_PTR CFileDialog::DoModal() {
     if (answer.filterIndex != 0) m_filterIndex = answer.filterIndex;
     return IDOK;
   }
+  const afx::CurrentFolderKept folder;
   // Choosing several files: the system's current dialog, which needs no hook to size a buffer.
   // A hook would make Windows show the old dialog, so that one is only where the new is not.
   if (m_bVistaStyle && m_open && (m_flags & OFN_ALLOWMULTISELECT)) {
@@ -120,7 +122,7 @@ INT_PTR CFileDialog::DoModal() {
   dialog.lpstrFile = m_buffer.data();
   dialog.nMaxFile = DWORD(m_buffer.size());
   dialog.lpstrDefExt = m_defaultExtension.empty() ? nullptr : m_defaultExtension.c_str();
-  dialog.Flags = m_flags;
+  dialog.Flags = m_flags | OFN_NOCHANGEDIR;
   afx::ModalUiScope open;
   if (m_flags & OFN_ALLOWMULTISELECT) {
     // Many chosen files need more room than any one path, and Wine writes them without

@@ -2,6 +2,7 @@
 
 #include <shobjidl.h>
 
+#include "current_folder_kept.h"
 #include "modal_ui.h"
 #include "ui_answers.h"
 #include "win32/com_ref.h"
@@ -30,7 +31,8 @@ HRESULT CFolderPickerDialog::Show() {
     return made;
   FILEOPENDIALOGOPTIONS options = 0;
   if (const HRESULT read = dialog->GetOptions(&options); FAILED(read)) return read;
-  if (const HRESULT set = dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST);
+  if (const HRESULT set = dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM |
+                                                      FOS_PATHMUSTEXIST | FOS_NOCHANGEDIR);
       FAILED(set))
     return set;
   if (!m_title.empty()) {
@@ -38,6 +40,7 @@ HRESULT CFolderPickerDialog::Show() {
   }
   {
     afx::ModalUiScope open;
+    const afx::CurrentFolderKept folder;
     if (const HRESULT shown = dialog->Show(m_pParent ? m_pParent->m_hWnd : nullptr); FAILED(shown))
       return shown;  // the user's cancel among them
   }

@@ -25,4 +25,20 @@ void KeepOnAMonitor(RECT& rect) {
   rect = {left, top, left + width, top + height};
 }
 
+void CentreOnTheMousesMonitor(HWND window) {
+  POINT mouse{};
+  ::GetCursorPos(&mouse);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!::GetMonitorInfoW(::MonitorFromPoint(mouse, MONITOR_DEFAULTTOPRIMARY), &monitor)) return;
+  RECT rect{};
+  if (!::GetWindowRect(window, &rect)) return;
+  const RECT& work = monitor.rcWork;
+  const LONG width = std::min(rect.right - rect.left, work.right - work.left);
+  const LONG height = std::min(rect.bottom - rect.top, work.bottom - work.top);
+  const LONG left = work.left + (work.right - work.left - width) / 2;
+  const LONG top = work.top + (work.bottom - work.top - height) / 2;
+  ::SetWindowPos(window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace afx

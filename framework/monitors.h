@@ -13,4 +13,8 @@ POINT WorkspaceOrigin();
 // shows any of it; as much of it as fits when it is larger than that.
 void KeepOnAMonitor(RECT& rect);
 
+// Moves the window to the middle of the work area of the monitor the mouse is on (the one the
+// user looks at), keeping its size; as much of it as fits when it is larger.
+void CentreOnTheMousesMonitor(HWND window);
+
 }  // namespace afx

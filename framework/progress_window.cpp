@@ -2,12 +2,24 @@
 
 #include <utility>
 
+#include "message_font_template.h"
 #include "win_app.h"
 
 namespace afx {
 namespace {
 
 constexpr UINT_PTR kShowTimer = 1;
+
+// Active, with the focus on Cancel while it can stop the work: a keyboard user reaches it at
+// once (Esc or Enter), and a screen reader announces the window. Once the work can no longer be
+// stopped, the window itself has the focus. When the window goes, its owner is active again,
+// its focus where it was.
+void ShowWithFocus(HWND window) {
+  ::ShowWindow(window, SW_SHOW);
+  const HWND cancel = ::GetDlgItem(window, IDCANCEL);
+  if (cancel && ::IsWindowEnabled(cancel)) ::SendMessageW(window, WM_NEXTDLGCTL, WPARAM(cancel), TRUE);
+  else ::SetFocus(window);
+}
 
 }  // namespace
 
@@ -18,8 +30,13 @@ bool ProgressWindow::Create(HWND owner, const Layout& layout, const std::wstring
   onCancel_ = std::move(onCancel);
   shownCount_.clear();
   shownText_.clear();
-  window_ = ::CreateDialogParamW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(layout.templateId), owner,
-                                 &ProgressWindow::DialogProc, LPARAM(this));
+  const std::vector<BYTE> inMessageFont = TemplateInMessageFont(AfxGetInstanceHandle(), layout.templateId);
+  window_ = inMessageFont.empty()
+                ? ::CreateDialogParamW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(layout.templateId),
+                                       owner, &ProgressWindow::DialogProc, LPARAM(this))
+                : ::CreateDialogIndirectParamW(AfxGetInstanceHandle(),
+                                               reinterpret_cast<const DLGTEMPLATE*>(inMessageFont.data()),
+                                               owner, &ProgressWindow::DialogProc, LPARAM(this));
   if (!window_) return false;
   ::SetWindowTextW(window_, caption.c_str());
   ::SetTimer(window_, kShowTimer, delay, nullptr);
@@ -72,7 +89,7 @@ void ProgressWindow::Hide() {
 
 void ProgressWindow::ShowAfter(UINT delay) {
   if (!window_) return;
-  if (delay == 0) ::ShowWindow(window_, SW_SHOWNOACTIVATE);
+  if (delay == 0) ShowWithFocus(window_);
   else ::SetTimer(window_, kShowTimer, delay, nullptr);
 }
 
@@ -95,8 +112,7 @@ INT_PTR CALLBACK ProgressWindow::DialogProc(HWND window, UINT message, WPARAM wP
       case WM_TIMER:
         if (wParam != kShowTimer) return FALSE;
         ::KillTimer(window, kShowTimer);
-        // Shown without taking the focus from the window the user works in.
-        ::ShowWindow(window, SW_SHOWNOACTIVATE);
+        ShowWithFocus(window);
         return TRUE;
       case WM_COMMAND:
         // Closing the window comes here too: the dialog manager makes it IDCANCEL.

@@ -34,8 +34,8 @@ DWORD WorkerThread::Start(HWND window, std::function<void(WorkProgress&)> work) 
   if (Running()) return ERROR_BUSY;
   std::unique_ptr<Launch> launch;
   try {
-    progress_ = std::make_unique<WorkProgress>(window, progressMessage_);
-    launch.reset(new Launch{std::move(work), progress_.get(), window, endedMessage_});
+    progress_ = std::make_shared<WorkProgress>(window, progressMessage_);
+    launch.reset(new Launch{std::move(work), progress_, window, endedMessage_});
   } catch (const std::bad_alloc&) {
     progress_.reset();
     return ERROR_NOT_ENOUGH_MEMORY;
@@ -65,10 +65,19 @@ void WorkerThread::Cancel() {
   if (progress_) progress_->Cancel();
 }
 
-void WorkerThread::Join() {
-  if (!thread_) return;
-  ::WaitForSingleObject(thread_.Get(), INFINITE);
+void WorkerThread::Join() { JoinWithin(INFINITE); }
+
+bool WorkerThread::JoinWithin(DWORD milliseconds) {
+  if (!thread_) return true;
+  if (::WaitForSingleObject(thread_.Get(), milliseconds) == WAIT_TIMEOUT) return false;
   thread_.Reset();
+  return true;
+}
+
+void WorkerThread::Abandon() {
+  Cancel();
+  thread_.Reset();
+  progress_.reset();
 }
 
 }  // namespace afx

@@ -1,6 +1,7 @@
 // A piece of work on a thread of its own that tells a window how it goes. The worker touches
 // no window and sends nothing: its progress and its end reach the window as posted messages,
-// and it stops early when the window asks it to (a flag it checks). The owner joins it.
+// and it stops early when the window asks it to (a flag it checks). The owner joins it, or,
+// when the work is stuck in a call that does not return, leaves it to end with the process.
 #pragma once
 
 #include <windows.h>
@@ -71,6 +72,12 @@ class WorkerThread {
   bool Cancelled() const { return progress_ && progress_->Cancelled(); }
   // Waits for the work to end (at once once endedMessage has come).
   void Join();
+  // Waits at most that long; false when the work is still running.
+  bool JoinWithin(DWORD milliseconds);
+  // Lets go of work that does not end (a call to a share that does not answer can block for
+  // minutes, past any Cancel): the thread keeps what it was given and ends with the process,
+  // its end posted to a window that is gone. For quitting only.
+  void Abandon();
   // The latest report, when the progress message comes.
   WorkReport TakeProgress() { return progress_ ? progress_->Take() : WorkReport{}; }
 
@@ -78,7 +85,7 @@ class WorkerThread {
   // What the new thread is given, and owns once it runs.
   struct Launch {
     std::function<void(WorkProgress&)> work;
-    WorkProgress* progress;
+    std::shared_ptr<WorkProgress> progress;
     HWND window;
     UINT endedMessage;
   };
@@ -86,7 +93,7 @@ class WorkerThread {
 
   const UINT progressMessage_;
   const UINT endedMessage_;
-  std::unique_ptr<WorkProgress> progress_;  // shared with the thread until it is joined
+  std::shared_ptr<WorkProgress> progress_;  // shared with the thread
   UniqueKernelHandle thread_;
 };
 

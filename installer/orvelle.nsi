@@ -83,6 +83,44 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "${COPYRIGHT}"
   System::Call 'shell32::SHChangeNotify(i ${SHCNE_ASSOCCHANGED}, i ${SHCNF_IDLIST}, p 0, p 0)'
 !macroend
 
+; A running Orvelle holds Orvelle.exe: it could be neither replaced nor removed. Each copy's
+; window (its main window, or the hidden one of a copy a script started) is asked for by its
+; title; the user is asked to close it, and a silent run (/S) ends it itself.
+!define ORVELLE_WINDOW_TITLE "Orvelle"
+!macro CloseRunningOrvelle UN
+Function ${UN}CloseRunningOrvelle
+  again:
+    FindWindow $0 "#32770" "${ORVELLE_WINDOW_TITLE}"
+    StrCmp $0 0 done
+    IfSilent end_it
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Orvelle is running. Close it, then press Retry." IDRETRY again
+    Abort
+  end_it:
+    System::Call 'user32::GetWindowThreadProcessId(p r0, *i .r1)'
+    ; PROCESS_TERMINATE | SYNCHRONIZE
+    System::Call 'kernel32::OpenProcess(i 0x00100001, i 0, i r1) p .r2'
+    IntPtrCmp $2 0 gone
+    System::Call 'kernel32::TerminateProcess(p r2, i 1)'
+    System::Call 'kernel32::WaitForSingleObject(p r2, i 5000)'
+    System::Call 'kernel32::CloseHandle(p r2)'
+  gone:
+    ; The same window again means it cannot be ended: nothing more to try.
+    FindWindow $3 "#32770" "${ORVELLE_WINDOW_TITLE}"
+    StrCmp $3 $0 done again
+  done:
+FunctionEnd
+!macroend
+!insertmacro CloseRunningOrvelle ""
+!insertmacro CloseRunningOrvelle "un."
+
+Function .onInit
+  Call CloseRunningOrvelle
+FunctionEnd
+
+Function un.onInit
+  Call un.CloseRunningOrvelle
+FunctionEnd
+
 ; The extension lists Orvelle's file type and Orvelle lists the extension: an empty value each.
 !macro OfferToOpen EXTENSION
   WriteRegNone HKCU "${CLASSES}\${EXTENSION}\OpenWithProgids" "${PLAYLIST_PROGID}"
@@ -137,6 +175,9 @@ Section "Uninstall"
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
 
+  ; The playlists Play All wrote for the player.
+  RMDir /r "$TEMP\Orvelle plays"
+
   Delete "$SMPROGRAMS\Orvelle.lnk"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   ; The user's settings of the program: where its window stood.
@@ -146,6 +187,12 @@ Section "Uninstall"
   DeleteRegKey HKCU "Software\Classes\CLSID\${CLSID}"
   DeleteRegKey HKCU "Software\Classes\TypeLib\${LIBID}"
   DeleteRegKey HKCU "Software\Classes\Interface\${IID}"
+  ; On 64-bit Windows the program writes the interface and its library in the 64-bit view of
+  ; the classes too, for 64-bit clients; a 32-bit Windows has one view, and this changes nothing.
+  SetRegView 64
+  DeleteRegKey HKCU "Software\Classes\TypeLib\${LIBID}"
+  DeleteRegKey HKCU "Software\Classes\Interface\${IID}"
+  SetRegView default
   ; Where HKEY_CLASSES_ROOT does not show the per-user classes (Wine), the program wrote
   ; a copy there too. On Windows these keys are gone with the per-user ones already.
   DeleteRegKey HKCR "${PROGID}"

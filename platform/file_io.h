@@ -16,7 +16,9 @@ Outcome ReadWholeFile(const std::wstring& path, std::string& bytes);
 
 // Makes the file hold exactly bytes. The new content goes to a temporary file in the same
 // folder, which replaces the file in one step only once it is written and closed, so the
-// file holds either its old or its new content, whatever happens on the way.
+// file holds either its old or its new content, whatever happens on the way. A file that is
+// there keeps its permissions, attributes and creation time; while another program holds it,
+// the replacement is tried again for a short while, then fails as Failure::kFileHeld.
 Outcome ReplaceFileContents(const std::wstring& path, std::string_view bytes);
 
 // The temporary file ReplaceFileContents writes first, beside the file it replaces.

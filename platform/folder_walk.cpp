@@ -10,6 +10,7 @@
 #include <set>
 #include <utility>
 
+#include "file_names.h"
 #include "full_path.h"
 #include "playlist/reparse_points.h"
 #include "system_error.h"
@@ -49,6 +50,9 @@ std::optional<FolderIdentity> FileIndexOf(HANDLE folder) {
   if (!::GetFileInformationByHandle(folder, &information)) return std::nullopt;
   // In the 128-bit id's place as FileIdInfo gives it on NTFS: the 64-bit index, low bytes first.
   const ULONGLONG index = (ULONGLONG(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
+  // Zero is no index: a file system that keeps none (some network and FAT drivers) answers
+  // so for every folder, and every folder after the first would look visited.
+  if (index == 0) return std::nullopt;
   FolderIdentity identity{information.dwVolumeSerialNumber, {}};
   std::memcpy(identity.second.data(), &index, sizeof index);
   return identity;
@@ -104,6 +108,9 @@ class Walk {
     if (const std::optional<FolderIdentity> identity =
             IdentityOf(folder.unlimited, folder.reparsePoint)) {
       if (!visited_.insert(*identity).second) return;
+    } else if (!visitedWithoutId_.insert(CaseFolded(folder.unlimited)).second) {
+      // A folder the file system gives no id is known by its path, as Windows compares it.
+      return;
     }
     WIN32_FIND_DATAW found;
     const afx::UniqueSearch search(::FindFirstFileExW(Joined(folder.unlimited, L"*").c_str(),
@@ -143,6 +150,11 @@ class Walk {
     std::reverse(pending_.begin() + std::ptrdiff_t(firstSubfolder), pending_.end());
   }
 
+  static std::wstring CaseFolded(std::wstring path) {
+    UpperCaseFileName(path.data(), path.size());
+    return path;
+  }
+
   void Unlisted(const Pending& folder) { tree_.unlisted.push_back({folder.path, LastErrorFailure()}); }
 
   static constexpr size_t kNamesBetweenReports = 1024;
@@ -152,6 +164,7 @@ class Walk {
   bool stopped_ = false;
   std::vector<Pending> pending_;
   std::set<FolderIdentity> visited_;
+  std::set<std::wstring> visitedWithoutId_;
   FolderTree tree_;
 };
 

@@ -31,7 +31,9 @@ using WalkProgress = std::function<bool(size_t filesTaken, const std::wstring& f
 // The files of the folder and of every folder below it whose names `wanted` takes, as full
 // paths in the ordinary form. The walk never goes into a name surrogate (a symbolic link, a
 // junction, a mounted folder), so it never leaves the folder, nor into a folder it has been in
-// already, so that a loop the file system makes some other way ends too. Other reparse points
+// already (known by its file id, or by its path where the file system gives none), so that a
+// loop the file system makes some other way ends too, nor into a folder both hidden and system
+// (the recycle bin, System Volume Information). Other reparse points
 // (cloud files and folders, deduplicated files) are walked as any file or folder, by their
 // names alone: no file is opened, so nothing is downloaded. A folder it cannot
 // list goes into `unlisted` with the reason, and the walk goes on with the others; a folder

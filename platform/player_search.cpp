@@ -5,6 +5,7 @@
 #include <shlobj.h>
 #include <shlwapi.h>
 
+#include <cwchar>
 #include <vector>
 
 #include "full_path.h"
@@ -44,6 +45,39 @@ bool IsProgramFile(const std::wstring& path) {
   if (!IsFixedProgramPath(path)) return false;
   const DWORD attributes = ::GetFileAttributesW(UnlimitedPath(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The text with each of the variables of a 32-bit program's Program Files folders put as its
+// 64-bit name: %ProgramFiles% as %ProgramW6432%, %CommonProgramFiles% as %CommonProgramW6432%
+// (in any case). The text itself when it names neither.
+std::wstring In64BitProgramFiles(std::wstring text) {
+  const struct {
+    const wchar_t* in32;
+    const wchar_t* in64;
+  } names[] = {{L"%ProgramFiles%", L"%ProgramW6432%"}, {L"%CommonProgramFiles%", L"%CommonProgramW6432%"}};
+  for (const auto& name : names) {
+    const size_t length = std::wcslen(name.in32);
+    for (size_t at = 0; at + length <= text.size(); ++at) {
+      if (::CompareStringOrdinal(text.c_str() + at, int(length), name.in32, int(length), TRUE) != CSTR_EQUAL)
+        continue;
+      text.replace(at, length, name.in64);
+      at += std::wcslen(name.in64) - 1;
+    }
+  }
+  return text;
+}
+
+// The program of an association's command, its variables expanded. In this 32-bit program
+// %ProgramFiles% is the x86 folder on 64-bit Windows, where a 64-bit player registered so is
+// not: where Windows has the other folder (%ProgramW6432%), the program is looked for there
+// when it is not in the first.
+std::wstring ExpandedProgram(const std::wstring& text) {
+  std::wstring expanded = Expanded(text);
+  if (IsProgramFile(expanded)) return expanded;
+  const std::wstring in64 = In64BitProgramFiles(text);
+  if (in64 == text || !EnvironmentFolder(L"ProgramW6432")) return expanded;
+  std::wstring other = Expanded(in64);
+  return IsProgramFile(other) ? other : expanded;
 }
 
 // The places Windows Media Player is looked for, in order.
@@ -109,7 +143,7 @@ std::optional<PlayerCommand> FindPlayer(const std::wstring& entry) {
   if (!command) return std::nullopt;
   std::optional<AssociationCommand> parsed = ParseAssociationCommand(*command);
   if (!parsed) return std::nullopt;
-  std::wstring program = Expanded(parsed->program);
+  std::wstring program = ExpandedProgram(parsed->program);
   if (!IsProgramFile(program)) return std::nullopt;
   return PlayerCommand{std::move(program), std::move(*parsed)};
 }

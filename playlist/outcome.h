@@ -15,11 +15,15 @@ enum class Failure {
   kEntryTooLong,   // the player's command line with the entry is longer than Windows takes
   kEntryHoldsNul,  // the entry cannot go on a command line
   kNoPlayer,       // no program on this computer plays the entry
+  kVolumeNotReached,  // the drive or share of the file does not answer, with the system's code
+  kFileHeld,       // another program kept the file open while it was to be replaced, with the code
 };
 
 // The largest file read whole (kFileTooLarge): reading a larger one would take all the memory
 // a 32-bit program has.
 inline constexpr long long kLargestReadableFile = 512LL * 1024 * 1024;
+// How long a file another program holds is tried again before kFileHeld, in seconds.
+inline constexpr int kSecondsWhileHeld = 2;
 
 struct Outcome {
   Failure failure = Failure::kNone;

@@ -18,7 +18,9 @@ WalkStep WalkStepFor(uint32_t attributes, uint32_t reparseTag) {
     if (reparseTag == 0 || (reparseTag & reparse_tag::kNameSurrogateBit)) return WalkStep::kSkip;
     if (IsSpecialFile(reparseTag)) return WalkStep::kSkip;
   }
-  return (attributes & kAttributeDirectory) ? WalkStep::kEnterFolder : WalkStep::kOfferFile;
+  if (!(attributes & kAttributeDirectory)) return WalkStep::kOfferFile;
+  constexpr uint32_t kSystemsOwn = kAttributeHidden | kAttributeSystem;
+  return (attributes & kSystemsOwn) == kSystemsOwn ? WalkStep::kSkip : WalkStep::kEnterFolder;
 }
 
 }  // namespace orvelle

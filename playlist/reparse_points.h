@@ -9,6 +9,8 @@
 namespace orvelle {
 
 // The file attributes that decide, as Windows numbers them.
+inline constexpr uint32_t kAttributeHidden = 0x00000002;
+inline constexpr uint32_t kAttributeSystem = 0x00000004;
 inline constexpr uint32_t kAttributeDirectory = 0x00000010;
 inline constexpr uint32_t kAttributeReparsePoint = 0x00000400;
 
@@ -53,13 +55,16 @@ inline constexpr uint32_t kNameSurrogateBit = 0x20000000;
 }  // namespace reparse_tag
 
 enum class WalkStep {
-  kSkip,         // a link, a socket or device, or a reparse point the file system gives no tag
+  kSkip,         // a link, a socket or device, a reparse point the file system gives no tag, or
+                 // a folder of the system's own (hidden and system)
   kEnterFolder,  // list it as well
   kOfferFile,    // a file, whose name decides whether it is added
 };
 
 // The step for a listed name with these attributes and, when it is a reparse point, this tag.
-// Neither the name nor the data is looked at: a cloud file is offered by its name alone.
+// Neither the name nor the data is looked at: a cloud file is offered by its name alone. A
+// folder both hidden and system is the system's own ($RECYCLE.BIN, System Volume Information
+// at a drive's root), never music: a file with both is still offered.
 WalkStep WalkStepFor(uint32_t attributes, uint32_t reparseTag);
 
 }  // namespace orvelle

@@ -56,6 +56,14 @@ Utf16 ReasonText(const Outcome& outcome) {
     case Failure::kNoPlayer:
       return u"Windows Media Player is not on this computer, and no program is chosen in Windows "
              u"to play files of this kind."_text;
+    case Failure::kFileHeld:
+      return u"Another program (a player, OneDrive or an antivirus, perhaps) kept the file open "
+             u"for "_text + Number(kSecondsWhileHeld) +
+             u" seconds, and the file is as it was. Close it there, then try again."_text;
+    case Failure::kVolumeNotReached:
+      return u"Its drive or network share cannot be reached (unplugged, empty or not answering): "_text +
+             (outcome.reason.empty() ? u"error "_text + Number(outcome.error) + u"."_text
+                                     : outcome.reason);
   }
   return {};
 }

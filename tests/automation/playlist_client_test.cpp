@@ -15,6 +15,7 @@
 #include "automation_fixture.h"
 #include "orvelle_h.h"
 #include "res/resource.h"
+#include "tests/driver/screen_pixels.h"
 #include "tests/driver/drops.h"
 #include "tests/driver/list_boxes.h"
 #include "tests/driver/user_steps.h"
@@ -379,8 +380,11 @@ TEST_F(CopysPlace, ComesUpWhereTheWindowLastStoodAndStaysHiddenOnceHidden) {
   EXPECT_FALSE(::IsWindowVisible(window));
   object.Reset();
   ExpectEndsCleanly(copy);
-  // Kept again as it was: its place before it was maximised, and maximised.
-  EXPECT_EQ(e2e::RegistryText(HKEY_CURRENT_USER, kSettingsKey, "Window"), kept);
+  // Kept again as it was: its place before it was maximised, and maximised, now with the DPI
+  // its size is in.
+  e2e::ScreenDc screen;
+  EXPECT_EQ(e2e::RegistryText(HKEY_CURRENT_USER, kSettingsKey, "Window"),
+            kept + " " + std::to_string(::GetDeviceCaps(screen.Get(), LOGPIXELSX)));
 }
 
 // While a message box or a file dialog of the window is open, every call is refused and

@@ -1,5 +1,6 @@
 #include "tests/driver/read_by_probe.h"
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -68,6 +69,22 @@ void ChangeDpiOf(HWND window, int dpi, const RECT& suggested) {
       test::FromUtf8(std::to_string(suggested.left) + " " + std::to_string(suggested.top) + " " +
                      std::to_string(suggested.right) + " " + std::to_string(suggested.bottom)));
   if (answer != "changed") Fail("the window probe could not change the DPI: " + answer);
+}
+
+WindowFont DialogFontOf(HWND window) {
+  const std::string answer = AskProbe(window, kAskFont, 0);
+  const size_t tab = answer.find('\t');
+  if (tab == std::string::npos) Fail("the window gives no font: " + answer);
+  return {std::atoi(answer.substr(0, tab).c_str()), answer.substr(tab + 1)};
+}
+
+std::string CurrentFolderOf(HWND window) { return AskProbe(window, kAskCurrentFolder, 0); }
+
+unsigned ErrorModeOf(HWND window) {
+  std::istringstream answer(AskProbe(window, kAskErrorMode, 0));
+  unsigned mode = 0;
+  if (!(answer >> mode)) Fail("the window probe sent an unreadable answer about the error mode");
+  return mode;
 }
 
 }  // namespace orvelle::e2e

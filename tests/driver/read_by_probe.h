@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tests/driver/menus.h"
@@ -28,5 +29,15 @@ struct IconSizes {
 IconSizes IconSizesOf(HWND window);
 // Tells `window` that it is now on a monitor of `dpi`, suggesting `rect` (see kAskDpiChange).
 void ChangeDpiOf(HWND window, int dpi, const RECT& suggested);
+// The GetErrorMode flags of the window's process.
+unsigned ErrorModeOf(HWND window);
+// The font a window gives for WM_GETFONT: its height (lfHeight) and face.
+struct WindowFont {
+  int height = 0;
+  std::string face;
+};
+WindowFont DialogFontOf(HWND window);
+// The current folder of the window's process, in UTF-8.
+std::string CurrentFolderOf(HWND window);
 
 }  // namespace orvelle::e2e

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tests/support/menu_text.h"
+#include "tests/support/text_conversion.h"
 
 namespace {
 
@@ -152,6 +153,19 @@ std::string MisstateLength(HWND list, WORD entry) {
   return "answering";
 }
 
+std::string DescribeFont(HWND window) {
+  LOGFONTW font{};
+  const auto made = reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0));
+  if (!made || !GetObjectW(made, sizeof font, &font)) return "none";
+  return std::to_string(font.lfHeight) + "\t" + orvelle::test::Utf8(font.lfFaceName);
+}
+
+std::string CurrentFolder() {
+  std::wstring folder(::GetCurrentDirectoryW(0, nullptr), L'\0');
+  folder.resize(::GetCurrentDirectoryW(DWORD(folder.size()), folder.data()));
+  return orvelle::test::Utf8(folder);
+}
+
 }  // namespace
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK
@@ -179,6 +193,9 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
     }
     if (question == orvelle::e2e::kAskImpossibleTextLength)
       answer = MisstateLength(msg->hwnd, HIWORD(msg->wParam));
+    if (question == orvelle::e2e::kAskCurrentFolder) answer = CurrentFolder();
+    if (question == orvelle::e2e::kAskFont) answer = DescribeFont(msg->hwnd);
+    if (question == orvelle::e2e::kAskErrorMode) answer = Number(LRESULT(GetErrorMode()));
     if (question == orvelle::e2e::kAskDropTaken)
       answer = "dropped " + Number(LRESULT(msg->hwnd));
     if (!answer.empty()) {

@@ -33,6 +33,10 @@
 //   now on the list box answers LB_GETTEXTLEN for that entry with a length longer than any
 //   text can be, as no list box of Wine's ever does; its other messages go on as before. The
 //   probe stays loaded for it. Answer: "answering".
+// - kAskErrorMode: the program's GetErrorMode, as a number.
+// - kAskCurrentFolder: the program's current folder (GetCurrentDirectory), in UTF-8.
+// - kAskFont: "<height>\t<face>" of the font the window gives for WM_GETFONT (its LOGFONT's
+//   lfHeight, and its face in UTF-8).
 #pragma once
 
 namespace orvelle::e2e {
@@ -47,5 +51,8 @@ inline constexpr unsigned kAskDropTaken = 5;
 inline constexpr unsigned kAskIconSizes = 6;
 inline constexpr unsigned kAskDpiChange = 7;
 inline constexpr unsigned kAskImpossibleTextLength = 8;
+inline constexpr unsigned kAskErrorMode = 9;
+inline constexpr unsigned kAskCurrentFolder = 10;
+inline constexpr unsigned kAskFont = 11;
 
 }  // namespace orvelle::e2e

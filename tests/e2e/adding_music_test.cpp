@@ -5,7 +5,9 @@
 // commands give for the same files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "tests/driver/script_file_names.h"
 #include "tests/support/text_conversion.h"
@@ -306,33 +308,73 @@ TEST_F(AddingMusic, ADropWhileAMessageBoxIsOpenIsRefused) {
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
-TEST_F(AddingMusic, PathsOnTheCommandLineAreADropOnTheNewWindow) {
+// With this window up, a copy started with paths (Explorer's "Open with", a shortcut, a drop
+// on the icon) hands them to it as one drop, and ends.
+TEST_F(AddingMusic, PathsOnTheCommandLineAreADropOnTheRunningWindow) {
   const std::string folder = Folder("Album " + kOddFolderName);
   const Entries inFolder{MakeEmptyFile(folder, "1.mp3"), MakeEmptyFile(folder, kScriptNames[3].name)};
   WriteBytes(Path("Road trip.m3u8"), "#EXTM3U\r\nC:\\Imported\\x.mp3\r\n");
   WriteBytes(Path("mp3.txt"), TextPlaylistBytes({"C:\\Opened\\y.mp3"}));
   const std::string single = EmptyFile(kScriptNames[0].name);
   const Entries paths{single, folder, Path("Road trip.m3u8"), Path("mp3.txt")};
-  for (const std::string& path : paths) {
+  // What each drop adds, and what they add as one drop, then started with them.
+  auto dropped = [&](const Entries& dropping) {
     Emptied();
-    Drop({path});
-    RunningOrvelle started(Quoted(path));
-    EXPECT_EQ(started.ListOnceItShows(app_.ListEntries()), app_.ListEntries()) << path;
-    started.Process().ExpectNoOtherDialog();
-  }
-  // All of them at once, as one drop.
-  Emptied();
-  Drop(paths);
+    Drop(dropping);
+    WaitUntilIdle(app_, kWait);
+    Entries added = app_.ListEntries();
+    Emptied();
+    return added;
+  };
+  auto started = [&](const std::string& arguments, const Entries& expected) {
+    Program second(OrvelleExePath(), arguments, app_.FolderPath());
+    EXPECT_EQ(second.WaitForExit(), 0u) << arguments;
+    EXPECT_EQ(app_.ListOnceItShows(expected), expected) << arguments;
+    app_.Process().ExpectNoOtherDialog();
+  };
+  for (const std::string& path : paths) started(Quoted(path), dropped({path}));
   std::string arguments;
   for (const std::string& path : paths) arguments += Quoted(path) + " ";
-  RunningOrvelle started(arguments);
-  EXPECT_EQ(started.ListOnceItShows(app_.ListEntries()), app_.ListEntries());
+  started(arguments, dropped(paths));
+  Emptied();
 }
 
-TEST_F(AddingMusic, ARelativePathIsTakenFromTheCurrentFolder) {
-  RunningOrvelle started(Quoted(kScriptNames[1].name) + " Sub\\..\\plain.mp3");
-  const Entries expected{started.File(kScriptNames[1].name), started.File("plain.mp3")};
-  EXPECT_EQ(started.ListOnceItShows(expected), expected);
+// Twenty playlists opened with Orvelle start it twenty times: two starts in a row, the first
+// before any window shows, leave one copy holding all of their paths.
+TEST(OneCopyForManyFiles, StartsInARowLeaveOneCopyWithAllTheirPaths) {
+  test::TemporaryFolder folder;
+  const std::string a = test::Utf8(folder.File(L"a.mp3")), b = test::Utf8(folder.File(L"b.mp3")),
+                    c = test::Utf8(folder.File(L"c.mp3"));
+  for (const std::string& song : {a, b, c}) WriteBytes(song, "");
+  std::vector<Program> copies;
+  for (const std::string& song : {a, b, c}) copies.emplace_back(OrvelleExePath(), Quoted(song), test::Utf8(folder.WidePath()));
+  // Whichever came first keeps its window; the others end.
+  WaitFor("all but one copy to end", [&] {
+    return std::count_if(copies.begin(), copies.end(), [](const Program& p) { return p.IsRunning(); }) <= 1;
+  }, kStartWait);
+  Program* kept = nullptr;
+  for (Program& copy : copies) {
+    if (copy.IsRunning()) kept = &copy;
+    else EXPECT_EQ(copy.WaitForExit(), 0u);
+  }
+  ASSERT_NE(kept, nullptr) << "no copy kept its window";
+  const HWND window = kept->WaitForMainWindow();
+  const HWND list = Control(window, IDC_PLAYLIST);
+  const Entries all{a, b, c};
+  WaitFor("every path in the one window", [&] { return ListEntries(list) == all; });
+  Click(window, IDOK);
+  WaitForMessageBox(*kept).Press(IDYES);
+  EXPECT_EQ(kept->WaitForExit(), 0u);
+}
+
+TEST_F(AddingMusic, ARelativePathIsTakenFromTheCurrentFolderOfTheCopyStartedWithIt) {
+  Emptied();
+  const std::string elsewhere = app_.File("elsewhere");
+  MakeFolder(elsewhere);
+  Program second(OrvelleExePath(), Quoted(kScriptNames[1].name) + " Sub\\..\\plain.mp3", elsewhere);
+  EXPECT_EQ(second.WaitForExit(), 0u);
+  const Entries expected{elsewhere + "\\" + kScriptNames[1].name, elsewhere + "\\plain.mp3"};
+  EXPECT_EQ(app_.ListOnceItShows(expected), expected);
 }
 
 TEST_F(AddingMusic, AStartByOleTakesNoPaths) {

@@ -482,7 +482,7 @@ struct UnwritableCase {
   const char* typed;  // inside the test's folder
   const char* old;    // what the file held before, or null when there was none
   bool held;
-  std::vector<DWORD> errors;  // any of these
+  std::vector<DWORD> errors;  // any of these; a held file is said to be held
 };
 std::ostream& operator<<(std::ostream& out, const UnwritableCase& row) { return out << row.name; }
 
@@ -506,6 +506,12 @@ TEST_P(UnwritableFile, IsReportedAndTheOldFileAndTheListStayAsTheyWere) {
   bool expected = false;
   for (DWORD error : row.errors)
     expected = expected || look == Warning(said + PlatformReason(error), app_.Window());
+  // A file held open is tried again for a while, and then said to be held.
+  if (row.held)
+    expected = look == Warning(said + "Another program (a player, OneDrive or an antivirus, "
+                                      "perhaps) kept the file open for 2 seconds, and the file is "
+                                      "as it was. Close it there, then try again.",
+                               app_.Window());
   EXPECT_TRUE(expected) << look << "\nexpected the text " << said << "and the reason for one of "
                         << ::testing::PrintToString(row.errors);
   box.Press(IDOK);
@@ -533,7 +539,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "held.txt",
                        "C:\\old.mp3\r\n\r\n",
                        true,
-                       {ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION}}),
+                       {}}),
     NamedAfterParameter());
 
 // --- A dialog that cannot be opened ------------------------------------------------

@@ -50,6 +50,15 @@ class Keys : public ::testing::Test {
   RunningOrvelle app_;
 };
 
+// The label that names the list for screen readers underlines its letter: Alt+U goes to the
+// list, from "&Close" where the focus starts.
+TEST_F(Keys, AltUGoesToTheCurrentPlaylist) {
+  const HWND close = Control(app_.Window(), IDOK);
+  WaitFor("\"&Close\" to take the focus", [&] { return Focus(app_.Window()) == close; });
+  TypeOnKeyboard(app_.Window(), {'U'}, {VK_MENU});
+  WaitFor("the list to take the focus", [&] { return Focus(app_.Window()) == app_.List(); });
+}
+
 class Accelerator : public Keys, public ::testing::WithParamInterface<AcceleratorCase> {};
 
 TEST_P(Accelerator, OpensTheCommandsDialogFromCloseAndFromTheList) {

@@ -145,7 +145,16 @@ TEST_P(LargeDropStopped, AddsNothingAndTheWindowTakesTheNextDrop) {
 INSTANTIATE_TEST_SUITE_P(Ways, LargeDropStopped,
                          ::testing::Values(StopWay{"Cancel", [](HWND p) { Click(p, IDCANCEL); }},
                                            StopWay{"Esc", [](HWND p) { PressKey(p, Key::Escape); }},
-                                           StopWay{"Closed", [](HWND p) { CloseFromTitleBar(p); }}),
+                                           StopWay{"Closed", [](HWND p) { CloseFromTitleBar(p); }},
+                                           // Shown, it has the focus on Cancel: a keyboard user's
+                                           // Esc stops the walk, and asks nothing.
+                                           StopWay{"EscOnTheKeyboard",
+                                                   [](HWND p) {
+                                                     WaitFor("Cancel to take the focus", [&] {
+                                                       return Focus(p) == Control(p, IDCANCEL);
+                                                     });
+                                                     TypeOnKeyboard(p, {VK_ESCAPE});
+                                                   }}),
                          NamedAfterParameter());
 
 // Every command below must still find the walk running.
@@ -211,6 +220,44 @@ INSTANTIATE_TEST_SUITE_P(
                       QuitWay{"Esc", [](HWND w) { PressKey(w, Key::Escape); }},
                       QuitWay{"TitleBar", [](HWND w) { CloseFromTitleBar(w); }}),
     NamedAfterParameter());
+
+// An environment variable for the programs the test starts, while the object lives.
+class StartedProgramsSee {
+ public:
+  StartedProgramsSee(const wchar_t* name, const wchar_t* value) : name_(name) {
+    ::SetEnvironmentVariableW(name, value);
+  }
+  ~StartedProgramsSee() { ::SetEnvironmentVariableW(name_, nullptr); }
+  StartedProgramsSee(const StartedProgramsSee&) = delete;
+  StartedProgramsSee& operator=(const StartedProgramsSee&) = delete;
+
+ private:
+  const wchar_t* name_;
+};
+
+// A walk blocked in a call that never returns, as one on a share that has stopped answering
+// is for minutes: the program's test hook (ORVELLE_TEST_HANG_WORK, window/main/long_work.cpp)
+// blocks its work so.
+class HungWalk : public ::testing::Test {
+ protected:
+  StartedProgramsSee hang_{L"ORVELLE_TEST_HANG_WORK", L"1"};
+  RunningOrvelle app_;
+};
+
+TEST_F(HungWalk, QuittingEndsTheProgramAtOnceWhateverTheWalkIsBlockedIn) {
+  ::CreateDirectoryW(test::FromUtf8(app_.File("Album")).c_str(), nullptr);
+  WriteBytes(app_.File("Album\\a.mp3"), "");
+  EXPECT_EQ(DropFiles(app_.List(), {app_.File("Album")}), app_.Window());
+  const HWND progress = WaitFor("the progress window of the drop", [&] { return LongWorkWindowOf(app_); });
+  WaitFor("the progress window to show", [&] { return IsShown(progress); });
+
+  ChooseCommand(app_.Window(), ID_FILE_QUIT);
+  const MessageBoxWindow box = app_.WaitForMessageBox();
+  EXPECT_EQ(box.Text(), "Are you sure you want to quit?");
+  box.Press(IDYES);
+  // Waiting for the walk, it would never end; a hung window would not end either.
+  EXPECT_EQ(app_.Process().WaitForExit(Duration{3000}), 0u);
+}
 
 }  // namespace
 }  // namespace orvelle::e2e

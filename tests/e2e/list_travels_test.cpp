@@ -12,6 +12,7 @@
 #include "tests/driver/user_steps.h"
 #include "tests/support/large_music_tree.h"
 #include "tests/support/text_conversion.h"
+#include "tests/support/wine_drive.h"
 
 namespace orvelle::e2e {
 namespace {
@@ -166,7 +167,7 @@ TEST_F(ListTravels, RemoveMissingAsksThenRemovesExactlyTheEntriesThatNameNoFile)
   WriteBytes(present, "");
   WriteBytes(kept, "");
   const std::string unreadable = "\\\\nosuchserver\\share\\a.mp3";  // a share that does not answer
-  const Entries missing{app_.File("gone.mp3"), app_.File("no folder\\gone.mp3"), "Q:\\gone.mp3"};
+  const Entries missing{app_.File("gone.mp3"), app_.File("no folder\\gone.mp3"), "C:\\gone.mp3"};
   Entries entries = missing;
   for (const std::string& entry : {present, kept, unreadable, std::string("http://radio.example/live")})
     entries.push_back(entry);
@@ -204,6 +205,41 @@ TEST_F(ListTravels, RemoveMissingAsksThenRemovesExactlyTheEntriesThatNameNoFile)
   app_.Give(kRemoveMissing);
   EXPECT_EQ(TakeMessage(app_).rfind("No entry was found to name no file.\n\n1 entry could not", 0), 0u);
   EXPECT_EQ(app_.Shown(), after);
+}
+
+// The music drive unplugged while its entries are in the list: its files are not missing, and
+// nothing says whether they are there.
+TEST_F(ListTravels, RemoveMissingLeavesTheEntriesOfAnUnpluggedDriveAndSaysTheyWereNotChecked) {
+  const std::string card = app_.File("card");
+  MakeFolder(card + "\\Album");
+  WriteBytes(card + "\\Album\\a.mp3", "");
+  WriteBytes(card + "\\b.mp3", "");
+  const std::string present = app_.File("present.mp3"), gone = app_.File("gone.mp3");
+  WriteBytes(present, "");
+  test::WineDrive drive(test::FromUtf8(card));
+  const std::string root = drive.RootUtf8();
+  const Entries onTheDrive{root + "Album\\a.mp3", root + "b.mp3", root + "never there.mp3"};
+  Entries entries = onTheDrive;
+  entries.push_back(present);
+  entries.push_back(gone);
+  app_.Load(entries);
+  const Entries listed = app_.ListEntries();
+
+  drive.Unplug();
+  const std::string question =
+      "1 of 5 entries name no file. Remove them?\n\n3 entries could not be checked and stay in "
+      "the list; the first:\n\"" + root + "Album\\a.mp3\": Its drive or network share cannot be "
+      "reached (unplugged, empty or not answering): ";
+  {
+    const MessageBoxWindow box = app_.AskedBy(kRemoveMissing);
+    EXPECT_EQ(LookOf(box).text.rfind(question, 0), 0u) << LookOf(box).text;
+    box.Press(IDYES);
+  }
+  WaitUntilIdle(app_, kWait);
+  Entries left = listed;
+  left.erase(std::find(left.begin(), left.end(), gone));
+  EXPECT_EQ(app_.ListEntries(), left);
+  app_.Process().ExpectNoOtherDialog();
 }
 
 TEST_F(ListTravels, CancelInTheMiddleOfRemoveMissingLeavesTheListAsItWas) {
@@ -268,6 +304,37 @@ TEST_F(ListTravels, CancelInTheMiddleOfFindMovedLeavesTheListAsItWas) {
   dialog.Ok();
   CancelOnceItShows(app_, "Finding moved files");
   EXPECT_EQ(app_.Shown(), before);
+}
+
+// A playlist saved onto a USB stick, and one read from it: no dialog leaves the program's
+// current folder there, which would keep Windows from ejecting the stick.
+TEST_F(ListTravels, NoDialogLeavesTheCurrentFolderOnTheChosenDrive) {
+  const std::string stick = app_.File("stick");
+  MakeFolder(stick + "\\Lists");
+  test::WineDrive drive(test::FromUtf8(stick));
+  const std::string lists = drive.RootUtf8() + "Lists";
+  const std::string started = CurrentFolderOf(app_.Window());
+  app_.Load({app_.File("a.mp3"), app_.File("b.mp3")});
+  WriteBytes(lists + "\\on the stick.mp3", "");
+
+  const struct {
+    const Command& command;
+    std::string path;
+  } steps[] = {
+      {kSave, lists + "\\mp3.txt"},       {kExport, lists + "\\car.m3u8"},
+      {kOpen, lists + "\\mp3.txt"},       {kImport, lists + "\\car.m3u8"},
+      {kBrowse, lists + "\\on the stick.mp3"},
+  };
+  for (const auto& step : steps) {
+    ChooseFile(app_, step.command, step.path);
+    WaitUntilIdle(app_, kWait);
+    EXPECT_EQ(CurrentFolderOf(app_.Window()), started) << "after " << step.command.name;
+  }
+  const FileDialogWindow dialog = FileDialogOf(app_, kFindMoved);
+  dialog.TypeFileName(lists);
+  dialog.Ok();
+  TakeMessage(app_);
+  EXPECT_EQ(CurrentFolderOf(app_.Window()), started) << "after Find Moved Files";
 }
 
 // On an empty list, no List command asks or says anything, nor changes anything.

@@ -204,13 +204,15 @@ struct ExpectedControl {
   DWORD ex_style;  // besides WS_EX_NOPARENTNOTIFY, which the dialog manager gives every control
 };
 
-// In creation and tab order, which follows the screen: the list, the buttons beside it from
-// the top down, then "&Close"; no BS_FLAT, which would turn the buttons' theme off. The list's
+// In creation and tab order, which follows the screen: the label that names the list for
+// screen readers (the text just before a control names it), the list, the buttons beside it
+// from the top down, then "&Close"; no BS_FLAT, which would turn the buttons' theme off. The list's
 // border is drawn as a
 // sunken client edge, and a list shows its scroll bars (and their styles) only while there
 // is something to scroll: right after the start there is nothing. Each button's text
 // underlines a letter of its own, none of them the menus' F, L or H.
 const ExpectedControl kControls[] = {
+    {kStaticId, "Static", "C&urrent Playlist:", {7, 63, 177, 8}, WS_GROUP, 0},
     {kPlaylist,
      "ListBox",
      "",
@@ -227,7 +229,6 @@ const ExpectedControl kControls[] = {
     {kClearList, "Button", "Cl&ear MP3 List", {239, 126, 74, 16}, WS_TABSTOP, 0},
     {kPlaySelected, "Button", "&Play selected MP3", {239, 148, 74, 16}, WS_TABSTOP, 0},
     {kClose, "Button", "&Close", {263, 207, 50, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
-    {kStaticId, "Static", "Current Playlist:", {7, 63, 177, 8}, WS_GROUP, 0},
     // Its window text is its first part's: the count of the empty list.
     {kStatusBarId, "msctls_statusbar32", "0 entries", {0, 239, 320, 12},
      SBARS_SIZEGRIP | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_NODIVIDER, 0},
@@ -305,6 +306,34 @@ TEST_F(MainWindowTest, TakesTheSuggestedPlaceAndIconsOnAMonitorOfAnotherScale) {
     EXPECT_EQ(sizes.big, ::MulDiv(32, dpi, 96));
     WaitFor("the banner to be drawn again", [&] { return BannerEdgesAmiss(Banner()).empty(); });
   }
+}
+
+// Both dialogs are in the font of Windows' own windows, the message font of the system's
+// metrics (Segoe UI 9 pt on Windows 10 and 11), not the template's "MS Shell Dlg 2": Windows'
+// text size setting then changes Orvelle's too.
+TEST_F(MainWindowTest, DialogsAreInTheSystemsMessageFont) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  ASSERT_TRUE(::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+  const std::string face = test::Utf8(metrics.lfMessageFont.lfFaceName);
+  const int height = std::abs(int(metrics.lfMessageFont.lfHeight));
+  const WindowFont main = DialogFontOf(main_);
+  EXPECT_EQ(main.face, face) << "the template names \"MS Shell Dlg 2\"";
+  // In whole points: a pixel off at most (Wine's message font is 8.25 points).
+  EXPECT_LE(std::abs(std::abs(main.height) - height), 1) << main.height;
+
+  ChooseSystemCommand(main_, kSystemAbout);
+  const HWND about = program_.WaitForDialog("the About box", [](HWND dialog) {
+    return WindowText(dialog) == "About";
+  });
+  EXPECT_EQ(DialogFontOf(about).face, face);
+  Click(about, IDOK);
+}
+
+// An empty card reader met by a worker's call must fail the call, not raise the system's
+// "No Disk" box over the window (Wine shows none whatever the mode).
+TEST_F(MainWindowTest, RunsWithoutTheSystemsBoxForADriveWithNoMedium) {
+  EXPECT_NE(ErrorModeOf(main_) & SEM_FAILCRITICALERRORS, 0u);
 }
 
 // The themed controls: the version 6 Common Controls that the manifest names, from the

@@ -123,5 +123,41 @@ TEST_F(ReadablePaths, MouseOnACutOffEntryShowsTheWholePathAndOnAShortOneNothing)
           [&] { return ShownTip(app_.Process()) == nullptr; });
 }
 
+// The tip is in the list's own font, its text over the entry's; a path wider than the monitor
+// wraps within it, and shows whole.
+TEST_F(ReadablePaths, TheTipIsInTheListsFontAndAPathWiderThanTheMonitorWrapsWithinIt) {
+  const std::string cutOff = Path("Cut off", 150);
+  std::string wide = "C:";
+  while (WidthOf(wide) < 3 * ::GetSystemMetrics(SM_CXSCREEN)) wide += "\\Folder " + std::to_string(wide.size());
+  wide += "\\song.mp3";
+  app_.Load({cutOff, wide});
+  const WindowFont listFont = DialogFontOf(app_.List());
+  const Entries listed = app_.ListEntries();
+
+  for (int entry : {0, 1}) {
+    HoverOverEntry(app_.List(), entry);
+    const std::string& path = listed[size_t(entry)];
+    HWND tip = nullptr;
+    WaitFor("the whole path in a tip", [&] {
+      tip = ShownTip(app_.Process());
+      if (!tip) return false;
+      std::string text = WindowText(tip);
+      for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 2);
+      return text == path;
+    });
+    const WindowFont tipFont = DialogFontOf(tip);
+    EXPECT_EQ(tipFont.face, listFont.face);
+    EXPECT_EQ(tipFont.height, listFont.height);
+    RECT rect{};
+    ::GetWindowRect(tip, &rect);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(app_.List(), MONITOR_DEFAULTTONEAREST), &monitor);
+    EXPECT_GE(rect.left, monitor.rcWork.left) << entry;
+    EXPECT_LE(rect.right, monitor.rcWork.right) << entry;
+    EXPECT_EQ(WindowText(tip).find("\r\n") != std::string::npos, path == wide) << WindowText(tip);
+  }
+}
+
 }  // namespace
 }  // namespace orvelle::e2e

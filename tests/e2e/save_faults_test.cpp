@@ -109,6 +109,26 @@ class RefusedSave : public ::testing::Test {
   RunningOrvelle app_;
 };
 
+// A player, OneDrive or an antivirus holding the file open: the save tries again for a while,
+// then says so, and the file is as it was.
+TEST_F(RefusedSave, OverAFileAnotherProgramHolds) {
+  const std::string path = app_.File("held.txt");
+  const std::string old = "C:\\old\\kept.mp3\r\n\r\n";
+  WriteBytes(path, old);
+  const std::vector<std::string> files = FilesIn(app_.FolderPath());
+  const afx::UniqueFile held(::CreateFileW(test::FromUtf8(path).c_str(), GENERIC_READ,
+                                           FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(held);
+  for (const Command& command : {kSave, kExport}) {
+    Choose(command, path);
+    const std::string message = TakeMessage(app_);
+    EXPECT_EQ(message.rfind("The playlist was not saved to \"" + path + "\".\n\nAnother program", 0), 0u)
+        << message;
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(FilesIn(app_.FolderPath()), files) << "the save left a file behind";
+  }
+}
+
 class RefusedSaveOnAFaultDrive : public RefusedSave {
  protected:
   void SetUp() override {

@@ -9,6 +9,7 @@
 
 #include "res/resource.h"
 #include "tests/driver/driver.h"
+#include "tests/driver/screen_pixels.h"
 #include "tests/support/text_conversion.h"
 #include "tests/support/test_files.h"
 
@@ -65,13 +66,13 @@ struct Follows {
   bool left, top, right, bottom;
 };
 const Follows kFollows[] = {
+    {false, false, false, false},  // "C&urrent Playlist:"
     {false, false, true, true},  // the list
     {true, false, true, false},  // "B&rowse for MP3"
     {true, false, true, false},  // "&Delete Selected MP3s"
     {true, false, true, false},  // "Cl&ear MP3 List"
     {true, false, true, false},  // "&Play selected MP3"
     {true, true, true, true},    // "&Close"
-    {false, false, false, false},  // "Current Playlist:"
     {false, true, true, true},     // the status bar, along the bottom
     {false, false, false, false},  // the banner
 };
@@ -211,6 +212,22 @@ TEST_F(WindowLayoutTest, SizePlaceAndMaximisedComeBackAfterARestart) {
   }
 }
 
+// With nothing kept, the first start shows the window in the middle of the monitor the user
+// looks at (the mouse's), not in the top left corner of the first one.
+TEST_F(WindowLayoutTest, FirstStartIsCentredOnTheMousesMonitor) {
+  ::SetCursorPos(40, 30);
+  Started orvelle(folder_);
+  POINT mouse{};
+  ::GetCursorPos(&mouse);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  ASSERT_TRUE(::GetMonitorInfoW(::MonitorFromPoint(mouse, MONITOR_DEFAULTTONEAREST), &monitor));
+  const RECT& work = monitor.rcWork;
+  const RECT now = WindowRect(orvelle.main);
+  EXPECT_LE(std::abs((now.left + now.right) - (work.left + work.right)), 1) << now;
+  EXPECT_LE(std::abs((now.top + now.bottom) - (work.top + work.bottom)), 1) << now;
+}
+
 struct KeptCase {
   const char* name;
   std::string kept;  // the "Window" value before the start
@@ -267,6 +284,36 @@ INSTANTIATE_TEST_SUITE_P(
       name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
       return name;
     });
+
+// A size kept at one scale comes back the same on the screen at another: a laptop at 150 %
+// (144 DPI) and a screen at 100 % (96 DPI). Kept in the pixels of 144 DPI, and of 96 DPI, it
+// comes back scaled to the DPI it is shown at now; then ten starts in a row keep it as it is.
+class KeptDpiTest : public WindowLayoutTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KeptDpiTest, TheSizeKeptAtOneDpiComesBackTheSameOnTheScreenStartAfterStart) {
+  const int keptDpi = GetParam();
+  ScreenDc screen;
+  const int dpi = ::GetDeviceCaps(screen.Get(), LOGPIXELSX);
+  // 1200 by 900 at 144 DPI, 800 by 600 at 96: larger than the smallest size at both.
+  const int width = ::MulDiv(1200, keptDpi, 144), height = ::MulDiv(900, keptDpi, 144);
+  SetRegistryText(HKEY_CURRENT_USER, kSettingsKey, kWindowValue,
+                  "60 40 " + std::to_string(60 + width) + " " + std::to_string(40 + height) + " 0 " +
+                      std::to_string(keptDpi));
+  const RECT expected{60, 40, 60 + ::MulDiv(width, dpi, keptDpi), 40 + ::MulDiv(height, dpi, keptDpi)};
+  for (int start = 1; start <= 10; ++start) {
+    Started orvelle(folder_);
+    ASSERT_EQ(WindowRect(orvelle.main), expected) << "start " << start << ", kept at " << keptDpi;
+    orvelle.Quit();
+  }
+  EXPECT_EQ(RegistryText(HKEY_CURRENT_USER, kSettingsKey, kWindowValue).value_or(""),
+            "60 40 " + std::to_string(expected.right) + " " + std::to_string(expected.bottom) +
+                " 0 " + std::to_string(dpi));
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, KeptDpiTest, ::testing::Values(96, 144),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "KeptAt" + std::to_string(info.param);
+                         });
 
 // --- The buttons' keys ----------------------------------------------------------------
 

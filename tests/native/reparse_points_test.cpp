@@ -39,6 +39,14 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"folder", kFolder, 0, WalkStep::kEnterFolder},
         StepCase{"file with a stray tag", kFile, 0xA000000C, WalkStep::kOfferFile},
         StepCase{"folder with a stray tag", kFolder | 0x1, 0xA0000003, WalkStep::kEnterFolder},
+        // The system's own folders at a drive's root are hidden and system; either alone is
+        // the user's choice to hide a folder, still music.
+        StepCase{"recycle bin", kFolder | 0x2 | 0x4, 0, WalkStep::kSkip},
+        StepCase{"system volume information, read-only", kFolder | 0x1 | 0x2 | 0x4, 0, WalkStep::kSkip},
+        StepCase{"hidden folder", kFolder | 0x2, 0, WalkStep::kEnterFolder},
+        StepCase{"system folder", kFolder | 0x4, 0, WalkStep::kEnterFolder},
+        StepCase{"hidden system file", kFile | 0x2 | 0x4, 0, WalkStep::kOfferFile},
+        StepCase{"hidden system cloud folder", kFolder | kReparse | 0x2 | 0x4, 0x9000001A, WalkStep::kSkip},
         // Name surrogates lead elsewhere, to a file or a folder.
         StepCase{"symbolic link to a folder", kFolder | kReparse, 0xA000000C, WalkStep::kSkip},
         StepCase{"symbolic link to a file", kFile | kReparse, 0xA000000C, WalkStep::kSkip},

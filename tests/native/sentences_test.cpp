@@ -123,6 +123,7 @@ TEST(UserMessages, WhatCouldNotBeAddedForLackOfMemorySaysSo) {
 
 TEST(UserMessages, TheListCommandsCountInWordsThatAgreeWithTheirNumbers) {
   const Outcome kOffline = Outcome::FailedCall(53, u"The network path was not found.");
+  const Outcome kUnplugged{Failure::kVolumeNotReached, 3, u"The system cannot find the path specified."};
   const struct {
     Utf16 message, expected;
   } cases[] = {
@@ -139,6 +140,17 @@ TEST(UserMessages, TheListCommandsCountInWordsThatAgreeWithTheirNumbers) {
        u"No entry was found to name no file.\n\n1 entry could not be checked and stays in the "
        u"list:\n\"\\\\nas\\music\\a.mp3\": The network path was not found."},
       {UncheckedNote(0, u"", Outcome::Success()), u""},
+      {NotSavedMessage(u"C:\\mp3.txt", Outcome{Failure::kFileHeld, 5, u"Access denied."}),
+       u"The playlist was not saved to \"C:\\mp3.txt\".\n\nAnother program (a player, OneDrive or "
+       u"an antivirus, perhaps) kept the file open for 2 seconds, and the file is as it was. Close "
+       u"it there, then try again."},
+      {UncheckedNote(2, u"E:\\Music\\a.mp3", kUnplugged),
+       u"\n\n2 entries could not be checked and stay in the list; the first:\n\"E:\\Music\\a.mp3\": "
+       u"Its drive or network share cannot be reached (unplugged, empty or not answering): The "
+       u"system cannot find the path specified."},
+      {UncheckedNote(1, u"E:\\a.mp3", Outcome{Failure::kVolumeNotReached, 21, u""}),
+       u"\n\n1 entry could not be checked and stays in the list:\n\"E:\\a.mp3\": Its drive or "
+       u"network share cannot be reached (unplugged, empty or not answering): error 21."},
       {MovedFilesMessage(u"D:\\Music", 1, 1, 0),
        u"Of the 1 entry that name no file, 1 was found under \"D:\\Music\" and now names its file "
        u"there.\n0 had several candidates there and were left as they were.\n0 are still missing."},

@@ -120,6 +120,15 @@ wait_for_orvelle_window() {
   done
   return 1
 }
+# Whether the process ends within ten seconds (its Unix process goes a moment after Windows'
+# TerminateProcess).
+ends() {
+  for _ in $(seq 1 100); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
+}
 command_line_of() { tr '\0' ' ' <"/proc/$1/cmdline" | sed 's/ *$//'; }
 end_orvelle() {
   kill "$orvelle_pid" 2>/dev/null || true
@@ -260,6 +269,22 @@ else
   fail "its window appears"
 fi
 
+# --- With Orvelle running ------------------------------------------------------------------
+
+# A running copy holds Orvelle.exe; the silent installer ends it, and replaces the program.
+echo "The installer again, silently, while Orvelle runs"
+wine start "$shortcut" </dev/null || true
+if orvelle_pid=$(wait_for_orvelle_window); then
+  check "it runs" wine "$setup" /S </dev/null
+  check "it ends the running copy" ends "$orvelle_pid"
+  expect "the program is there as before" \
+    "$(listing "$instdir_unix")" "LICENSE.txt Orvelle.exe README.txt Uninstall.exe "
+  orvelle_pid=
+else
+  orvelle_pid=
+  fail "Orvelle starts before the installer runs again"
+fi
+
 # What the user keeps: a playlist in the documents and one saved beside the program, and a
 # class of another program.
 playlist=$'C:\\Music\\One.mp3\r\nC:\\Music\\Two.mp3\r\n\r\n'
@@ -275,7 +300,12 @@ wine reg add "$settings_key" /v Window /d "40 30 900 700 0" /f </dev/null >/dev/
 
 # --- The uninstaller ----------------------------------------------------------------------
 
-echo "The uninstaller, run as the silent uninstall command says"
+echo "The uninstaller, run as the silent uninstall command says, while Orvelle runs"
+# What Play All left for the player.
+plays_unix=$(unix_path "$(win_env TEMP)\\Orvelle plays")
+mkdir -p "$plays_unix" && printf '#EXTM3U\r\n' >"$plays_unix/Orvelle play 1.m3u8"
+wine start "$shortcut" </dev/null || true
+orvelle_pid=$(wait_for_orvelle_window) || { orvelle_pid=; fail "Orvelle starts before the uninstaller runs"; }
 quiet=$(value_in "$entry" QuietUninstallString)
 if [[ $quiet =~ ^\"([^\"]+)\"\ (.*)$ ]]; then
   # The uninstaller runs a copy of itself from the temporary folder and returns at once:
@@ -288,6 +318,9 @@ if [[ $quiet =~ ^\"([^\"]+)\"\ (.*)$ ]]; then
 else
   fail "the silent uninstall command has the form \"PROGRAM\" ARGUMENTS: [$quiet]"
 fi
+if [ -n "$orvelle_pid" ]; then check "it ends the running copy" ends "$orvelle_pid"; fi
+orvelle_pid=
+check "it removes the playlists Play All wrote" absent test -e "$plays_unix"
 expect "it removes its files and keeps the folder for the playlist saved there" \
   "$(listing "$instdir_unix" 2>/dev/null)" "mp3.txt "
 check "the playlist in the program's folder is untouched" cmp -s <(printf '%s' "$playlist") "$instdir_unix/mp3.txt"

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "tests/support/test_files.h"
+#include "tests/support/wine_drive.h"
 
 namespace orvelle {
 namespace {
@@ -69,6 +72,43 @@ TEST_F(EntryChecks, StopsWhenToldTo) {
   size_t asked = 0;
   const EntryCheck check = CheckEntries(entries_, [&](size_t) { return ++asked < 2; });
   EXPECT_LT(check.missing.size(), missing_.size() / 2) << "it went on after it was told to stop";
+}
+
+// Each entry of a share that does not answer can take a minute: Cancel must not wait for a
+// few hundred of them, on any of the threads.
+TEST_F(EntryChecks, SeesCancelBeforeEveryEntryOnEveryThread) {
+  for (size_t i = 0; i < 40000; ++i) entries_.push_back(folder_.File(L"gone\\" + std::to_wstring(i) + L".mp3"));
+  constexpr size_t kAsksBeforeCancel = 10;
+  constexpr size_t kThreadsAtMost = 4;  // each may be in the middle of one entry
+  std::atomic<size_t> asked{0};
+  const EntryCheck check =
+      CheckEntries(entries_, [](size_t) { return true; }, [&] { return ++asked > kAsksBeforeCancel; });
+  EXPECT_LE(check.missing.size(), kAsksBeforeCancel + kThreadsAtMost);
+}
+
+// An unplugged drive says of every file on it that its path is not found, as a folder that is
+// gone does: those files may well be there once it is back.
+TEST_F(EntryChecks, AFileOnADriveThatIsGoneIsNotCheckedWhileOneGoneFromAnAnsweringDriveIsMissing) {
+  test::TemporaryFolder card;
+  test::WriteBytes(card.File(L"on the card.mp3"), "");
+  test::WineDrive drive(card.WidePath());
+  const std::wstring root = drive.Root();
+  const std::vector<std::wstring> entries{
+      root + L"on the card.mp3",                      // 0: there until the drive goes
+      root + L"Albums\\never there.mp3",             // 1
+      L"\\\\?\\" + root + L"long form.mp3",          // 2
+      folder_.File(L"gone.mp3"),                      // 3: missing
+      folder_.File(L"no folder\\gone.mp3"),          // 4: missing
+  };
+  EXPECT_EQ(CheckEntries(entries, nullptr).missing, (std::vector<size_t>{1, 2, 3, 4}))
+      << "with the drive there";
+
+  drive.Unplug();
+  const EntryCheck check = CheckEntries(entries, nullptr);
+  EXPECT_EQ(check.missing, (std::vector<size_t>{3, 4}));
+  ASSERT_EQ(IndexesOf(check.unchecked), (std::vector<size_t>{0, 1, 2}));
+  for (const UncheckedEntry& entry : check.unchecked)
+    EXPECT_EQ(entry.outcome.failure, Failure::kVolumeNotReached) << entry.index;
 }
 
 }  // namespace

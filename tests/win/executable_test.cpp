@@ -299,8 +299,19 @@ TEST_F(Resources, ManifestAsksForCommonControls6AndEachMonitorsScale) {
        {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
         "processorArchitecture=\"x86\" publicKeyToken=\"6595b64144ccf1df\"",
         "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>",
-        "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2</dpiAwareness>"})
+        "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, "
+        "PerMonitor</dpiAwareness>"})
     EXPECT_NE(manifest.find(wanted), std::string::npos) << wanted;
+}
+
+// Every setting in one asm.v3 application element: where there are two, some versions of
+// Windows read only the first.
+TEST_F(Resources, ManifestHasOneApplicationElement) {
+  const std::string manifest = Resource(MAKEINTRESOURCEA(24) /* RT_MANIFEST */, MAKEINTRESOURCEA(1));
+  const std::string element = "<application xmlns=\"urn:schemas-microsoft-com:asm.v3\"";
+  const size_t first = manifest.find(element);
+  ASSERT_NE(first, std::string::npos) << manifest;
+  EXPECT_EQ(manifest.find(element, first + 1), std::string::npos) << manifest;
 }
 
 // Version 1.0.0.0, in numbers and in the texts Explorer's Details show.

@@ -66,6 +66,36 @@ TEST_F(WalkFolderTreeTest, FindsTheFilesOfEveryFolderBelowThatTheFilterTakes) {
   EXPECT_TRUE(tree.unlisted.empty());
 }
 
+// A dropped drive root holds the system's own folders, hidden and system both: deleted
+// tracks in the recycle bin, and a folder no user may list. A folder only hidden, or only
+// system, is the user's and is walked.
+TEST_F(WalkFolderTreeTest, GoesIntoNoFolderThatIsBothHiddenAndSystem) {
+  Make(root_, {L"$RECYCLE.BIN\\", L"$RECYCLE.BIN\\$R1A2B3C.mp3", L"System Volume Information\\",
+               L"System Volume Information\\kept.mp3", L"Hidden\\", L"Hidden\\h.mp3",
+               L"System\\", L"System\\s.mp3", L"a.mp3", L"hidden system.mp3"});
+  const struct {
+    const wchar_t* name;
+    DWORD attributes;
+  } marked[] = {
+      {L"$RECYCLE.BIN", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
+      {L"System Volume Information", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
+      {L"Hidden", FILE_ATTRIBUTE_HIDDEN},
+      {L"System", FILE_ATTRIBUTE_SYSTEM},
+      {L"hidden system.mp3", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
+  };
+  for (const auto& m : marked) {
+    const std::wstring path = root_ + L"\\" + m.name;
+    ASSERT_TRUE(::SetFileAttributesW(path.c_str(), m.attributes)) << test::Ansi(path);
+    const DWORD kept = ::GetFileAttributesW(path.c_str());
+    if ((kept & m.attributes) != m.attributes)
+      GTEST_SKIP() << "this file system keeps no hidden or system attribute for Wine";
+  }
+  const FolderTree tree = WalkFolderTree(root_, AnyName);
+  EXPECT_EQ(Sorted(tree.files),
+            Below(root_, {L"Hidden\\h.mp3", L"System\\s.mp3", L"a.mp3", L"hidden system.mp3"}));
+  EXPECT_TRUE(tree.unlisted.empty());
+}
+
 TEST_F(WalkFolderTreeTest, TheFilterSeesTheNameWithoutItsFolder) {
   Make(root_, {L"sub\\", L"sub\\x.mp3"});
   Paths seen;

@@ -274,6 +274,34 @@ TEST_F(PlayerLaunch, ThePlayerIsFoundAsWindowsFindsItOrTheTypesProgramPlays) {
   ::RemoveDirectoryW(elsewhere.c_str());
 }
 
+// On 64-bit Windows this 32-bit program's %ProgramFiles% is the x86 folder: a 64-bit player
+// whose association names %ProgramFiles% lies in the other one, %ProgramW6432%, which the test
+// gives this process as 64-bit Windows would.
+TEST_F(PlayerLaunch, ATypesProgramUnderProgramFilesIsFoundInThe64BitFolderToo) {
+  const std::wstring programFiles64 = L"C:\\Orvelle Test Program Files 64";
+  const std::wstring folder = programFiles64 + L"\\Test Player";
+  for (const std::wstring& made : {programFiles64, folder})
+    ASSERT_TRUE(::CreateDirectoryW(made.c_str(), nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS);
+  const std::wstring handler = folder + L"\\handler.exe";
+  ASSERT_TRUE(::CopyFileW(TestPlayerProgram().c_str(), handler.c_str(), FALSE));
+  ASSERT_TRUE(::SetEnvironmentVariableW(L"ProgramW6432", programFiles64.c_str()));
+  const std::wstring song = L"C:\\My Music\\a b.mp3";
+  {
+    test::PlayerMovedAside aside;
+    test::RegisteredHandler type(L".mp3", L"\"%ProgramFiles%\\Test Player\\handler.exe\" \"%1\"");
+    const PlayerStart started = StartPlayer(song);
+    EXPECT_TRUE(started.outcome) << Utf8(started.outcome.reason);
+    EXPECT_EQ(started.program, handler);
+    const std::vector<Received> records = test::TakePlayerStarts(1, folder, 20000);
+    ASSERT_EQ(records.size(), 1u) << "nothing ran";
+    EXPECT_EQ(records[0].crt, (Arguments{handler, song}));
+  }
+  ::SetEnvironmentVariableW(L"ProgramW6432", nullptr);
+  ::DeleteFileW(handler.c_str());
+  ::RemoveDirectoryW(folder.c_str());
+  ::RemoveDirectoryW(programFiles64.c_str());
+}
+
 TEST(StartPlayerProgram, AProgramThatIsNoProgramIsReported) {
   test::TemporaryFolder folder;
   const std::wstring notAProgram = folder.File(L"player.exe");

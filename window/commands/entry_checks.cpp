@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/file_presence.h"
+#include "platform/volume_reach.h"
 #include "playlist/parts_on_threads.h"
 #include "playlist/url_decoding.h"
 
@@ -20,30 +21,45 @@ constexpr size_t kEntriesForThreads = 2048;
 
 bool NamesAFile(const std::wstring& entry) { return UrlScheme(entry).empty(); }
 
-// The entries from `begin` to `end` checked into `part`.
-void CheckPart(const std::vector<std::wstring>& entries, size_t begin, size_t end, EntryCheck& part) {
+// The entries from `begin` to `end` checked into `part`. A file that is not there is missing
+// only when its drive or share answers: an unplugged drive says of every file on it that its
+// path is not found.
+template <class Stopped>
+void CheckPart(const std::vector<std::wstring>& entries, size_t begin, size_t end,
+               VolumeReach& volumes, const Stopped& stopped, EntryCheck& part) {
   for (size_t i = begin; i < end; ++i) {
     if (!NamesAFile(entries[i])) continue;
+    if (stopped()) return;
     PresenceCheck presence = CheckPresence(entries[i]);
-    if (presence.presence == Presence::kNotThere) part.missing.push_back(i);
-    else if (presence.presence == Presence::kUnknown)
+    if (presence.presence == Presence::kNotThere) {
+      const Outcome& reached = volumes.Of(entries[i]);
+      if (reached) part.missing.push_back(i);
+      else part.unchecked.push_back({i, reached});
+    } else if (presence.presence == Presence::kUnknown) {
       part.unchecked.push_back({i, std::move(presence.outcome)});
+    }
   }
 }
 
 }  // namespace
 
-EntryCheck CheckEntries(const std::vector<std::wstring>& entries, const CheckProgress& going) {
+EntryCheck CheckEntries(const std::vector<std::wstring>& entries, const CheckProgress& going,
+                        const CheckCancelled& cancelledNow) {
   const size_t count = entries.size();
   const size_t parts =
       count < kEntriesForThreads
           ? 1
           : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostThreads);
   std::vector<EntryCheck> checks(parts);
+  std::vector<VolumeReach> volumes(parts);
   std::atomic<size_t> checked{0};
   std::atomic<bool> cancelled{false};
   PartsRunning running;
-  auto stopped = [&] { return cancelled || running.failed; };
+  auto stopped = [&] {
+    if (cancelled || running.failed) return true;
+    if (cancelledNow && cancelledNow()) cancelled = true;
+    return cancelled.load();
+  };
   // On this thread only: a Cancel meanwhile stops every part.
   auto askGoing = [&] {
     if (going && !going(checked.load(std::memory_order_relaxed))) cancelled = true;
@@ -54,7 +70,7 @@ EntryCheck CheckEntries(const std::vector<std::wstring>& entries, const CheckPro
       if (here) askGoing();
       if (stopped()) return;
       const size_t next = std::min(at + kReportEvery, end);
-      CheckPart(entries, at, next, checks[part]);
+      CheckPart(entries, at, next, volumes[part], stopped, checks[part]);
       checked.fetch_add(next - at, std::memory_order_relaxed);
     }
   }, askGoing, running);

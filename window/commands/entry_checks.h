@@ -24,9 +24,14 @@ struct EntryCheck {
 
 // Told how many entries have been checked; false stops the check.
 using CheckProgress = std::function<bool(size_t checked)>;
+// Asked before every entry, on every thread of the check: true stops it. One entry on a share
+// that does not answer can take a minute: a Cancel waits for no more than the entry under way.
+using CheckCancelled = std::function<bool()>;
 
 // Checks every entry that names a file (a URL, even a file: one, is left alone) with
-// CheckPresence. When `going` stops it, the check so far is given.
-EntryCheck CheckEntries(const std::vector<std::wstring>& entries, const CheckProgress& going);
+// CheckPresence; a file not there on a drive or share that does not answer is unchecked, not
+// missing. When `going` stops it, the check so far is given.
+EntryCheck CheckEntries(const std::vector<std::wstring>& entries, const CheckProgress& going,
+                        const CheckCancelled& cancelled = {});
 
 }  // namespace orvelle

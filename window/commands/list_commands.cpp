@@ -13,11 +13,11 @@
 namespace orvelle {
 
 MovedSearch SearchMoved(const std::vector<std::wstring>& entries, const std::wstring& folder,
-                        const SearchProgress& going) {
+                        const SearchProgress& going, const CheckCancelled& cancelled) {
   MovedSearch search;
   search.check = CheckEntries(entries, [&](size_t checked) {
     return !going || going(checked, checked < entries.size() ? entries[checked] : folder);
-  });
+  }, cancelled);
   if (search.check.missing.empty() || (going && !going(entries.size(), folder))) return search;
   search.tree = WalkFolderTree(
       folder, [](std::wstring_view name) { return KindOfFile(name) == FileKind::kAudio; },

@@ -34,8 +34,9 @@ struct MovedSearch {
 };
 // Told how many entries and files it has looked at, and where; false stops it.
 using SearchProgress = std::function<bool(size_t lookedAt, const std::wstring& where)>;
+// `cancelled` is asked before every entry is checked (see CheckCancelled).
 MovedSearch SearchMoved(const std::vector<std::wstring>& entries, const std::wstring& folder,
-                        const SearchProgress& going);
+                        const SearchProgress& going, const CheckCancelled& cancelled = {});
 
 // Puts each missing entry's one file of its name under the folder (see FindMovedFiles) in its
 // place: at its sorted place in the list, or, in the list's own order, where the entry stood;

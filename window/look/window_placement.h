@@ -6,13 +6,15 @@
 
 namespace orvelle {
 
-// Keeps the window's restored rectangle (also while it is maximised or minimised) and whether
-// it is maximised, for the next start.
+// Keeps the window's restored rectangle (also while it is maximised or minimised), whether it
+// is maximised and the DPI its size is in, for the next start.
 void SaveWindowPlacement(HWND window);
 // Puts the window, not yet shown, where it last stood: never smaller than it is now, which is
 // its smallest size, and onto the nearest monitor's work area when the monitor it stood on is
-// gone. A window that was maximised shows maximised; otherwise it is left for its owner to
-// show. Nothing changes when nothing readable was kept. True when it showed it maximised.
+// gone; the size kept at one DPI comes back at the DPI of the monitor it comes back on, the
+// same on the screen, start after start. A window that was maximised shows maximised; otherwise it is left for its owner to
+// show. When nothing readable was kept (the first start), the window is centred on the monitor
+// the mouse is on. True when it showed it maximised.
 bool RestoreWindowPlacement(HWND window);
 
 }  // namespace orvelle

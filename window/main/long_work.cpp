@@ -24,6 +24,13 @@ Outcome Guarded(const std::function<void(afx::WorkProgress&)>& work, afx::WorkPr
   }
 }
 
+// For the test of quitting while the work hangs (tests/e2e/quitting_test.cpp): with
+// ORVELLE_TEST_HANG_WORK set, the work blocks before it begins, as a call to a share that does
+// not answer blocks, and never returns.
+void HangWhenATestAsks() {
+  if (::GetEnvironmentVariableW(L"ORVELLE_TEST_HANG_WORK", nullptr, 0) > 0) ::Sleep(INFINITE);
+}
+
 }  // namespace
 
 Outcome LongWork::NoMemory() { return SystemFailure(ERROR_NOT_ENOUGH_MEMORY); }
@@ -38,7 +45,7 @@ Outcome LongWork::StartWork(HWND window, const LongWorkTexts& texts, Sharing sha
   piecesLabel_ = kEntriesPutIn;
   done_ = std::move(done);
   work_ = std::move(work);
-  outcome_ = Outcome::Success();
+  outcome_ = std::make_shared<Outcome>();
   ended_ = Outcome::Success();
   readingCancelled_ = false;
   reading_ = bool(reading);
@@ -57,9 +64,11 @@ Outcome LongWork::StartWork(HWND window, const LongWorkTexts& texts, Sharing sha
 }
 
 Outcome LongWork::StartWorker() {
-  const DWORD notStarted = worker_.Start(window_, [this, work = std::move(work_)](afx::WorkProgress& progress) {
-    outcome_ = Guarded(work, progress);
-  });
+  const DWORD notStarted =
+      worker_.Start(window_, [outcome = outcome_, work = std::move(work_)](afx::WorkProgress& progress) {
+        HangWhenATestAsks();
+        *outcome = Guarded(work, progress);
+      });
   work_ = nullptr;
   if (notStarted == ERROR_SUCCESS) return Outcome::Success();
   done_ = nullptr;
@@ -78,7 +87,9 @@ bool LongWork::ProgressShown() const {
 void LongWork::Stop() {
   const bool busy = Busy();
   worker_.Cancel();
-  worker_.Join();
+  // A worker stuck in a call that does not return (a share that has stopped answering) is left
+  // to end with the process: the window goes at once, never "Not Responding".
+  if (!worker_.JoinWithin(kQuitPatience)) worker_.Abandon();
   if (window_) ::KillTimer(window_, PieceTimerId());
   pieces_ = nullptr;
   after_ = nullptr;
@@ -108,7 +119,7 @@ void LongWork::OnEnded() {
   const bool shown = ProgressShown();
   progressWindow_.DisableCancel();
   progressWindow_.Hide();
-  Pieces pieces = done(outcome_);
+  Pieces pieces = done(*outcome_);
   if (!pieces) {
     End(false);
     return;

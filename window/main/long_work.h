@@ -122,9 +122,10 @@ class LongWork {
   bool Alone() const { return Busy() && (sharing_ == Sharing::kAlone || InPieces()); }
   // Whether its progress window shows: until it does, the user has seen nothing of the work.
   bool ProgressShown() const;
-  // Cancels the work and waits for it to end: nothing of it is handled, no piece runs any more.
-  // For quitting.
+  // Cancels the work and waits for it to end, kQuitPatience at most (then the worker is left
+  // to end with the process): nothing of it is handled, no piece runs any more. For quitting.
   void Stop();
+  static constexpr DWORD kQuitPatience = 250;
   // Runs the window's messages until the work and its pieces are done: for a caller that must
   // give its answer only then (an automation call). ERROR_CANCELLED when the work was
   // cancelled or stopped.
@@ -156,7 +157,8 @@ class LongWork {
   Sharing sharing_ = Sharing::kReadsGoOn;
   std::wstring countLabel_;
   std::wstring piecesLabel_;
-  Outcome outcome_;  // written by the worker, read once it is joined
+  // Written by the worker, read once it is joined; the worker keeps it when it is abandoned.
+  std::shared_ptr<Outcome> outcome_ = std::make_shared<Outcome>();
   std::function<Pieces(const Outcome&)> done_;
   std::function<void(afx::WorkProgress&)> work_;  // until the reading pieces are done
   Pieces pieces_;

@@ -6,17 +6,10 @@
 #include "framework/dpi.h"
 #include "framework/paint_dc.h"
 #include "framework/win_app.h"
+#include "handed_paths.h"
 #include "res/resource.h"
 
 using Map = MessageMap<COrvelleDlg>;
-
-namespace {
-
-// Posted to itself once the window shows, for the paths it was started with.
-constexpr UINT kOpenStartPaths = WM_APP + 1;
-constexpr UINT kOfferRestore = WM_APP + 2;
-
-}  // namespace
 
 const Map COrvelleDlg::messageMap{
     Map::SysCommand<&COrvelleDlg::OnSysCommand>(),
@@ -43,6 +36,7 @@ const Map COrvelleDlg::messageMap{
     Map::Message<WM_ENDSESSION, &COrvelleDlg::OnEndSession>(),
     Map::Message<orvelle::WorkingListKeeper::kWrittenMessage, &COrvelleDlg::OnWorkingListWritten>(),
     Map::Message<afx::FileDropTarget::kDroppedMessage, &COrvelleDlg::OnFilesDroppedOnTheList>(),
+    Map::Message<WM_COPYDATA, &COrvelleDlg::OnCopyData>(),
     Map::GetMinMaxInfo<&COrvelleDlg::OnGetMinMaxInfo>(),
     Map::Size<&COrvelleDlg::OnSize>(),
     Map::Message<kMaximiseAgain, &COrvelleDlg::OnMaximiseAgain>(),
@@ -134,6 +128,7 @@ BOOL COrvelleDlg::OnInitDialog() {
   TakeFileDragsOnTheList();
   if (m_keepWorkingList) PostMessage(kOfferRestore);
   else if (!m_pathsToOpen.empty()) PostMessage(kOpenStartPaths);
+  if (m_takesHandedPaths) orvelle::PathTaker::Mark(m_hWnd);
   SetUpResizing();
   StartTrackReading();
   // The list comes first in the tab order; the focus starts on "&Close" all the same, where

@@ -84,6 +84,8 @@ class COrvelleDlg : public CDialog {
     m_keepWorkingList = true;
     m_restoreWithoutAsking = restoreWithoutAsking;
   }
+  // The window takes the paths later copies are started with (handed_paths.h). Before DoModal.
+  void TakePathsOfLaterCopies() { m_takesHandedPaths = true; }
   // Ends the window without a question, its long work stopped first: for a copy that OLE
   // started, once its clients are gone.
   void EndNow();
@@ -231,6 +233,7 @@ class COrvelleDlg : public CDialog {
   // own order a line shows where they would go, and they go in there.
   void TakeFileDragsOnTheList();
   LRESULT OnFilesDroppedOnTheList(WPARAM, LPARAM);
+  LRESULT OnCopyData(WPARAM, LPARAM data);
   // In the list's own order they go in from `place` on (the end when it is -1).
   void AddDropped(const std::vector<std::wstring>& paths, int place = -1);
   // Opens or imports the file a file command chose, saying what went wrong.
@@ -267,7 +270,11 @@ class COrvelleDlg : public CDialog {
   bool m_keepWorkingList = false;
   bool m_restoreWithoutAsking = false;
   afx::FileDropTarget m_listDropTarget;
+  // Posted to itself once the window shows, for the paths it was started with or handed.
+  static constexpr UINT kOpenStartPaths = WM_APP + 1;
+  static constexpr UINT kOfferRestore = WM_APP + 2;
   std::vector<std::wstring> m_pathsToOpen;
+  bool m_takesHandedPaths = false;
   // The latest proxy to attach, or null once it has detached; owned by its clients.
   COrvelleDlgAutoProxy* m_pProxy = nullptr;
   HICON m_hAppIcon;  // shared by the system: LoadIcon's icons are never destroyed

@@ -49,6 +49,8 @@ LRESULT COrvelleDlg::OnFilesDroppedOnTheList(WPARAM, LPARAM) {
 }
 
 LRESULT COrvelleDlg::OnOpenStartPaths(WPARAM, LPARAM) {
+  // Paths handed over twice before the first post came are all taken at the first.
+  if (m_pathsToOpen.empty()) return 0;
   AddDropped(std::exchange(m_pathsToOpen, {}));
   return 0;
 }

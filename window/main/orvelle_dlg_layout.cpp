@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "framework/dpi.h"
+#include "handed_paths.h"
 #include "res/resource.h"
 #include "window/look/window_placement.h"
 
@@ -18,6 +20,7 @@ void COrvelleDlg::SetUpResizing() {
                                {IDOK, DialogLayout::kMoveRightAndDown},
                                {IDC_STATUS_BAR, DialogLayout::kMoveDown | DialogLayout::kRight},
                            });
+  afx::LeaveDpiLayoutToTheDialog(m_hWnd);
   // The place it had last: the resize that brings it there arranges the controls.
   m_reMaximise = orvelle::RestoreWindowPlacement(m_hWnd);
 }
@@ -47,6 +50,7 @@ void COrvelleDlg::OnDestroy() {
   m_longWork.Stop();
   m_listDropTarget.Revoke();
   m_tracks.Stop();
+  orvelle::PathTaker::Unmark(m_hWnd);
   orvelle::SaveWindowPlacement(m_hWnd);
   Default();
 }

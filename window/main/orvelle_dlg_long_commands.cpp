@@ -206,9 +206,12 @@ Outcome COrvelleDlg::StartCheck(Checked checked) {
           checking.entries = listed->Entries();
           *listed = {};
           const std::vector<std::wstring>& entries = checking.entries;
-          checking.check = orvelle::CheckEntries(entries, [&](size_t done) {
-            return progress.Report(done, done < entries.size() ? entries[done] : L"");
-          });
+          checking.check = orvelle::CheckEntries(
+              entries,
+              [&](size_t done) {
+                return progress.Report(done, done < entries.size() ? entries[done] : L"");
+              },
+              [&] { return progress.Cancelled(); });
           return checking;
         },
         [this, checked, changes](const Outcome& outcome, Checking& checking) {
@@ -232,10 +235,10 @@ Outcome COrvelleDlg::StartMovedSearch(const std::wstring& folder, Searched searc
           Searching searching;
           searching.entries = listed->Entries();
           *listed = {};
-          searching.search = orvelle::SearchMoved(searching.entries, folder,
-                                                  [&](size_t count, const std::wstring& where) {
-                                                    return progress.Report(count, where);
-                                                  });
+          searching.search = orvelle::SearchMoved(
+              searching.entries, folder,
+              [&](size_t count, const std::wstring& where) { return progress.Report(count, where); },
+              [&] { return progress.Cancelled(); });
           return searching;
         },
         [this, searched, changes](const Outcome& outcome, Searching& searching) -> Pieces {
