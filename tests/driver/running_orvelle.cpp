@@ -140,12 +140,14 @@ std::vector<Program::Variable> KeptIn(const RunningOrvelle::UserFiles& files) {
 RunningOrvelle::RunningOrvelle(KeptSettings)
     : noKeptSettings_(false),
       folderPath_(test::Utf8(folder_.WidePath())),
+      userFilesPath_(ownUserFiles_.Path()),
       program_(OrvelleExePath(), "", folderPath_, KeptIn(ownUserFiles_)),
       window_(program_.WaitForMainWindow()),
       list_(Control(window_, IDC_PLAYLIST)) {}
 
 RunningOrvelle::RunningOrvelle(const std::string& arguments)
     : folderPath_(test::Utf8(folder_.WidePath())),
+      userFilesPath_(ownUserFiles_.Path()),
       program_(OrvelleExePath(), arguments, folderPath_, KeptIn(ownUserFiles_)),
       window_(program_.WaitForMainWindow()),
       list_(Control(window_, IDC_PLAYLIST)) {}
@@ -153,6 +155,7 @@ RunningOrvelle::RunningOrvelle(const std::string& arguments)
 RunningOrvelle::RunningOrvelle(const UserFiles& files, const std::string& arguments)
     : noKeptSettings_(false),
       folderPath_(test::Utf8(folder_.WidePath())),
+      userFilesPath_(files.Path()),
       program_(OrvelleExePath(), arguments, folderPath_, KeptIn(files)),
       window_(program_.WaitForMainWindow()),
       list_(Control(window_, IDC_PLAYLIST)) {}

@@ -124,6 +124,9 @@ class RunningOrvelle {
     std::string path_;
   };
   explicit RunningOrvelle(const UserFiles& files, const std::string& arguments = "");
+  // What a program started beside this copy takes as its user's files, as another copy of the
+  // same user does (a second start with paths hands them to this copy's window).
+  std::vector<Program::Variable> SameUser() const { return {{"LOCALAPPDATA", userFilesPath_}}; }
 
   // The test's folder, and the file of that name in it, in UTF-8.
   const std::string& FolderPath() const { return folderPath_; }
@@ -162,6 +165,7 @@ class RunningOrvelle {
   test::TemporaryFolder folder_;
   std::string folderPath_;
   UserFiles ownUserFiles_;
+  std::string userFilesPath_;
   Program program_;
   HWND window_;
   HWND list_;

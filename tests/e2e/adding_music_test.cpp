@@ -327,7 +327,7 @@ TEST_F(AddingMusic, PathsOnTheCommandLineAreADropOnTheRunningWindow) {
     return added;
   };
   auto started = [&](const std::string& arguments, const Entries& expected) {
-    Program second(OrvelleExePath(), arguments, app_.FolderPath());
+    Program second(OrvelleExePath(), arguments, app_.FolderPath(), app_.SameUser());
     EXPECT_EQ(second.WaitForExit(), 0u) << arguments;
     EXPECT_EQ(app_.ListOnceItShows(expected), expected) << arguments;
     app_.Process().ExpectNoOtherDialog();
@@ -371,7 +371,8 @@ TEST_F(AddingMusic, ARelativePathIsTakenFromTheCurrentFolderOfTheCopyStartedWith
   Emptied();
   const std::string elsewhere = app_.File("elsewhere");
   MakeFolder(elsewhere);
-  Program second(OrvelleExePath(), Quoted(kScriptNames[1].name) + " Sub\\..\\plain.mp3", elsewhere);
+  Program second(OrvelleExePath(), Quoted(kScriptNames[1].name) + " Sub\\..\\plain.mp3", elsewhere,
+                 app_.SameUser());
   EXPECT_EQ(second.WaitForExit(), 0u);
   const Entries expected{elsewhere + "\\" + kScriptNames[1].name, elsewhere + "\\plain.mp3"};
   EXPECT_EQ(app_.ListOnceItShows(expected), expected);
