@@ -60,6 +60,10 @@ std::optional<PlaylistCommand> CommandOf(WPARAM wParam) {
     case ID_LIST_REMOVE_DUPLICATES: return PlaylistCommand::kRemoveDuplicates;
     case ID_LIST_FIND_MOVED: return PlaylistCommand::kFindMoved;
     case ID_LIST_PLAY_ALL: return PlaylistCommand::kPlayAll;
+    // Paste adds as a drop adds; Cut takes the entry out as Delete does; Copy only reads.
+    case ID_EDIT_PASTE: return PlaylistCommand::kDrop;
+    case ID_EDIT_CUT: return PlaylistCommand::kDelete;
+    case ID_EDIT_COPY: return PlaylistCommand::kRead;
     case ID_LIST_KEEP_SORTED:
     case ID_LIST_MOVE_UP:
     case ID_LIST_MOVE_DOWN:

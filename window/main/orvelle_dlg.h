@@ -179,6 +179,13 @@ class COrvelleDlg : public CDialog {
   static void ReportReorderingFailure(const orvelle::Outcome& outcome);
   void OnSort();
   void OnShuffle();
+  // The Edit menu (orvelle_dlg_edit_menu.cpp): its items greyed when they cannot be given;
+  // the selected entry put on the clipboard (false when none is, or it would not take it).
+  void ShowEditMenuState();
+  bool CopySelected();
+  void OnCut();
+  void OnCopy();
+  void OnPaste();
   // Files and folders dropped on the window, and those the program was started with.
   void OnDropFiles(HDROP drop);
   // Where a drop's entries go: in the list's own order, before the entry it fell on the upper

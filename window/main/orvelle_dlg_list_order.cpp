@@ -60,6 +60,7 @@ void COrvelleDlg::ShowListMenuState() {
 
 LRESULT COrvelleDlg::OnInitMenuPopup(WPARAM, LPARAM) {
   ShowListMenuState();
+  ShowEditMenuState();
   return 0;
 }
 
