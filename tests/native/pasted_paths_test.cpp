@@ -15,12 +15,6 @@ namespace {
 using test::U16;
 using test::Utf8Of;
 
-std::vector<std::string> Utf8Paths(const std::vector<Utf16>& paths) {
-  std::vector<std::string> texts;
-  for (const Utf16& path : paths) texts.push_back(Utf8Of(path));
-  return texts;
-}
-
 TEST(PastedPaths, OneALineWithBlanksQuotesAndEmptyLinesTakenAway) {
   const struct {
     const char* name;
@@ -45,7 +39,7 @@ TEST(PastedPaths, OneALineWithBlanksQuotesAndEmptyLinesTakenAway) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Utf8Paths(PathsInText(U16(c.text))), c.paths);
+    EXPECT_EQ(Utf8Of(PathsInText(U16(c.text))), c.paths);
   }
 }
 

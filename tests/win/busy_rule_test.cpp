@@ -92,6 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"CutKey", ID_EDIT_CUT, 1, Command::kDelete},
         SourceCase{"CopyMenu", ID_EDIT_COPY, 0, Command::kRead},
         SourceCase{"CopyKey", ID_EDIT_COPY, 1, Command::kRead},
+        // A recent file opens as Open or Import does.
+        SourceCase{"FirstRecentFile", ID_FILE_RECENT_FIRST, 0, Command::kOpen},
+        SourceCase{"LastRecentFile", ID_FILE_RECENT_LAST, 0, Command::kOpen},
         SourceCase{"CloseButton", IDOK, BN_CLICKED, std::nullopt},
         SourceCase{"AboutMenu", ID_HELP_ABOUT, 0, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -47,6 +47,8 @@ std::optional<PlaylistCommand> CommandOf(WPARAM wParam) {
   }
   // Clicks and menus come with 0 in the high word, accelerators with 1.
   if (code > 1) return std::nullopt;
+  // A recent file opens as Open or Import does: both change the list alike.
+  if (id >= ID_FILE_RECENT_FIRST && id <= ID_FILE_RECENT_LAST) return PlaylistCommand::kOpen;
   switch (id) {
     case IDC_BROWSE_MP3: return PlaylistCommand::kAdd;
     case IDC_DELETE_SELECTED: return PlaylistCommand::kDelete;

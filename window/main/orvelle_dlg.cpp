@@ -96,6 +96,7 @@ void COrvelleDlg::DetachProxies() {
 
 bool COrvelleDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (WaitedWhileBusy(message, wParam, lParam)) return true;
+  if (message == WM_COMMAND && TookRecentFileCommand(wParam)) return true;
   return messageMap.Dispatch(*this, message, wParam, lParam, result);
 }
 
@@ -117,6 +118,7 @@ BOOL COrvelleDlg::OnInitDialog() {
   }
 
   TakeKeptOrder();
+  ShowRecentFiles();
   // The sizes the title bar and the task-bar button take at this DPI, not the icon's 32 px.
   m_titleBarIcons.ShowOn(m_hWnd, afx::DpiOfWindow(m_hWnd));
   // Dropped on the list or anywhere on the window: the list does not take them itself.

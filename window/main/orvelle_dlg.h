@@ -186,6 +186,12 @@ class COrvelleDlg : public CDialog {
   void OnCut();
   void OnCopy();
   void OnPaste();
+  // The File menu's recent files (orvelle_dlg_recent_files.cpp): shown as kept, the file
+  // a command just used put first, and one chosen opened as its command would; true when
+  // the command was one of them.
+  void ShowRecentFiles();
+  void RememberRecentFile(const std::wstring& path);
+  bool TookRecentFileCommand(WPARAM wParam);
   // Files and folders dropped on the window, and those the program was started with.
   void OnDropFiles(HDROP drop);
   // Where a drop's entries go: in the list's own order, before the entry it fell on the upper
@@ -221,6 +227,8 @@ class COrvelleDlg : public CDialog {
   CPlaylistListBox m_playlist;
   afx::FileDropTarget m_listDropTarget;
   std::vector<std::wstring> m_pathsToOpen;
+  // The recent files as the File menu shows them, the most recent first.
+  std::vector<std::wstring> m_recentFiles;
   // The latest proxy to attach, or null once it has detached; owned by its clients.
   COrvelleDlgAutoProxy* m_pProxy = nullptr;
   HICON m_hAppIcon;  // shared by the system: LoadIcon's icons are never destroyed

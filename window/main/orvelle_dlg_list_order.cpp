@@ -61,6 +61,7 @@ void COrvelleDlg::ShowListMenuState() {
 LRESULT COrvelleDlg::OnInitMenuPopup(WPARAM, LPARAM) {
   ShowListMenuState();
   ShowEditMenuState();
+  ShowRecentFiles();
   return 0;
 }
 
