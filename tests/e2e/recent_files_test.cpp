@@ -39,7 +39,9 @@ std::vector<std::string> RecentItems(const RunningOrvelle& app) {
   if (text.compare(0, key.size(), key) != 0) return ::testing::AssertionFailure() << text << " has not the key " << key;
   std::string shown;
   for (size_t i = key.size(); i < text.size(); ++i) {
-    if (text[i] == '&' && i + 1 < text.size() && text[i + 1] == '&') ++i;
+    if (text[i] == '&' && (i + 1 == text.size() || text[i + 1] != '&'))
+      return ::testing::AssertionFailure() << text << " underlines a letter of the path";
+    if (text[i] == '&') ++i;
     shown += text[i];
   }
   const std::string name = path.substr(path.rfind('\\') + 1);
