@@ -7,6 +7,7 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -163,6 +164,36 @@ TEST_F(RecentFiles, OneDeletedMeanwhileSaysSoAndLeavesTheLists) {
   box.Press(IDOK);
   EXPECT_EQ(app_.Shown(), before);
   ExpectRecent(app_, {gone, app_.File("loaded.txt")});
+}
+
+// A recent file chosen while another opens waits until that is in, and then opens the file
+// it named when it was chosen, though the one that opened has gone first meanwhile.
+TEST_F(RecentFiles, OneChosenWhileAnotherOpensOpensTheFileItNamed) {
+  const std::string small = app_.File("small.txt");
+  const std::string big = app_.File("big.txt");
+  WriteBytes(small, TextPlaylistBytes({"C:\\Music\\small.mp3"}));
+  Entries many;
+  for (int i = 0; i < 3000; ++i) many.push_back("C:\\Music\\Big\\" + std::to_string(i) + ".mp3");
+  WriteBytes(big, TextPlaylistBytes(many));
+  for (const std::string& file : {big, small}) {
+    ChooseFile(app_, kOpen, file);
+    WaitUntilIdle(app_, kWait);
+  }
+  Emptied();
+  ExpectRecent(app_, {small, big});
+
+  // Both chosen before the window takes the first: the second comes while the first opens.
+  ChooseCommand(app_.Window(), ID_FILE_RECENT_FIRST + 1);
+  ChooseCommand(app_.Window(), ID_FILE_RECENT_FIRST);
+
+  WaitFor("both files in the list", [&] { return ListCount(app_.List()) >= int(many.size()) + 1; },
+          kStartWait);
+  WaitUntilIdle(app_, kWait);
+  EXPECT_EQ(ListCount(app_.List()), int(many.size()) + 1);
+  const Entries shown = app_.ListEntries();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "C:\\Music\\small.mp3"), shown.end());
+  ExpectRecent(app_, {small, big});
+  app_.Process().ExpectNoOtherDialog();
 }
 
 // Kept for the user: another copy shows the same files, and each is among Windows' recent

@@ -17,6 +17,7 @@
 #include "window/commands/list_commands.h"
 #include "busy_rule.h"
 #include "long_work.h"
+#include "platform/recent_files.h"
 #include "playlist/sorted_blocks.h"
 #include "window/list/list_reordering.h"
 #include "window/list/listed_texts.h"
@@ -229,6 +230,8 @@ class COrvelleDlg : public CDialog {
   std::vector<std::wstring> m_pathsToOpen;
   // The recent files as the File menu shows them, the most recent first.
   std::vector<std::wstring> m_recentFiles;
+  // Windows' recent documents, told of the recent files off the window's thread.
+  orvelle::RecentDocuments m_recentDocuments;
   // The latest proxy to attach, or null once it has detached; owned by its clients.
   COrvelleDlgAutoProxy* m_pProxy = nullptr;
   HICON m_hAppIcon;  // shared by the system: LoadIcon's icons are never destroyed

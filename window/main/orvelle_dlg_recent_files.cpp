@@ -50,15 +50,22 @@ void COrvelleDlg::ShowRecentFiles() {
   const HMENU bar = ::GetMenu(m_hWnd);
   const HMENU file = bar ? ::GetSubMenu(bar, 0) : nullptr;
   if (!file) return;
-  // The files and the separator below them, above Quit, go, and come again as kept now:
-  // another copy may have used a file since.
+  // A recent file chosen while long work had the list waits by its number (see
+  // WaitedWhileBusy): until it has run, each number keeps its file.
+  if (std::any_of(m_commandsWaiting.begin(), m_commandsWaiting.end(),
+                  [](const auto& command) { return IsRecentFileCommand(LOWORD(command.first)); }))
+    return;
+  // Another copy may have used a file since; when none has, the menu stays as it is.
+  std::vector<std::wstring> recent = orvelle::RecentFiles();
+  if (recent == m_recentFiles) return;
+  // The files and the separator below them, above Quit, go, and come again as kept now.
   for (int position = ::GetMenuItemCount(file) - 1; position >= 0; --position)
     if (IsRecentFileCommand(::GetMenuItemID(file, position))) ::DeleteMenu(file, UINT(position), MF_BYPOSITION);
   if (!m_recentFiles.empty()) ::DeleteMenu(file, UINT(PositionOf(file, ID_FILE_QUIT) - 1), MF_BYPOSITION);
   m_recentFiles.clear();
   int at = PositionOf(file, ID_FILE_QUIT);
   if (at < 0) return;
-  m_recentFiles = orvelle::RecentFiles();
+  m_recentFiles = std::move(recent);
   if (m_recentFiles.empty()) return;
   for (size_t index = 0; index < m_recentFiles.size(); ++index, ++at)
     ::InsertMenuW(file, UINT(at), MF_BYPOSITION | MF_STRING, ID_FILE_RECENT_FIRST + index,
@@ -68,7 +75,8 @@ void COrvelleDlg::ShowRecentFiles() {
 
 void COrvelleDlg::RememberRecentFile(const std::wstring& path) {
   // The command itself is done: a list that could not be kept only lacks this file.
-  orvelle::RememberRecentFile(path);
+  orvelle::KeepRecentFile(path);
+  m_recentDocuments.Add(path);
   ShowRecentFiles();
 }
 
