@@ -18,6 +18,8 @@ Utf16 FailureMessage(const Utf16& what, const Utf16& reason) {
   return what + u"\n\n"_text + reason;
 }
 
+Utf16 FileNotOpened(const Utf16& path) { return u"The file \""_text + path + u"\" could not be opened."_text; }
+
 bool IsLowSurrogate(Utf16Unit c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 // A folder's path as the drop's message shows it: one too long for a message box keeps where
@@ -69,8 +71,12 @@ Utf16 ReasonText(const Outcome& outcome) {
 }
 
 Utf16 CouldNotOpenMessage(const Utf16& path, const Outcome& outcome) {
-  return FailureMessage(u"The file \""_text + path + u"\" could not be opened."_text,
-                        ReasonText(outcome));
+  return FailureMessage(FileNotOpened(path), ReasonText(outcome));
+}
+
+Utf16 RecentFileGoneMessage(const Utf16& path) {
+  return FailureMessage(FileNotOpened(path),
+                        u"It is no longer there: it was moved, renamed or deleted since it was last used."_text);
 }
 
 Utf16 DialogNotOpenedMessage(const Outcome& outcome) {

@@ -19,6 +19,8 @@ Utf16 ReasonText(const Outcome& outcome);
 // A path is shown whole, whatever its script.
 Utf16 CouldNotOpenMessage(const Utf16& path, const Outcome& outcome);
 Utf16 NotSavedMessage(const Utf16& path, const Outcome& outcome);
+// For a recent file of the File menu that is no longer where it was.
+Utf16 RecentFileGoneMessage(const Utf16& path);
 // For a file or folder dialog that could not be shown, or whose choice could not be read.
 Utf16 DialogNotOpenedMessage(const Outcome& outcome);
 // For files chosen or dropped all at once that could not be added.

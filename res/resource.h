@@ -46,6 +46,12 @@
 #define ID_LIST_MOVE_DOWN 32796
 #define ID_LIST_SORT 32797
 #define ID_LIST_SHUFFLE 32798
+#define ID_EDIT_CUT 32830
+#define ID_EDIT_COPY 32831
+#define ID_EDIT_PASTE 32832
+// The File menu's recent files, the most recent first: eight ids in a row.
+#define ID_FILE_RECENT_FIRST 32840
+#define ID_FILE_RECENT_LAST 32847
 
 // The About entry of the system menu.
 #define IDM_ABOUT 0x0010

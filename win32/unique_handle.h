@@ -79,6 +79,7 @@ using UniqueFile = UniqueHandle<InvalidWhenNone<::CloseHandle>>;
 using UniqueSearch = UniqueHandle<InvalidWhenNone<::FindClose>>;
 using UniqueKernelHandle = UniqueHandle<NullWhenNone<HANDLE, ::CloseHandle>>;
 using UniqueLocalMemory = UniqueHandle<NullWhenNone<HLOCAL, ::LocalFree>>;
+using UniqueGlobalMemory = UniqueHandle<NullWhenNone<HGLOBAL, ::GlobalFree>>;
 using UniqueRegistryKey = UniqueHandle<NullWhenNone<HKEY, ::RegCloseKey>>;
 using UniqueWindow = UniqueHandle<NullWhenNone<HWND, ::DestroyWindow>>;
 using UniqueModule = UniqueHandle<NullWhenNone<HMODULE, ::FreeLibrary>>;

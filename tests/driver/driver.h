@@ -5,6 +5,7 @@
 // throws DriverFailure, which the test framework reports as a failure of the test.
 #pragma once
 
+#include "tests/driver/clipboard.h"
 #include "tests/driver/dialog_units.h"
 #include "tests/driver/drops.h"
 #include "tests/driver/file_drags.h"

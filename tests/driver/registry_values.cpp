@@ -43,7 +43,7 @@ void DeleteRegistryTree(HKEY root, const std::string& key) {
 
 namespace {
 const wchar_t kSettingsKey[] = L"Software\\Orvelle";
-const wchar_t* const kKeptValues[] = {L"Window", L"KeepSorted", L"ExportTrackInformation"};
+const wchar_t* const kKeptValues[] = {L"Window", L"KeepSorted", L"ExportTrackInformation", L"RecentFiles"};
 }  // namespace
 
 NoKeptSettings::NoKeptSettings(bool now) {
@@ -59,6 +59,10 @@ NoKeptSettings::~NoKeptSettings() {
 
 std::optional<std::string> KeepSortedRegistryText() {
   return RegistryText(HKEY_CURRENT_USER, test::Utf8(kSettingsKey), "KeepSorted");
+}
+
+std::optional<std::string> RecentFilesRegistryText() {
+  return RegistryText(HKEY_CURRENT_USER, test::Utf8(kSettingsKey), "RecentFiles");
 }
 
 }  // namespace orvelle::e2e

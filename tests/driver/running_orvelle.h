@@ -46,6 +46,9 @@ inline constexpr Command kSort{"Sort", ID_LIST_SORT, false};
 inline constexpr Command kShuffle{"Shuffle", ID_LIST_SHUFFLE, false};
 inline constexpr Command kReopenLast{"Reopen Last Playlist", ID_FILE_REOPEN_LAST, false};
 inline constexpr Command kQuitCommand{"Quit", ID_FILE_QUIT, false};
+inline constexpr Command kCut{"Cut", ID_EDIT_CUT, false};
+inline constexpr Command kCopy{"Copy", ID_EDIT_COPY, false};
+inline constexpr Command kPaste{"Paste", ID_EDIT_PASTE, false};
 std::ostream& operator<<(std::ostream& out, const Command& command);
 
 // A name for a parameterized test case made of text: letters and digits only, each word

@@ -175,7 +175,12 @@ TEST_F(LargeDropBusy, CommandsThatChangeTheListAreRefusedWithAWordWhy) {
       {"Open mp3.txt", [&] { app_.Give(kOpen); }},
       {"Delete in the list", [&] { PressKey(app_.List(), Key::Delete); }},
       {"another drop", [&] { DropFiles(app_.List(), {song}); }},
+      {"Paste", [&] { PutFilesOnClipboard({song}); app_.Give(kPaste); }},
   };
+  // Copy reads the list: it goes on meanwhile.
+  app_.Give(kCopy);
+  WaitFor("the copied entry on the clipboard", [&] { return ClipboardText() == before.entries[0]; });
+  ASSERT_TRUE(Exists(progress)) << "the walk ended before the copy";
   for (const Attempt& attempt : attempts) {
     ASSERT_TRUE(Exists(progress)) << "the walk ended before " << attempt.what;
     attempt.make();

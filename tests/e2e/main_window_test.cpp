@@ -46,6 +46,9 @@ constexpr int kMoveUp = 32795;
 constexpr int kMoveDown = 32796;
 constexpr int kSort = 32797;
 constexpr int kShuffle = 32798;
+constexpr int kCut = 32830;
+constexpr int kCopy = 32831;
+constexpr int kPaste = 32832;
 constexpr WPARAM kSystemAbout = 0x0010;
 constexpr int kMainTemplate = 102;
 constexpr int kMenu = 134;
@@ -381,13 +384,17 @@ MenuItem Popup(const char* text, std::vector<MenuItem> items) {
 }
 
 // Every menu and item has its mnemonic; an item with an accelerator shows its key after a tab.
-// The List menu stands between File and Help.
+// The Edit menu stands between File and List, the List menu between it and Help.
 const std::vector<MenuItem> kMenuBar = {
     Popup("&File",
           {Command("&Open mp3.txt\tCtrl+O", kOpenList), Command("Reopen &Last Playlist", kReopenLastList),
            Command("&Save mp3.txt\tCtrl+S", kSaveList),
            Separator(), Command("&Import *.m3u file\tCtrl+I", kImportM3u),
            Command("&Export M3U...\tCtrl+E", kExportM3u), Separator(), Command("&Quit", kQuit)}),
+    // As the window starts: nothing selected to cut or copy; the clipboard is not looked at
+    // until the menu opens.
+    Popup("&Edit", {Command("Cu&t\tCtrl+X", kCut, MF_GRAYED), Command("&Copy\tCtrl+C", kCopy, MF_GRAYED),
+                    Command("&Paste\tCtrl+V", kPaste, MF_GRAYED)}),
     Popup("&List", {Command("Remove &Missing Files", kRemoveMissing),
                     Command("Remove &Duplicates", kRemoveDuplicates),
                     Command("&Find Moved Files...", kFindMoved), Separator(),
@@ -401,7 +408,7 @@ const std::vector<MenuItem> kMenuBar = {
     Popup("&Help", {Command("&About...", kHelpAbout)}),
 };
 
-TEST_F(MainWindowTest, MenuBarShowsTheFileListAndHelpMenusOfTheExecutable) {
+TEST_F(MainWindowTest, MenuBarShowsTheFileEditListAndHelpMenusOfTheExecutable) {
   EXPECT_EQ(MenuOfExecutable(exe_, kMenu), kMenuBar);
   EXPECT_EQ(MenuBarOf(main_), kMenuBar);
 }
@@ -422,7 +429,10 @@ TEST_F(MainWindowTest, CtrlKeysAreTheOnesTheMenuShows) {
   EXPECT_EQ(shown, (std::vector<std::string>{"Ctrl+O " + std::to_string(kOpenList),
                                              "Ctrl+S " + std::to_string(kSaveList),
                                              "Ctrl+I " + std::to_string(kImportM3u),
-                                             "Ctrl+E " + std::to_string(kExportM3u)}));
+                                             "Ctrl+E " + std::to_string(kExportM3u),
+                                             "Ctrl+X " + std::to_string(kCut),
+                                             "Ctrl+C " + std::to_string(kCopy),
+                                             "Ctrl+V " + std::to_string(kPaste)}));
 }
 
 TEST_F(MainWindowTest, SystemMenuEndsWithASeparatorAndAbout) {

@@ -44,6 +44,9 @@ TEST(UserMessages, AFailedCommandSaysWhatDidNotHappenAnEmptyLineAndWhy) {
       {CouldNotOpenMessage(u"C:\\big.m3u", Outcome::Failed(Failure::kFileTooLarge)),
        u"The file \"C:\\big.m3u\" could not be opened.\n\n"
        u"The file is larger than 512 MB, too large for a playlist."},
+      {RecentFileGoneMessage(u"C:\\My Lists\\party.m3u8"),
+       u"The file \"C:\\My Lists\\party.m3u8\" could not be opened.\n\n"
+       u"It is no longer there: it was moved, renamed or deleted since it was last used."},
       {NotSavedMessage(u"C:\\My Lists\\mp3.txt", kDenied),
        u"The playlist was not saved to \"C:\\My Lists\\mp3.txt\".\n\nAccess is denied."},
       {PlayerNotStartedMessage(u"C:\\Players\\p.exe", kDenied),

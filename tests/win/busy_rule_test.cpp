@@ -86,6 +86,15 @@ INSTANTIATE_TEST_SUITE_P(
         SourceCase{"AltUpInTheList", IDC_PLAYLIST, CPlaylistListBox::kMoveUpPressed, Command::kReorder},
         SourceCase{"AltDownInTheList", IDC_PLAYLIST, CPlaylistListBox::kMoveDownPressed, Command::kReorder},
         SourceCase{"EntryDraggedInTheList", IDC_PLAYLIST, CPlaylistListBox::kEntryDropped, Command::kReorder},
+        // Paste adds as a drop does, Cut takes the entry out, Copy only reads.
+        SourceCase{"PasteMenu", ID_EDIT_PASTE, 0, Command::kDrop},
+        SourceCase{"PasteKey", ID_EDIT_PASTE, 1, Command::kDrop},
+        SourceCase{"CutKey", ID_EDIT_CUT, 1, Command::kDelete},
+        SourceCase{"CopyMenu", ID_EDIT_COPY, 0, Command::kRead},
+        SourceCase{"CopyKey", ID_EDIT_COPY, 1, Command::kRead},
+        // A recent file opens as Open or Import does.
+        SourceCase{"FirstRecentFile", ID_FILE_RECENT_FIRST, 0, Command::kOpen},
+        SourceCase{"LastRecentFile", ID_FILE_RECENT_LAST, 0, Command::kOpen},
         SourceCase{"CloseButton", IDOK, BN_CLICKED, std::nullopt},
         SourceCase{"AboutMenu", ID_HELP_ABOUT, 0, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });

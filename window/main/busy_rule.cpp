@@ -47,6 +47,8 @@ std::optional<PlaylistCommand> CommandOf(WPARAM wParam) {
   }
   // Clicks and menus come with 0 in the high word, accelerators with 1.
   if (code > 1) return std::nullopt;
+  // A recent file opens as Open or Import does: both change the list alike.
+  if (id >= ID_FILE_RECENT_FIRST && id <= ID_FILE_RECENT_LAST) return PlaylistCommand::kOpen;
   switch (id) {
     case IDC_BROWSE_MP3: return PlaylistCommand::kAdd;
     case IDC_DELETE_SELECTED: return PlaylistCommand::kDelete;
@@ -61,6 +63,10 @@ std::optional<PlaylistCommand> CommandOf(WPARAM wParam) {
     case ID_LIST_REMOVE_DUPLICATES: return PlaylistCommand::kRemoveDuplicates;
     case ID_LIST_FIND_MOVED: return PlaylistCommand::kFindMoved;
     case ID_LIST_PLAY_ALL: return PlaylistCommand::kPlayAll;
+    // Paste adds as a drop adds; Cut takes the entry out as Delete does; Copy only reads.
+    case ID_EDIT_PASTE: return PlaylistCommand::kDrop;
+    case ID_EDIT_CUT: return PlaylistCommand::kDelete;
+    case ID_EDIT_COPY: return PlaylistCommand::kRead;
     case ID_LIST_KEEP_SORTED:
     case ID_LIST_MOVE_UP:
     case ID_LIST_MOVE_DOWN:

@@ -10,16 +10,16 @@
 namespace orvelle {
 
 enum class PlaylistCommand {
-  kRead,  // a look at the list: its count, an entry, the selection
+  kRead,  // a look at the list: its count, an entry, the selection, Copy
   kSelect,
   kAdd,  // Browse, or a script's Add
-  kDelete,
+  kDelete,  // Delete, Cut
   kClear,
   kOpen,
   kSave,
   kImport,
   kExport,
-  kDrop,  // a drop, the paths the program was started with, a script's AddFrom
+  kDrop,  // a drop, the paths the program was started with, Paste, a script's AddFrom
   kPlay,
   kPlayAll,
   kRemoveMissing,

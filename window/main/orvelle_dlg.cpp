@@ -52,6 +52,9 @@ const Map COrvelleDlg::messageMap{
     Map::Command<ID_LIST_MOVE_DOWN, &COrvelleDlg::OnMoveDown>(),
     Map::Command<ID_LIST_SORT, &COrvelleDlg::OnSort>(),
     Map::Command<ID_LIST_SHUFFLE, &COrvelleDlg::OnShuffle>(),
+    Map::Command<ID_EDIT_CUT, &COrvelleDlg::OnCut>(),
+    Map::Command<ID_EDIT_COPY, &COrvelleDlg::OnCopy>(),
+    Map::Command<ID_EDIT_PASTE, &COrvelleDlg::OnPaste>(),
     Map::Control<CPlaylistListBox::kMoveUpPressed, IDC_PLAYLIST, &COrvelleDlg::OnMoveUp>(),
     Map::Control<CPlaylistListBox::kMoveDownPressed, IDC_PLAYLIST, &COrvelleDlg::OnMoveDown>(),
     Map::Control<CPlaylistListBox::kEntryDropped, IDC_PLAYLIST, &COrvelleDlg::OnEntryDropped>(),
@@ -100,6 +103,7 @@ void COrvelleDlg::DetachProxies() {
 
 bool COrvelleDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (WaitedWhileBusy(message, wParam, lParam)) return true;
+  if (message == WM_COMMAND && TookRecentFileCommand(wParam)) return true;
   return messageMap.Dispatch(*this, message, wParam, lParam, result);
 }
 
@@ -121,6 +125,7 @@ BOOL COrvelleDlg::OnInitDialog() {
   }
 
   TakeKeptOrder();
+  ShowRecentFiles();
   // The sizes the title bar and the task-bar button take at this DPI, not the icon's 32 px.
   m_titleBarIcons.ShowOn(m_hWnd, afx::DpiOfWindow(m_hWnd));
   // Dropped on the list or anywhere on the window: the list does not take them itself.

@@ -22,6 +22,7 @@
 #include "status_bar.h"
 #include "track_reading.h"
 #include "playlist/m3u_writer.h"
+#include "platform/recent_files.h"
 #include "playlist/sorted_blocks.h"
 #include "window/list/list_reordering.h"
 #include "window/list/listed_texts.h"
@@ -200,6 +201,19 @@ class COrvelleDlg : public CDialog {
   static void ReportReorderingFailure(const orvelle::Outcome& outcome);
   void OnSort();
   void OnShuffle();
+  // The Edit menu (orvelle_dlg_edit_menu.cpp): its items greyed when they cannot be given;
+  // the selected entry put on the clipboard (false when none is, or it would not take it).
+  void ShowEditMenuState();
+  bool CopySelected();
+  void OnCut();
+  void OnCopy();
+  void OnPaste();
+  // The File menu's recent files (orvelle_dlg_recent_files.cpp): shown as kept, the file
+  // a command just used put first, and one chosen opened as its command would; true when
+  // the command was one of them.
+  void ShowRecentFiles();
+  void RememberRecentFile(const std::wstring& path);
+  bool TookRecentFileCommand(WPARAM wParam);
   // Files and folders dropped on the window, and those the program was started with.
   void OnDropFiles(HDROP drop);
   // Where a drop's entries go: in the list's own order, before the entry it fell on the upper
@@ -275,6 +289,10 @@ class COrvelleDlg : public CDialog {
   static constexpr UINT kOfferRestore = WM_APP + 2;
   std::vector<std::wstring> m_pathsToOpen;
   bool m_takesHandedPaths = false;
+  // The recent files as the File menu shows them, the most recent first.
+  std::vector<std::wstring> m_recentFiles;
+  // Windows' recent documents, told of the recent files off the window's thread.
+  orvelle::RecentDocuments m_recentDocuments;
   // The latest proxy to attach, or null once it has detached; owned by its clients.
   COrvelleDlgAutoProxy* m_pProxy = nullptr;
   HICON m_hAppIcon;  // shared by the system: LoadIcon's icons are never destroyed

@@ -61,6 +61,8 @@ void COrvelleDlg::ShowListMenuState() {
 LRESULT COrvelleDlg::OnInitMenuPopup(WPARAM, LPARAM) {
   ShowListMenuState();
   ShowFileMenuState();
+  ShowEditMenuState();
+  ShowRecentFiles();
   return 0;
 }
 

@@ -68,8 +68,9 @@ void COrvelleDlg::OnOpenList() {
 }
 
 void COrvelleDlg::OpenChosen(const std::wstring& path, bool m3u) {
-  const Outcome started = StartOpen(path, m3u, [path](const Outcome& outcome) {
+  const Outcome started = StartOpen(path, m3u, [this, path](const Outcome& outcome) {
     if (!outcome) ReportFailure(orvelle::CouldNotOpenMessage(path, outcome));
+    else RememberRecentFile(path);
   });
   if (!started) ReportFailure(orvelle::CouldNotOpenMessage(path, started));
 }
@@ -83,6 +84,7 @@ void COrvelleDlg::OnSaveList() {
     return orvelle::SaveTextPlaylist(Playlist(), path);
   });
   if (!outcome) ReportFailure(orvelle::NotSavedMessage(path, outcome));
+  else RememberRecentFile(path);
 }
 
 void COrvelleDlg::OnExportM3u() {
@@ -98,6 +100,7 @@ void COrvelleDlg::OnExportM3u() {
                               ExportedTracks(dialog.IsCheckBoxChecked()));
   });
   if (!outcome) ReportFailure(orvelle::NotSavedMessage(path, outcome));
+  else RememberRecentFile(path);
 }
 
 void COrvelleDlg::OnImportM3u() {

@@ -63,6 +63,13 @@ inline constexpr wchar_t kOrderNotChangedMessage[] = L"The list's order was not 
 // What "Remove Duplicates" says when it found none.
 inline constexpr wchar_t kNoDuplicatesMessage[] = L"The list holds no duplicate entries.";
 
+// What Copy and Cut say when the clipboard would not take the entry, and Paste when it could
+// not be read, before the reason.
+inline constexpr wchar_t kNotCopiedMessage[] =
+    L"The entry was not copied to the clipboard, and the list stays as it was.\n\n";
+inline constexpr wchar_t kNotPastedMessage[] =
+    L"Nothing was pasted: the clipboard could not be read.\n\n";
+
 // The sentences built of counts, paths and reasons alone (ReasonText, CouldNotOpenMessage,
 // RemoveMissingQuestion, ...) come from playlist/sentences.h; here are those that need the
 // system or the window's own types.
