@@ -278,7 +278,7 @@ if orvelle_pid=$(wait_for_orvelle_window); then
   check "it runs" wine "$setup" /S </dev/null
   check "it ends the running copy" ends "$orvelle_pid"
   expect "the program is there as before" \
-    "$(listing "$instdir_unix")" "LICENSE.txt Orvelle.exe README.txt Uninstall.exe "
+    "$(listing "$instdir_unix")" "LICENSE.txt Orvelle.exe README.txt TagLib-LICENSE.txt Uninstall.exe "
   orvelle_pid=
 else
   orvelle_pid=
