@@ -48,7 +48,8 @@ void CutOffTip::MouseMovedTo(POINT point) {
     Hide();
     return;
   }
-  if (index == shown_) return;
+  // The same entry again may have more to show beside it now (what was read of it meanwhile).
+  const std::wstring before = index == shown_ ? std::move(text_) : std::wstring();
   list_.GetText(index, text_);
   // The list draws an entry's text from its rectangle's left (which scrolling moves), a pixel
   // in; the whole text shows when it ends inside the client area and starts at or after it.
@@ -64,6 +65,7 @@ void CutOffTip::MouseMovedTo(POINT point) {
     const std::wstring beside = addition_(text_);
     if (!beside.empty()) text_ += L"  " + beside;
   }
+  if (index == shown_ && text_ == before) return;
   ShowOver(index, textRect);
 }
 

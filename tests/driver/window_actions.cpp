@@ -59,8 +59,16 @@ void MouseInput(HWND window, POINT point, DWORD buttons) {
 
 void TypeOnKeyboard(HWND window, std::initializer_list<WORD> keys,
                     std::initializer_list<WORD> held) {
+  // A menu's popup takes the keys of its window's thread: it is at the front while a window of
+  // that thread is, and is never made the foreground window itself.
+  wchar_t className[16] = {};
+  ::GetClassNameW(window, className, 16);
+  const bool menuPopup = ::lstrcmpW(className, L"#32768") == 0;
+  const DWORD thread = ::GetWindowThreadProcessId(window, nullptr);
   WaitFor("the window to come to the front", [&] {
-    if (::GetForegroundWindow() == window) return true;
+    const HWND front = ::GetForegroundWindow();
+    if (front == window) return true;
+    if (menuPopup && front && ::GetWindowThreadProcessId(front, nullptr) == thread) return true;
     ::SetForegroundWindow(window);
     return false;
   });
@@ -81,6 +89,18 @@ void TypeOnKeyboard(HWND window, std::initializer_list<WORD> keys,
   for (auto key = std::rbegin(held); key != std::rend(held); ++key) stroke(*key, true);
   if (::SendInput(UINT(strokes.size()), strokes.data(), sizeof(INPUT)) != strokes.size())
     Fail("the keys could not be typed: error " + std::to_string(::GetLastError()));
+}
+
+void CloseMenu(HWND window, HWND popup) {
+  TypeOnKeyboard(popup, {VK_ESCAPE});
+  WaitFor("the menu's popup to go", [&] { return !::IsWindow(popup) || !::IsWindowVisible(popup); });
+  const DWORD thread = ::GetWindowThreadProcessId(window, nullptr);
+  const auto inMenuMode = [&] {
+    GUITHREADINFO info{sizeof info};
+    return ::GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMENUMODE) != 0;
+  };
+  if (inMenuMode()) TypeOnKeyboard(window, {VK_ESCAPE});
+  WaitFor("the menu bar to be left", [&] { return !inMenuMode(); });
 }
 
 HWND WaitForMenuPopup(const Program& program, Duration timeout) {

@@ -35,5 +35,9 @@ void MouseInput(HWND window, POINT point, DWORD buttons = 0);
 // A popup menu ("#32768") of the program, such as its system menu opened by Alt+Space. While
 // it is open, keys pressed on the window go to the menu.
 HWND WaitForMenuPopup(const Program& program, Duration timeout = kWait);
+// Closes the menu opened from the menu bar of `window` as a person does, with Esc: once for
+// the popup, and once more only while the menu bar is still lit (a second Esc once it is not
+// would be the window's own Cancel).
+void CloseMenu(HWND window, HWND popup);
 
 }  // namespace orvelle::e2e

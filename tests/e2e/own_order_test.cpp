@@ -443,8 +443,7 @@ TEST(ListOrderMenu, GreysMovesSortAndShuffleWhileTheListIsKeptSortedOrEmpty) {
     TypeOnKeyboard(app.Window(), {'L'}, {VK_MENU});
     const HWND popup = WaitForMenuPopup(app.Process());
     for (int id : ordering) EXPECT_EQ(ListMenuState(app, id), round.state) << id;
-    TypeOnKeyboard(popup, {VK_ESCAPE, VK_ESCAPE});
-    WaitUntilGone(popup, "the List menu");
+    CloseMenu(app.Window(), popup);
     if (round.state != MF_GRAYED) continue;
     if (ListCount(app.List()) > 0) app.Select(1);
     const ListState before = app.Shown();

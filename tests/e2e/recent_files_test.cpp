@@ -61,8 +61,7 @@ class RecentFiles : public ::testing::Test {
     TypeOnKeyboard(app.Window(), {'F'}, {VK_MENU});
     const HWND popup = WaitForMenuPopup(app.Process());
     std::vector<std::string> items = RecentItems(app);
-    TypeOnKeyboard(popup, {VK_ESCAPE, VK_ESCAPE});
-    WaitUntilGone(popup, "the File menu");
+    CloseMenu(app.Window(), popup);
     return items;
   }
   // Expects the menu to show these paths, most recent first, and the registry to keep them.

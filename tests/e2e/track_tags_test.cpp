@@ -207,15 +207,30 @@ TEST_F(TrackTags, TheTipOverACutOffEntryShowsItsTrackBesideThePath) {
   ASSERT_EQ(app_.ListOnceItShows({cutOff}), Entries{cutOff});
   ASSERT_EQ(TimesOnceThey("1 entry, 0:03"), "1 entry, 0:03");
   const std::string expected = cutOff + "  Flac Artist - Flac Title (Flac Album) 0:03";
+  // Brought from elsewhere, as a hand brings it: the window came up around the mouse, and a
+  // mouse that does not move tells the list nothing.
+  MouseInput(app_.List(), POINT{-30, -30});
   HoverOverEntry(app_.List(), 0);
-  WaitFor("the path and the track in a tip", [&] {
+  // A text wider than the monitor wraps in the tip: its lines, joined, are the text.
+  const auto joined = [](std::string text) {
+    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 2);
+    return text;
+  };
+  std::string seen;
+  bool shown = false;
+  const auto found = [&] {
     for (HWND window : app_.Process().TopLevelWindows()) {
-      if (ClassName(window) == "tooltips_class32" && IsShown(window) &&
-          WindowText(window) == expected)
-        return true;
+      if (ClassName(window) != "tooltips_class32" || !IsShown(window)) continue;
+      seen = WindowText(window);
+      if (joined(seen) == expected) return true;
     }
     return false;
-  });
+  };
+  try {
+    shown = WaitFor("the path and the track in a tip", found);
+  } catch (const DriverFailure&) {
+  }
+  EXPECT_TRUE(shown) << "the tip showed \"" << seen << "\"";
 }
 
 // Garbage under an .mp3 name, a file cut short in its tag, frames that lie about their sizes
