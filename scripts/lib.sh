@@ -26,12 +26,10 @@ configure_native_build() {
 }
 
 # wine_environment PREFIX: Wine on a 32-bit prefix of its own, quiet, and without the Mono or
-# Gecko installer prompts, and without its menu builder.
+# Gecko installer prompts.
 wine_environment() {
   export WINEPREFIX=$1 WINEARCH=win32 WINEDEBUG=-all
-  # Wine's menu builder off: the shortcuts the shell writes for recent documents would start
-  # it, to make entries of this machine's own desktop menus, outside the prefix.
-  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  export WINEDLLOVERRIDES="mscoree,mshtml="
 }
 
 # wine_locale CODE_PAGE: the locale, in UTF-8, that gives a program under Wine that ANSI code

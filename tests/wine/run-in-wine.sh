@@ -23,6 +23,11 @@ source "$envfile"
 debug=${WINEDEBUG:--all}  # the caller's, for looking into a failing test
 wine_environment "$build/wineprefix${ORVELLE_WINE_DPI:+-dpi$ORVELLE_WINE_DPI}"
 export WINEDEBUG=$debug
+# Wine's menu builder off for the programs tested: the shortcuts the shell writes for recent
+# documents would start it, to make entries of this machine's own desktop menus, and it could
+# outlive a test. Not for the session's start: with it off there, the RPC service that COM
+# between processes needs was not started, and every COM client waited for it.
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 locale=$(wine_locale "${ORVELLE_WINE_CODE_PAGE:-}")
 if [ -n "${ORVELLE_WINE_CODE_PAGE:-}" ]; then
   export LOCPATH=$build/locales  # where session.sh made it
