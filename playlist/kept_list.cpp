@@ -92,10 +92,5 @@ std::optional<KeptList> ReadKeptList(std::string_view bytes) {
   return list;
 }
 
-std::optional<size_t> KeptListCount(std::string_view bytes) {
-  const std::optional<Header> header = ReadHeader(bytes);
-  if (!header) return std::nullopt;
-  return header->count;
-}
 
 }  // namespace orvelle

@@ -26,8 +26,4 @@ std::string KeptListBytes(const EntryBlocks& entries, long selected);
 // The list the bytes hold; nothing when they are not such a file or not all of one.
 std::optional<KeptList> ReadKeptList(std::string_view bytes);
 
-// How many entries the bytes say they hold, from their first lines and their end alone (for
-// a question asked before the list is read); nothing when those are not whole.
-std::optional<size_t> KeptListCount(std::string_view bytes);
-
 }  // namespace orvelle

@@ -11,7 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::optional<orvelle::KeptList> list = orvelle::ReadKeptList(bytes);
   if (list) {
-    FUZZ_REQUIRE(orvelle::KeptListCount(bytes) == list->entries.size());
     FUZZ_REQUIRE(orvelle::KeptListBytes(orvelle::EntryBlocks(list->entries), list->selected) == bytes);
   }
   return 0;

@@ -34,7 +34,6 @@ TEST_P(KeptListRoundTrip, ReadsBackTheEntriesTheirOrderAndTheSelection) {
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(read->entries, c.entries);
   EXPECT_EQ(read->selected, c.selected);
-  EXPECT_EQ(KeptListCount(bytes), c.entries.size());
 }
 
 std::vector<Utf16> WithLoneSurrogates() {
@@ -61,7 +60,6 @@ TEST(KeptList, CutShortAnywhereIsNoList) {
   const std::string bytes = BytesOf({U16(u"C:\\a.mp3"), U16(u"C:\\b.mp3"), U16(u"")}, 1);
   for (size_t size = 0; size < bytes.size(); ++size) {
     EXPECT_FALSE(ReadKeptList(bytes.substr(0, size)).has_value()) << "cut at " << size;
-    EXPECT_FALSE(KeptListCount(bytes.substr(0, size)).has_value()) << "cut at " << size;
   }
 }
 
