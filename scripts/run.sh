@@ -22,8 +22,10 @@ echo "No X display: starting Orvelle on a private virtual display (Xvfb)."
 start_wine_session "$build"
 # shellcheck disable=SC1090
 source "$build/wine-session.env"
-# Wine's own desktop window draws the title bars that no window manager draws here.
-wine explorer /desktop=Orvelle,640x480 "$exe" &
+# Wine's own desktop window draws the title bars that no window manager draws here. As large
+# as the display: the first start centres the window on the monitor, which Wine takes to be
+# the display.
+wine explorer /desktop=Orvelle,1280x1024 "$exe" &
 shot=$builds/orvelle-window.png
 for _ in $(seq 1 40); do
   if xwininfo -name Orvelle >/dev/null 2>&1; then break; fi
