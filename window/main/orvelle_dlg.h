@@ -241,7 +241,9 @@ class COrvelleDlg : public CDialog {
   };
   orvelle::Outcome StartKeptListRead(const std::wstring& path,
                                      std::function<orvelle::Pieces(const orvelle::Outcome&, KeptRead&)> done);
-  // The kept list's selected entry selected again, once its entries are in an empty list.
+  // The kept list's entries put in a piece at a time; its selected entry selected again when
+  // they went into an empty list. `then` hears whether they all went in.
+  orvelle::Pieces FillKept(KeptRead read, bool wasEmpty, Opened then);
   void SelectKept(const KeptRead& read);
   // Files dragged from Explorer over the list, through OLE (see FileDropTarget): in the list's
   // own order a line shows where they would go, and they go in there.

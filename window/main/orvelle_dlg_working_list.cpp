@@ -49,6 +49,14 @@ Outcome COrvelleDlg::StartKeptListRead(const std::wstring& path,
   });
 }
 
+Pieces COrvelleDlg::FillKept(KeptRead read, bool wasEmpty, Opened then) {
+  auto kept = std::make_shared<KeptRead>(std::move(read));
+  return FillInPieces(std::exchange(kept->sorted, {}), [this, kept, wasEmpty, then](const Outcome& filled) {
+    if (filled && wasEmpty) SelectKept(*kept);
+    then(filled);
+  });
+}
+
 void COrvelleDlg::SelectKept(const KeptRead& read) {
   if (read.selected < 0 || size_t(m_playlist.GetCount()) != read.count) return;
   // In its own order the entry is where it was; kept sorted, it is found by its text.
@@ -86,10 +94,8 @@ LRESULT COrvelleDlg::OnOfferRestore(WPARAM, LPARAM) {
     m_workingList.Adopt(file);
     Pieces pieces;
     const Outcome filling = orvelle::WithinMemory([&] {
-      auto kept = std::make_shared<KeptRead>(std::move(read));
-      pieces = FillInPieces(std::exchange(kept->sorted, {}), [this, kept, wasEmpty](const Outcome& filled) {
+      pieces = FillKept(std::move(read), wasEmpty, [this](const Outcome& filled) {
         if (!filled) orvelle::ReportFailure(orvelle::NotAddedMessage(filled));
-        else if (wasEmpty) SelectKept(*kept);
         OpenStartPaths();
       });
       return Outcome::Success();
@@ -121,10 +127,8 @@ void COrvelleDlg::OnReopenLastList() {
     Pieces pieces;
     if (result && read.count > 0) {
       result = orvelle::WithinMemory([&] {
-        auto kept = std::make_shared<KeptRead>(std::move(read));
-        pieces = FillInPieces(std::exchange(kept->sorted, {}), [this, kept, file, wasEmpty](const Outcome& filled) {
+        pieces = FillKept(std::move(read), wasEmpty, [file](const Outcome& filled) {
           if (!filled) orvelle::ReportFailure(orvelle::CouldNotOpenMessage(file, filled));
-          else if (wasEmpty) SelectKept(*kept);
         });
         return Outcome::Success();
       });
