@@ -108,5 +108,27 @@ INSTANTIATE_TEST_SUITE_P(
                       CompareCase{"Empty", L"", L"a", -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A locale the system's comparison refuses (it answers 0): entries still come in one order,
+// whichever way round they are compared and whatever order they came in, letter case aside
+// first; a comparison that called each of two entries the smaller would leave sorting with
+// no order at all.
+TEST(OrderInARefusedLocale, IsStillOneOrder) {
+  const LCID refused = 0x12345678;
+  ASSERT_EQ(::CompareStringW(refused, NORM_IGNORECASE, L"a", -1, L"b", -1), 0);
+  const Entries expected = {L"", L"A.mp3", L"a.mp3", L"b.mp3", L"C:\\" + std::wstring(1 << 20, L'x'),
+                            L"Z:\\before.mp3"};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    for (size_t j = 0; j < expected.size(); ++j) {
+      const int order = CompareTexts(refused, expected[i].c_str(), expected[j].c_str());
+      EXPECT_EQ(order < 0 ? -1 : order > 0 ? 1 : 0, i < j ? -1 : i > j ? 1 : 0) << i << " against " << j;
+    }
+  }
+  Entries shuffled = expected;
+  std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+  Entries sorted;
+  for (size_t index : ListOrder(refused, shuffled)) sorted.push_back(shuffled[index]);
+  EXPECT_EQ(sorted, expected);
+}
+
 }  // namespace
 }  // namespace orvelle

@@ -125,10 +125,22 @@ class LetterKeys {
 
 }  // namespace
 
+namespace {
+
+// Below zero, zero or above as the locale's comparison, letter case aside, puts a before, level
+// with or after b. Should the locale's comparison fail, the code points' order of the upper
+// case serves: whatever answer comes, a sorts before b exactly when b sorts after a.
+int Level(LCID locale, const wchar_t* a, const wchar_t* b) {
+  int order = ::CompareStringW(locale, NORM_IGNORECASE, a, -1, b, -1);
+  if (order == 0) order = ::CompareStringOrdinal(a, -1, b, -1, TRUE);
+  return order == CSTR_EQUAL ? 0 : order == CSTR_GREATER_THAN ? 1 : -1;
+}
+
+}  // namespace
+
 int CompareTexts(LCID locale, const wchar_t* a, const wchar_t* b) {
-  const int order = ::CompareStringW(locale, NORM_IGNORECASE, a, -1, b, -1);
-  if (order != CSTR_EQUAL) return order == CSTR_GREATER_THAN ? 1 : -1;
-  return std::wcscmp(a, b);
+  const int order = Level(locale, a, b);
+  return order != 0 ? order : std::wcscmp(a, b);
 }
 
 namespace {
@@ -148,9 +160,7 @@ std::vector<size_t> OrderOf(LCID locale, size_t count, size_t letters, TextOf te
     const std::wstring& textA = textOf(a, roomA);
     const std::wstring& textB = textOf(b, roomB);
     if (textA == textB) return 0;
-    const int level =
-        ::CompareStringW(locale, NORM_IGNORECASE, textA.c_str(), -1, textB.c_str(), -1);
-    return level == CSTR_EQUAL ? 0 : level == CSTR_GREATER_THAN ? 1 : -1;
+    return Level(locale, textA.c_str(), textB.c_str());
   };
   auto sortsBefore = [&](size_t a, size_t b) {
     const int byLetters = keys.Compare(a, b);
