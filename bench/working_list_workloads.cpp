@@ -58,7 +58,8 @@ void WorkingListWrite(Bench& bench, size_t n) {
   orvelle::WorkingListKeeper keeper;
   WriterWindow writer(keeper);
   const orvelle::Outcome started = keeper.Start(
-      writer.Handle(), bench.list, {[&] { return orvelle::PlaylistBox(bench.list).Changes(); }, [] { return true; }});
+      writer.Handle(), bench.list, {[&] { return orvelle::PlaylistBox(bench.list).Changes(); }, [] { return true; },
+                                    [&](const orvelle::Outcome&) { harness.Check(false, "the working list written"); }});
   harness.Check(bool(started), "the working list kept");
   if (!started) return;
   UntilWritten(keeper);

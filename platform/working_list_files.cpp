@@ -44,6 +44,8 @@ ULONGLONG TimeOf(const FILETIME& time) { return ULONGLONG(time.dwHighDateTime) <
 
 }  // namespace
 
+std::wstring WorkingListsFolder() { return Folder(false); }
+
 Outcome WorkingListFiles::Claim() {
   const std::wstring folder = Folder(true);
   if (folder.empty()) return LastErrorFailure();

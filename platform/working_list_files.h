@@ -37,6 +37,9 @@ class WorkingListFiles {
   afx::UniqueFile live_;
 };
 
+// The folder of the working lists and the last list (%LOCALAPPDATA%\Orvelle), whether it is
+// there or not; empty when the system names no such folder.
+std::wstring WorkingListsFolder();
 // The working lists that copies left without a normal end, the newest first.
 std::vector<std::wstring> LeftWorkingLists();
 // Puts one aside as the last list, in the place of the one before.

@@ -127,7 +127,9 @@ std::ostream& operator<<(std::ostream& out, const ListState& state) {
 
 RunningOrvelle::RunningOrvelle() : RunningOrvelle("") {}
 
-RunningOrvelle::UserFiles::UserFiles() : path_(test::Utf8(folder_.WidePath())) {}
+RunningOrvelle::UserFiles::UserFiles() : folder_(std::in_place), path_(folder_->Path()) {}
+
+RunningOrvelle::UserFiles::UserFiles(const std::string& folder) : path_(folder) {}
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -118,12 +119,14 @@ class RunningOrvelle {
   class UserFiles {
    public:
     UserFiles();
+    // In a folder the caller made and removes (UTF-8): one on a disk of the test's choice.
+    explicit UserFiles(const std::string& folder);
     // The folder the copies take as %LOCALAPPDATA%, and its Orvelle folder, in UTF-8.
     const std::string& Path() const { return path_; }
     std::string OrvelleFolder() const { return path_ + "\\Orvelle"; }
 
    private:
-    test::TemporaryFolder folder_;
+    std::optional<test::TemporaryFolder> folder_;
     std::string path_;
   };
   explicit RunningOrvelle(const UserFiles& files, const std::string& arguments = "");

@@ -1,9 +1,12 @@
-// "Save mp3.txt" and "Export M3U..." onto a disk that fills up on the way: a small disk that
-// full_disk.sh mounts and shows to Wine as drive R:. The program says the playlist was not
-// saved, and the file that was there before, the list and the disk are as they were.
+// The disk that fills up on the way: a small disk that full_disk.sh mounts and shows to Wine
+// as drive R:. "Save mp3.txt" and "Export M3U..." say the playlist was not saved, and the file
+// that was there before, the list and the disk are as they were; the working list kept there
+// says it cannot be kept, once.
 #include <gtest/gtest.h>
 
 #include "tests/driver/running_orvelle.h"
+#include "tests/driver/user_steps.h"
+#include "tests/driver/working_lists.h"
 #include "tests/support/text_conversion.h"
 
 namespace orvelle::e2e {
@@ -27,10 +30,7 @@ class SmallDiskFolder {
   }
   ~SmallDiskFolder() {
     filler_.Reset();
-    for (const char* name : {"filler", "mp3.txt", "mp3.txt.orvelle-tmp", "playlist.m3u8",
-                             "playlist.m3u8.orvelle-tmp"})
-      ::DeleteFileW(test::FromUtf8(File(name)).c_str());
-    ::RemoveDirectoryW(test::FromUtf8(path_).c_str());
+    test::RemoveTree(test::FromUtf8(path_));
   }
   SmallDiskFolder(const SmallDiskFolder&) = delete;
   SmallDiskFolder& operator=(const SmallDiskFolder&) = delete;
@@ -53,11 +53,25 @@ class SmallDiskFolder {
       Fail("cannot give space back from the filler file");
     ::FlushFileBuffers(filler_.Get());
   }
+  // Gives the whole disk back.
+  void Empty() {
+    filler_.Reset();
+    if (!::DeleteFileW(test::FromUtf8(File("filler")).c_str())) Fail("cannot remove the filler file");
+  }
 
  private:
   std::string path_;
   afx::UniqueFile filler_;
 };
+
+// Entries enough to take some room, each on a line of its own.
+Entries SomeEntries() {
+  Entries entries;
+  for (int i = 0; i < 300; ++i)
+    entries.push_back("C:\\Music\\A rather long folder name for the test\\Track number " +
+                      std::to_string(1000 + i) + ".mp3");
+  return entries;
+}
 
 struct FullDiskCase {
   const char* name;
@@ -82,10 +96,7 @@ TEST_P(SaveOntoAFullDisk, IsReportedAndLeavesTheOldFileTheListAndTheDiskAsTheyWe
   const std::string path = disk.File(row.file);
   if (row.old) WriteBytes(path, row.old);
   RunningOrvelle app;
-  Entries entries;
-  for (int i = 0; i < 300; ++i)
-    entries.push_back("C:\\Music\\A rather long folder name for the test\\Track number " +
-                      std::to_string(1000 + i) + ".mp3");
+  const Entries entries = SomeEntries();
   app.Load(entries);
   app.Select(5);
   const ListState before = app.Shown();
@@ -123,6 +134,38 @@ INSTANTIATE_TEST_SUITE_P(
                       FullDiskCase{"ExportWithNoRoomAtAllOverAnOldFile", 0,
                                    "#EXTM3U\r\nC:\\old\\kept.mp3\r\n", kExport, "playlist.m3u8"}),
     NamedAfterParameter());
+
+// The working list kept on a disk that fills up: the window says so once, however often the
+// list changes meanwhile, and once there is room again the list is kept as it stands.
+TEST(WorkingListOnAFullDisk, IsToldOnceAndKeptAgainOnceThereIsRoom) {
+  if (!FileExists(kMarker))
+    GTEST_SKIP() << "no small disk at R: (tests/e2e/full_disk.sh mounts it, which needs root)";
+  SmallDiskFolder disk;
+  const std::string folder = disk.File("user");
+  ASSERT_TRUE(::CreateDirectoryW(test::FromUtf8(folder).c_str(), nullptr));
+  const RunningOrvelle::UserFiles files(folder);
+  RunningOrvelle app(files);
+  app.Load(SomeEntries());
+  WaitUntilKept(files, app);
+
+  disk.FillLeaving(0);
+  app.Select(5);
+  const MessageBoxWindow box = app.WaitForMessageBox();
+  EXPECT_EQ(LookOf(box), Warning("The playlist cannot be kept safe in \"" + files.OrvelleFolder() +
+                                     "\": should Orvelle not close normally, its latest changes "
+                                     "could not be brought back.\n\n" +
+                                     PlatformReason(ERROR_DISK_FULL),
+                                 app.Window()));
+  box.Press(IDOK);
+  app.Select(6);
+  app.Select(7);
+  app.Process().ExpectNoOtherDialog(Duration(1500));
+
+  disk.Empty();
+  app.Select(8);
+  WaitUntilKept(files, app);
+  Quit(app);
+}
 
 }  // namespace
 }  // namespace orvelle::e2e

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_io.h"
 #include "playlist/kept_list.h"
 #include "tests/driver/running_orvelle.h"
+#include "tests/driver/working_lists.h"
 #include "tests/driver/user_steps.h"
 #include "tests/support/text_conversion.h"
 
@@ -25,40 +25,6 @@ using UserFiles = RunningOrvelle::UserFiles;
 std::string RestoreQuestion(size_t count) {
   return "Orvelle did not close normally. Restore the playlist of " + std::to_string(count) +
          (count == 1 ? " entry?" : " entries?");
-}
-
-// The lists in the user's Orvelle folder whose names match the pattern.
-std::vector<std::wstring> ListFiles(const UserFiles& files, const std::string& pattern) {
-  const std::wstring folder = test::FromUtf8(files.OrvelleFolder());
-  std::vector<std::wstring> found;
-  WIN32_FIND_DATAW data;
-  const HANDLE search = ::FindFirstFileW((folder + L"\\" + test::FromUtf8(pattern)).c_str(), &data);
-  if (search == INVALID_HANDLE_VALUE) return found;
-  do found.push_back(folder + L"\\" + data.cFileName);
-  while (::FindNextFileW(search, &data));
-  ::FindClose(search);
-  return found;
-}
-
-std::optional<KeptList> Read(const std::wstring& file) {
-  std::string bytes;
-  if (!ReadWholeFile(file, bytes)) return std::nullopt;
-  return ReadKeptList(bytes);
-}
-
-// Waits until the one copy's working list holds the list the window shows.
-void WaitUntilKept(const UserFiles& files, const RunningOrvelle& app) {
-  const ListState shown = app.Shown();
-  WaitFor("the working list to be written", [&] {
-    const std::vector<std::wstring> working = ListFiles(files, "working *.list");
-    if (working.size() != 1) return false;
-    const std::optional<KeptList> kept = Read(working.front());
-    if (!kept || kept->selected != shown.selection || kept->entries.size() != shown.entries.size())
-      return false;
-    for (size_t i = 0; i < shown.entries.size(); ++i)
-      if (test::Utf8(kept->entries[i]) != shown.entries[i]) return false;
-    return true;
-  });
 }
 
 const Entries kEntries = {"C:\\Music\\a.mp3", "C:\\Music\\b.mp3", "C:\\Music\\c.mp3"};

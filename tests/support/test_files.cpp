@@ -9,7 +9,6 @@
 #include "win32/unique_handle.h"
 
 namespace orvelle::test {
-namespace {
 
 // By the long form of its path, which reaches any depth; a link goes itself, never what it
 // leads to.
@@ -24,8 +23,6 @@ void RemoveTree(const std::wstring& folder) {
   }
   ::RemoveDirectoryW(folder.c_str());
 }
-
-}  // namespace
 
 TemporaryFolder::TemporaryFolder() {
   // Sized by asking first: the folder comes from the environment (TMP or TEMP).

@@ -7,6 +7,9 @@
 
 namespace orvelle::test {
 
+// Removes the folder and all it holds; give the long form (\\?\) to reach any depth.
+void RemoveTree(const std::wstring& folder);
+
 class TemporaryFolder {
  public:
   TemporaryFolder();

@@ -68,9 +68,13 @@ void COrvelleDlg::SelectKept(const KeptRead& read) {
 }
 
 LRESULT COrvelleDlg::OnOfferRestore(WPARAM, LPARAM) {
-  // Without a folder of its own the copy keeps nothing, and the window works all the same.
+  // Without a folder of its own the copy keeps nothing and says so; the window works all the same.
   m_workingList.Start(m_hWnd, m_playlist,
-                      {[this] { return Playlist().Changes(); }, [this] { return !m_longWork.Busy(); }});
+                      {[this] { return Playlist().Changes(); }, [this] { return !m_longWork.Busy(); },
+                       [](const Outcome& failure) {
+                         orvelle::ReportFailure(orvelle::NotKeptSafeMessage(orvelle::WorkingListsFolder()) +
+                                                orvelle::ReasonText(failure));
+                       }});
   const std::vector<std::wstring> left = orvelle::LeftWorkingLists();
   if (left.empty()) {
     OpenStartPaths();

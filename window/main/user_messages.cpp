@@ -10,6 +10,11 @@ std::wstring PlayAllFailedMessage(const PlayAllStart& start) {
   return PlayerNotStartedMessage(start.player.program, start.player.outcome);
 }
 
+std::wstring NotKeptSafeMessage(const std::wstring& folder) {
+  return L"The playlist cannot be kept safe in \"" + folder +
+         L"\": should Orvelle not close normally, its latest changes could not be brought back.\n\n";
+}
+
 std::wstring DropNotReadMessage(const std::vector<UnreadableFile>& files,
                                 const std::vector<UnlistedFolder>& folders) {
   std::vector<PathNotRead> filesNotRead, foldersNotRead;

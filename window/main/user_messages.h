@@ -70,6 +70,10 @@ inline constexpr wchar_t kNotCopiedMessage[] =
 inline constexpr wchar_t kNotPastedMessage[] =
     L"Nothing was pasted: the clipboard could not be read.\n\n";
 
+// What the window says, once, when the list cannot be kept safe in the folder of the working
+// lists (see WorkingListKeeper): the reason follows.
+std::wstring NotKeptSafeMessage(const std::wstring& folder);
+
 // The sentences built of counts, paths and reasons alone (ReasonText, CouldNotOpenMessage,
 // RemoveMissingQuestion, ...) come from playlist/sentences.h; here are those that need the
 // system or the window's own types.

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/system_error.h"
 #include "playlist/kept_list.h"
 #include "window/list/listed_texts.h"
 
@@ -19,6 +20,9 @@ constexpr UINT kLookEvery = 250;
 constexpr std::chrono::milliseconds kPieceTime{25};
 // How many entries a piece reads between two looks at the clock.
 constexpr int kReadPerLook = 256;
+// How long after a failed write the same list is written again, in milliseconds: a full disk
+// is not read and written again four times a second.
+constexpr ULONGLONG kRetryAfter = 5000;
 
 }  // namespace
 
@@ -27,13 +31,22 @@ WorkingListKeeper::~WorkingListKeeper() {
 }
 
 Outcome WorkingListKeeper::Start(HWND window, const CListBox& list, Sources sources) {
+  sources_ = std::move(sources);
   const Outcome claimed = files_.Claim();
-  if (!claimed) return claimed;
+  if (!claimed) {
+    Failed(claimed);
+    return claimed;
+  }
   window_ = window;
   list_ = &list;
-  sources_ = std::move(sources);
   SetTimer(kLookEvery);
   return Outcome::Success();
+}
+
+void WorkingListKeeper::Failed(const Outcome& failure) {
+  if (toldOfFailure_) return;
+  toldOfFailure_ = true;  // first: the telling may wait for the user while timers go on
+  if (sources_.cannotKeep) sources_.cannotKeep(failure);
 }
 
 void WorkingListKeeper::SetTimer(UINT delay) { ::SetTimer(window_, TimerId(), delay, &OnTimer); }
@@ -55,7 +68,8 @@ void WorkingListKeeper::Look() {
   }
   const State now = Now();
   if (!reading_ || now.changes != readingFrom_.changes) {
-    if (!reading_ && everWritten_ && now == written_) return;
+    if (!reading_ && everWritten_ && now == written_ && (!failing_ || ::GetTickCount64() < retryAt_))
+      return;
     reading_ = true;
     read_ = {};
   }
@@ -89,9 +103,9 @@ void WorkingListKeeper::StartWriting(State state) {
   const long selected = state.selected;
   const DWORD started = writer_.Start(window_, [this, entries, selected](afx::WorkProgress&) {
     try {
-      files_.Write(KeptListBytes(*entries, selected));
+      writeResult_ = files_.Write(KeptListBytes(*entries, selected));
     } catch (const std::bad_alloc&) {
-      // The list is written again at its next change.
+      writeResult_ = SystemFailure(ERROR_NOT_ENOUGH_MEMORY);
     }
   });
   if (started != ERROR_SUCCESS) return;  // tried again at the next look
@@ -109,6 +123,13 @@ Outcome WorkingListKeeper::Adopt(const std::wstring& left) {
 
 void WorkingListKeeper::OnWritten() {
   if (writer_.Running()) writer_.Join();
+  failing_ = !writeResult_;
+  if (!failing_) {
+    toldOfFailure_ = false;
+    return;
+  }
+  retryAt_ = ::GetTickCount64() + kRetryAfter;
+  Failed(writeResult_);
 }
 
 void WorkingListKeeper::WriteNow() {

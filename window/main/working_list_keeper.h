@@ -21,9 +21,11 @@ class WorkingListKeeper {
  public:
   // What the list's state is now: how many times it changed so far (see
   // PlaylistBox::Changes), and whether it may be read now (no long work has it).
+  // And whom to tell when the list cannot be kept: once, until it can be again.
   struct Sources {
     std::function<size_t()> changes;
     std::function<bool()> mayRead;
+    std::function<void(const Outcome&)> cannotKeep;
   };
   // The messages its writer posts to the window, which hands kWrittenMessage to OnWritten.
   static constexpr UINT kWriterProgressMessage = WM_APP + 90;
@@ -34,7 +36,8 @@ class WorkingListKeeper {
   WorkingListKeeper(const WorkingListKeeper&) = delete;
   WorkingListKeeper& operator=(const WorkingListKeeper&) = delete;
 
-  // Starts keeping the list of `window`; the failure when this copy can keep none.
+  // Starts keeping the list of `window`; the failure, told as cannotKeep is, when this copy
+  // can keep none.
   Outcome Start(HWND window, const CListBox& list, Sources sources);
   bool Keeping() const { return files_.Claimed(); }
   // Takes the list another copy left as this copy's working list (see WorkingListFiles::Adopt).
@@ -65,6 +68,7 @@ class WorkingListKeeper {
   State Now() const;
   void StartWriting(State state);
   void SetTimer(UINT delay);
+  void Failed(const Outcome& failure);
   UINT_PTR TimerId() const { return reinterpret_cast<UINT_PTR>(this); }
 
   HWND window_ = nullptr;
@@ -75,6 +79,10 @@ class WorkingListKeeper {
   std::shared_ptr<const std::string> writing_;  // what the writer writes, until it has
   bool everWritten_ = false;
   State written_;        // what the working list holds, or is being written with
+  Outcome writeResult_;  // how the last write went, set by the writer
+  bool failing_ = false;       // the last write failed: tried again at the next change, or later
+  ULONGLONG retryAt_ = 0;      // when it is tried again without a change
+  bool toldOfFailure_ = false; // cannotKeep was told since the last write that went well
   bool reading_ = false;
   State readingFrom_;    // the list's state when the reading began
   EntryBlocks read_;     // what was read of it so far
