@@ -98,28 +98,27 @@ std::vector<std::wstring> MediaPlayerCandidates() {
   return candidates;
 }
 
-// The command of the entry's type for its default verb, the one the shell opens it with, as the
-// association gives it; nothing when its handler has none.
-std::optional<std::wstring> OpenCommandFor(const std::wstring& entry) {
+// What the association of the entry's type says of its default verb, the one the shell opens
+// it with: its command, or the class that runs it instead (ASSOCSTR_DELEGATEEXECUTE, a packaged
+// app's). Nothing when it says none.
+std::optional<std::wstring> DefaultVerbFor(const std::wstring& entry, ASSOCSTR what) {
   const std::wstring name = entry.substr(entry.find_last_of(L"\\/") + 1);
   const size_t dot = name.find_last_of(L'.');
   if (dot == std::wstring::npos) return std::nullopt;
   const std::wstring extension = name.substr(dot);
-  // Asked for the length first; once more if the command grew in between.
+  // Asked for the length first; once more if the text grew in between.
   for (int attempt = 0; attempt < 2; ++attempt) {
     DWORD length = 0;
-    HRESULT result = ::AssocQueryStringW(ASSOCF_NONE, ASSOCSTR_COMMAND, extension.c_str(),
-                                         nullptr, nullptr, &length);
+    HRESULT result = ::AssocQueryStringW(ASSOCF_NONE, what, extension.c_str(), nullptr, nullptr, &length);
     if (result != S_FALSE && result != S_OK) return std::nullopt;
     if (length == 0) return std::nullopt;
-    std::wstring command(length, L'\0');
-    result = ::AssocQueryStringW(ASSOCF_NONE, ASSOCSTR_COMMAND, extension.c_str(), nullptr,
-                                 &command[0], &length);
+    std::wstring text(length, L'\0');
+    result = ::AssocQueryStringW(ASSOCF_NONE, what, extension.c_str(), nullptr, &text[0], &length);
     if (result == HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER) || result == E_POINTER) continue;
     if (result != S_OK) return std::nullopt;
-    command.resize(wcsnlen(command.c_str(), command.size()));
-    if (command.find_first_not_of(L" \t") == std::wstring::npos) return std::nullopt;
-    return command;
+    text.resize(wcsnlen(text.c_str(), text.size()));
+    if (text.find_first_not_of(L" \t") == std::wstring::npos) return std::nullopt;
+    return text;
   }
   return std::nullopt;
 }
@@ -178,11 +177,12 @@ std::optional<PlayerCommand> FindPlayer(const std::wstring& entry, PlayerChoice 
       return PlayerCommand{std::move(*player), {}};
   }
   if (!HasPlayableKind(entry)) return std::nullopt;
-  const std::optional<std::wstring> command = OpenCommandFor(entry);
-  // No command: a handler the shell runs itself (a packaged app's DelegateExecute), or none,
-  // which the shell then says.
+  const std::optional<std::wstring> command = DefaultVerbFor(entry, ASSOCSTR_COMMAND);
+  // No command: a packaged app, which the shell starts through the verb's DelegateExecute
+  // class. Never the shell for a type it has nothing for: Wine's then starts the file itself as
+  // a program.
   if (!command) {
-    if (!IsFileThere(entry)) return std::nullopt;
+    if (!IsFileThere(entry) || !DefaultVerbFor(entry, ASSOCSTR_DELEGATEEXECUTE)) return std::nullopt;
     return PlayerCommand{{}, {}, true};
   }
   std::optional<AssociationCommand> parsed = ParseAssociationCommand(*command);

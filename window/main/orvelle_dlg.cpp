@@ -125,8 +125,9 @@ BOOL COrvelleDlg::OnInitDialog() {
     }
   }
 
-  TakeKeptOrder();
+  // The choice of player first: the List menu shows it with the order.
   TakeKeptPlayerChoice();
+  TakeKeptOrder();
   ShowRecentFiles();
   // The sizes the title bar and the task-bar button take at this DPI, not the icon's 32 px.
   m_titleBarIcons.ShowOn(m_hWnd, afx::DpiOfWindow(m_hWnd));
