@@ -189,10 +189,12 @@ std::optional<PlayerCommand> FindPlayer(const std::wstring& entry, PlayerChoice 
   if (!parsed) return std::nullopt;
   std::wstring program = Expanded(parsed->program);
   // The shell opens the file as Explorer does, unless it would start another program or hand
-  // the program something else than the entry: then the program is started with it here.
+  // the program something else than the entry: then the program is started with it here. The
+  // shell opens no path of MAX_PATH characters or more.
   const std::wstring expanded = Expanded(*command);
   const bool byTheShell = IsProgramFile(program) && HasPlaceForTheFile(expanded) &&
-                          NamesItsProgramPlainly(expanded) && IsFileThere(entry);
+                          NamesItsProgramPlainly(expanded) && entry.size() < MAX_PATH &&
+                          IsFileThere(entry);
   if (!byTheShell) program = ExpandedProgram(parsed->program);
   if (!IsProgramFile(program)) return std::nullopt;
   return PlayerCommand{std::move(program), std::move(*parsed), byTheShell};

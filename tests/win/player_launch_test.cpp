@@ -264,6 +264,7 @@ TEST_F(PlayerLaunch, ThePlayerIsFoundAsWindowsFindsItOrTheTypesProgramPlays) {
       EXPECT_EQ(records.size(), 1u) << "nothing ran";
       if (!records.empty()) {
         EXPECT_EQ(records[0].crt, c.arguments);
+        EXPECT_EQ(records[0].show, std::to_string(SW_SHOWNORMAL));
       }
     }
     EXPECT_TRUE(test::TakePlayerStarts(1, L"C:", 0).empty()) << "C:\\Program.exe ran";
@@ -325,6 +326,11 @@ TEST_F(PlayerLaunch, TheTypesProgramIsReachedAsTheShellOpensTheFile) {
   ASSERT_TRUE(::CopyFileW(TestPlayerProgram().c_str(), program.c_str(), FALSE));
   const std::wstring gone = music.File(L"gone.mp3");
   const std::wstring url = L"http://example.com/live.mp3";
+  // A song there whose path is longer than MAX_PATH.
+  const std::wstring deep = music.File(std::wstring(200, L'd'));
+  ASSERT_TRUE(::CreateDirectoryW((L"\\\\?\\" + deep).c_str(), nullptr));
+  const std::wstring longSong = deep + L"\\" + std::wstring(100, L's') + L".mp3";
+  test::WriteBytes(L"\\\\?\\" + longSong, "");
   const std::wstring quoted = L"\"" + handler + L"\"";
   using Verbs = std::vector<test::RegisteredHandler::Verb>;
   const Verbs play{{L"open", quoted + L" /play \"%1\"", L""}};
@@ -353,6 +359,9 @@ TEST_F(PlayerLaunch, TheTypesProgramIsReachedAsTheShellOpensTheFile) {
        L"play", song, kByTheShell, {handler, L"/play", song}},
       {"a song that is not there is started here", kUsual, PlayerChoice::kTypesProgram, L".mp3",
        play, L"", gone, kStartedHere, {handler, L"/play", gone}},
+      {"a song there on a path longer than MAX_PATH is started here", kUsual,
+       PlayerChoice::kTypesProgram, L".mp3", play, L"", longSong, kStartedHere,
+       {handler, L"/play", longSong}},
       {"a URL goes to the type's program, never to its scheme's", kUsual,
        PlayerChoice::kTypesProgram, L".mp3", play, L"", url, kStartedHere, {handler, L"/play", url}},
       {"a command without the entry's place is started here, the entry last", kUsual,
@@ -398,6 +407,7 @@ TEST_F(PlayerLaunch, TheTypesProgramIsReachedAsTheShellOpensTheFile) {
       EXPECT_EQ(records.size(), 1u) << "nothing ran";
       if (!records.empty()) {
         EXPECT_EQ(records[0].crt, c.arguments);
+        EXPECT_EQ(records[0].show, std::to_string(SW_SHOWNORMAL));
       }
     }
     EXPECT_TRUE(TakeRecords(1, kPlayerFolder, 0).empty()) << "Windows Media Player played";
