@@ -18,8 +18,8 @@ Outcome NoPlayer(PlayerChoice choice) {
 }
 
 // The entry opened as Explorer opens it on a double click: its type's default verb, whatever
-// runs it (a command, a packaged app's DelegateExecute, a drop target). The shell shows no box
-// of its own; the caller says what went wrong. It finishes here (SEE_MASK_NOASYNC): a handler
+// runs it (its command, or a packaged app's DelegateExecute class). The shell shows no box of
+// its own; the caller says what went wrong. It finishes here (SEE_MASK_NOASYNC): a handler
 // the shell runs through COM needs this thread's apartment, which the window's thread keeps.
 Outcome OpenWithTheShell(const std::wstring& entry) {
   if (entry.find(L'\0') != std::wstring::npos) return Outcome::Failed(Failure::kEntryHoldsNul);
@@ -33,7 +33,9 @@ Outcome OpenWithTheShell(const std::wstring& entry) {
   // Without an error of its own, the old result code says why; those below 32 are errors.
   if (error == ERROR_SUCCESS) {
     const INT_PTR code = reinterpret_cast<INT_PTR>(open.hInstApp);
-    error = code == SE_ERR_NOASSOC ? ERROR_NO_ASSOCIATION : code > 0 && code <= 32 ? DWORD(code) : ERROR_GEN_FAILURE;
+    error = code == SE_ERR_NOASSOC            ? ERROR_NO_ASSOCIATION
+            : code > 0 && code <= 32          ? DWORD(code)
+                                              : ERROR_GEN_FAILURE;
   }
   return SystemFailure(error);
 }

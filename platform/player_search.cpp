@@ -109,7 +109,8 @@ std::optional<std::wstring> DefaultVerbFor(const std::wstring& entry, ASSOCSTR w
   // Asked for the length first; once more if the text grew in between.
   for (int attempt = 0; attempt < 2; ++attempt) {
     DWORD length = 0;
-    HRESULT result = ::AssocQueryStringW(ASSOCF_NONE, what, extension.c_str(), nullptr, nullptr, &length);
+    HRESULT result =
+        ::AssocQueryStringW(ASSOCF_NONE, what, extension.c_str(), nullptr, nullptr, &length);
     if (result != S_FALSE && result != S_OK) return std::nullopt;
     if (length == 0) return std::nullopt;
     std::wstring text(length, L'\0');
@@ -145,8 +146,8 @@ bool NamesItsProgramPlainly(const std::wstring& command) {
   const std::wstring program = command.substr(first, end == std::wstring::npos ? end : end - first);
   const size_t exe = program.size() >= 4 ? program.size() - 4 : 0;
   return end == std::wstring::npos ||
-         ::CompareStringOrdinal(program.c_str() + exe, int(program.size() - exe), L".exe", 4, TRUE) ==
-             CSTR_EQUAL;
+         ::CompareStringOrdinal(program.c_str() + exe, int(program.size() - exe), L".exe", 4,
+                                TRUE) == CSTR_EQUAL;
 }
 
 // Whether the shell opens the entry itself: a file that is there (it opens no missing file, and
@@ -182,7 +183,8 @@ std::optional<PlayerCommand> FindPlayer(const std::wstring& entry, PlayerChoice 
   // class. Never the shell for a type it has nothing for: Wine's then starts the file itself as
   // a program.
   if (!command) {
-    if (!IsFileThere(entry) || !DefaultVerbFor(entry, ASSOCSTR_DELEGATEEXECUTE)) return std::nullopt;
+    if (!IsFileThere(entry) || !DefaultVerbFor(entry, ASSOCSTR_DELEGATEEXECUTE))
+      return std::nullopt;
     return PlayerCommand{{}, {}, true};
   }
   std::optional<AssociationCommand> parsed = ParseAssociationCommand(*command);

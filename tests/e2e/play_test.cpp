@@ -424,7 +424,8 @@ TEST_F(PlayerChoice, IsTheNextStartsBothWays) {
 // (a program) is never opened as its type opens it.
 TEST_F(PlayerChoice, UncheckedWithNoProgramForTheTypeSaysSoAndPlaysNothing) {
   const std::string program = folder_ + "\\tool.exe";
-  ASSERT_TRUE(::CopyFileW(test::FromUtf8(handler_).c_str(), test::FromUtf8(program).c_str(), FALSE));
+  ASSERT_TRUE(
+      ::CopyFileW(test::FromUtf8(handler_).c_str(), test::FromUtf8(program).c_str(), FALSE));
   app_.Load({song_, program});
   app_.Give(kPlayInMediaPlayer);
   const struct {
@@ -445,8 +446,8 @@ TEST_F(PlayerChoice, UncheckedWithNoProgramForTheTypeSaysSoAndPlaysNothing) {
     const MessageBoxLook look = LookOf(box);
     EXPECT_EQ(look, Warning(look.text, app_.Window()));
     EXPECT_EQ(look.text,
-              "The player could not be started.\n\nNo program is chosen in Windows to play files of "
-              "this kind. Choose one there (\"Open with\" in Explorer), or check \"Play in "
+              "The player could not be started.\n\nNo program is chosen in Windows to play files "
+              "of this kind. Choose one there (\"Open with\" in Explorer), or check \"Play in "
               "Windows Media Player\" in the List menu.");
     box.Press(IDOK);
     app_.Process().ExpectNoOtherDialog();

@@ -26,6 +26,8 @@ void COrvelleDlg::OnPlayInMediaPlayer() {
                        : orvelle::PlayerChoice::kMediaPlayer;
   if (const HMENU menu = ::GetMenu(m_hWnd)) ShowPlayerChoice(menu);
   const DWORD failed = orvelle::KeepPlayerChoice(m_playerChoice);
-  if (failed != ERROR_SUCCESS)
-    orvelle::ReportFailure(orvelle::kChoiceNotKeptMessage + orvelle::ReasonText(orvelle::SystemFailure(failed)));
+  if (failed != ERROR_SUCCESS) {
+    orvelle::ReportFailure(orvelle::kChoiceNotKeptMessage +
+                           orvelle::ReasonText(orvelle::SystemFailure(failed)));
+  }
 }
