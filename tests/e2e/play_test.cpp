@@ -370,7 +370,11 @@ TEST_F(PlayerChoice, UncheckedTheTypesProgramPlaysWhatPlayAndPlayAllGive) {
   EXPECT_EQ(PlayerChoiceShown(app_), UINT(MF_CHECKED));
   EXPECT_EQ(PlayerChoiceRegistryText(), std::nullopt);
 
-  app_.Give(kPlayInMediaPlayer);
+  // Unchecked from the keyboard, as its menu shows it: Alt+L, then W.
+  TypeOnKeyboard(app_.Window(), {'L'}, {VK_MENU});
+  WaitForMenuPopup(app_.Process());
+  TypeOnKeyboard(app_.Window(), {'W'});
+  WaitFor("the choice to be kept", [] { return PlayerChoiceRegistryText() == "0"; });
 
   EXPECT_EQ(PlayerChoiceShown(app_), 0u);
   EXPECT_EQ(PlayerChoiceRegistryText(), "0");
