@@ -201,9 +201,10 @@ HRESULT COrvelleDlgAutoProxy::put_Selected(LONG index) {
 }
 
 HRESULT COrvelleDlgAutoProxy::Play(LONG index) {
-  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox& playlist) {
     if (!NamesEntry(playlist, index)) return NoSuchEntry(playlist, index);
-    const orvelle::PlayerStart started = orvelle::StartPlayer(playlist.Text(int(index - 1)));
+    const orvelle::PlayerStart started =
+        orvelle::StartPlayer(playlist.Text(int(index - 1)), window.PlayerChoice());
     if (started.outcome) return S_OK;
     return Failed(started.outcome, orvelle::PlayerNotStartedMessage(started.program, started.outcome));
   }, orvelle::PlaylistCommand::kPlay);
@@ -257,10 +258,11 @@ HRESULT COrvelleDlgAutoProxy::RemoveDuplicates(LONG* removed) {
 
 // From the entry at the index, or from the first for 0; nothing at all on an empty list.
 HRESULT COrvelleDlgAutoProxy::PlayAll(LONG fromIndex) {
-  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox& playlist) {
     if (fromIndex != 0 && !NamesEntry(playlist, fromIndex)) return NoSuchEntry(playlist, fromIndex);
     if (playlist.Count() == 0) return S_OK;
-    const orvelle::PlayAllStart start = orvelle::PlayAllFrom(playlist, int(fromIndex) - 1);
+    const orvelle::PlayAllStart start =
+        orvelle::PlayAllFrom(playlist, int(fromIndex) - 1, window.PlayerChoice());
     return start.Overall() ? S_OK : Failed(start.Overall(), orvelle::PlayAllFailedMessage(start));
   }, orvelle::PlaylistCommand::kPlayAll);
 }
@@ -363,7 +365,7 @@ HRESULT COrvelleDlgAutoProxy::put_Sorted(VARIANT_BOOL sorted) {
     const Outcome started = window.SetKeepsSorted(
         sorted != VARIANT_FALSE, [&](const Outcome& sorting, const Outcome& kept) {
           if (!sorting) result = Failed(sorting, orvelle::kOrderNotChangedMessage + orvelle::ReasonText(sorting));
-          else if (!kept) result = Failed(kept, orvelle::kOrderNotKeptMessage + orvelle::ReasonText(kept));
+          else if (!kept) result = Failed(kept, orvelle::kChoiceNotKeptMessage + orvelle::ReasonText(kept));
         });
     if (!started) return Failed(started, orvelle::kOrderNotChangedMessage + orvelle::ReasonText(started));
     if (const HRESULT waited = WaitForWork(window); FAILED(waited)) return waited;

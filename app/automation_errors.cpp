@@ -20,6 +20,7 @@ HRESULT ResultCode(const Outcome& outcome) {
     case Failure::kEntryHoldsNul:
       return E_INVALIDARG;
     case Failure::kNoPlayer:
+    case Failure::kNoTypesProgram:
       return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
     case Failure::kFileTooLarge:
     case Failure::kEntryTooLong:

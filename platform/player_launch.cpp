@@ -1,6 +1,8 @@
 #include "player_launch.h"
 
 #include <windows.h>
+// shellapi.h needs windows.h before it.
+#include <shellapi.h>
 
 #include "playlist/player_command.h"
 #include "system_error.h"
@@ -8,10 +10,45 @@
 
 namespace orvelle {
 
-PlayerStart StartPlayer(const std::wstring& entry) {
-  std::optional<PlayerCommand> player = FindPlayer(entry);
-  if (!player) return {{}, Outcome::Failed(Failure::kNoPlayer)};
-  Outcome outcome = StartPlayerCommand(*player, entry);
+namespace {
+
+Outcome NoPlayer(PlayerChoice choice) {
+  const bool mediaPlayerLeftOut = choice == PlayerChoice::kTypesProgram && FindMediaPlayer();
+  return Outcome::Failed(mediaPlayerLeftOut ? Failure::kNoTypesProgram : Failure::kNoPlayer);
+}
+
+// The entry opened as Explorer opens it on a double click: its type's default verb, whatever
+// runs it (its command, or a packaged app's DelegateExecute class). The shell shows no box of
+// its own; the caller says what went wrong. It finishes here (SEE_MASK_NOASYNC): a handler
+// the shell runs through COM needs this thread's apartment, which the window's thread keeps.
+Outcome OpenWithTheShell(const std::wstring& entry) {
+  if (entry.find(L'\0') != std::wstring::npos) return Outcome::Failed(Failure::kEntryHoldsNul);
+  SHELLEXECUTEINFOW open{};
+  open.cbSize = sizeof open;
+  open.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+  open.lpFile = entry.c_str();
+  open.nShow = SW_SHOWNORMAL;
+  if (::ShellExecuteExW(&open)) return Outcome::Success();
+  DWORD error = ::GetLastError();
+  // Without an error of its own, the old result code says why; those below 32 are errors.
+  if (error == ERROR_SUCCESS) {
+    const INT_PTR code = reinterpret_cast<INT_PTR>(open.hInstApp);
+    error = code == SE_ERR_NOASSOC            ? ERROR_NO_ASSOCIATION
+            : code > 0 && code <= 32          ? DWORD(code)
+                                              : ERROR_GEN_FAILURE;
+  }
+  return SystemFailure(error);
+}
+
+}  // namespace
+
+PlayerStart StartPlayer(const std::wstring& entry, PlayerChoice choice) {
+  std::optional<PlayerCommand> player = FindPlayer(entry, choice);
+  if (!player) return {{}, NoPlayer(choice)};
+  Outcome outcome =
+      player->openedByTheShell ? OpenWithTheShell(entry) : StartPlayerCommand(*player, entry);
+  if (outcome.failure == Failure::kSystem && outcome.error == ERROR_NO_ASSOCIATION)
+    return {{}, NoPlayer(choice)};
   return {std::move(player->program), std::move(outcome)};
 }
 

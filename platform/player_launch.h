@@ -15,9 +15,11 @@ struct PlayerStart {
 };
 
 // Starts the program FindPlayer finds for the entry, with the entry as its one argument, shown
-// normally, and does not wait for it. When there is none, or it could not be started, says what
-// was wrong with the entry or why the system did not start it.
-PlayerStart StartPlayer(const std::wstring& entry);
+// normally (or has the shell open the entry with it, asking nothing), and does not wait for it.
+// When there is none, or it could not be started, says what was wrong with the entry or why
+// the system did not start it: kNoTypesProgram when the type's program was chosen and Windows
+// Media Player is there, kNoPlayer when neither is.
+PlayerStart StartPlayer(const std::wstring& entry, PlayerChoice choice = PlayerChoice::kMediaPlayer);
 
 // The same with this program and its arguments around the entry.
 Outcome StartPlayerCommand(const PlayerCommand& player, const std::wstring& entry);

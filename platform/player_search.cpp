@@ -11,6 +11,7 @@
 #include "full_path.h"
 #include "system_folders.h"
 #include "playlist/file_kinds.h"
+#include "playlist/url_decoding.h"
 #include "win32/registry_text.h"
 #include "win32/unique_handle.h"
 
@@ -97,28 +98,64 @@ std::vector<std::wstring> MediaPlayerCandidates() {
   return candidates;
 }
 
-// The "open" command of the entry's type, as the association gives it.
-std::optional<std::wstring> OpenCommandFor(const std::wstring& entry) {
+// What the association of the entry's type says of its default verb, the one the shell opens
+// it with: its command, or the class that runs it instead (ASSOCSTR_DELEGATEEXECUTE, a packaged
+// app's). Nothing when it says none.
+std::optional<std::wstring> DefaultVerbFor(const std::wstring& entry, ASSOCSTR what) {
   const std::wstring name = entry.substr(entry.find_last_of(L"\\/") + 1);
   const size_t dot = name.find_last_of(L'.');
   if (dot == std::wstring::npos) return std::nullopt;
   const std::wstring extension = name.substr(dot);
-  // Asked for the length first; once more if the command grew in between.
+  // Asked for the length first; once more if the text grew in between.
   for (int attempt = 0; attempt < 2; ++attempt) {
     DWORD length = 0;
-    HRESULT result = ::AssocQueryStringW(ASSOCF_NONE, ASSOCSTR_COMMAND, extension.c_str(),
-                                         L"open", nullptr, &length);
+    HRESULT result =
+        ::AssocQueryStringW(ASSOCF_NONE, what, extension.c_str(), nullptr, nullptr, &length);
     if (result != S_FALSE && result != S_OK) return std::nullopt;
     if (length == 0) return std::nullopt;
-    std::wstring command(length, L'\0');
-    result = ::AssocQueryStringW(ASSOCF_NONE, ASSOCSTR_COMMAND, extension.c_str(), L"open",
-                                 &command[0], &length);
+    std::wstring text(length, L'\0');
+    result = ::AssocQueryStringW(ASSOCF_NONE, what, extension.c_str(), nullptr, &text[0], &length);
     if (result == HRESULT_FROM_WIN32(ERROR_INSUFFICIENT_BUFFER) || result == E_POINTER) continue;
     if (result != S_OK) return std::nullopt;
-    command.resize(wcsnlen(command.c_str(), command.size()));
-    return command;
+    text.resize(wcsnlen(text.c_str(), text.size()));
+    if (text.find_first_not_of(L" \t") == std::wstring::npos) return std::nullopt;
+    return text;
   }
   return std::nullopt;
+}
+
+// Whether the command says where the file goes (%1, %L or %V): given none, the shell adds no
+// file to it.
+bool HasPlaceForTheFile(const std::wstring& command) {
+  for (size_t at = 0; at + 1 < command.size(); ++at) {
+    if (command[at] != L'%') continue;
+    const wchar_t next = command[at + 1];
+    if (next == L'1' || next == L'l' || next == L'L' || next == L'v' || next == L'V') return true;
+    ++at;  // past "%%" and any other pair
+  }
+  return false;
+}
+
+// Whether the command's program is named so that the shell finds that one program: in quotes,
+// or without a blank (unquoted, "C:\Program Files\P\p.exe" is tried as "C:\Program.exe" first).
+bool NamesItsProgramPlainly(const std::wstring& command) {
+  const size_t first = command.find_first_not_of(L" \t");
+  if (first == std::wstring::npos) return false;
+  if (command[first] == L'"') return true;
+  const size_t end = command.find_first_of(L" \t", first);
+  const std::wstring program = command.substr(first, end == std::wstring::npos ? end : end - first);
+  const size_t exe = program.size() >= 4 ? program.size() - 4 : 0;
+  return end == std::wstring::npos ||
+         ::CompareStringOrdinal(program.c_str() + exe, int(program.size() - exe), L".exe", 4,
+                                TRUE) == CSTR_EQUAL;
+}
+
+// Whether the shell opens the entry itself: a file that is there (it opens no missing file, and
+// gives a URL to its scheme's program, a browser, instead of the type's).
+bool IsFileThere(const std::wstring& entry) {
+  if (!UrlScheme(entry).empty()) return false;
+  const DWORD attributes = ::GetFileAttributesW(UnlimitedPath(entry).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 bool HasPlayableKind(const std::wstring& entry) {
@@ -135,17 +172,34 @@ std::optional<std::wstring> FindMediaPlayer() {
   return std::nullopt;
 }
 
-std::optional<PlayerCommand> FindPlayer(const std::wstring& entry) {
-  if (std::optional<std::wstring> player = FindMediaPlayer())
-    return PlayerCommand{std::move(*player), {}};
+std::optional<PlayerCommand> FindPlayer(const std::wstring& entry, PlayerChoice choice) {
+  if (choice == PlayerChoice::kMediaPlayer) {
+    if (std::optional<std::wstring> player = FindMediaPlayer())
+      return PlayerCommand{std::move(*player), {}};
+  }
   if (!HasPlayableKind(entry)) return std::nullopt;
-  const std::optional<std::wstring> command = OpenCommandFor(entry);
-  if (!command) return std::nullopt;
+  const std::optional<std::wstring> command = DefaultVerbFor(entry, ASSOCSTR_COMMAND);
+  // No command: a packaged app, which the shell starts through the verb's DelegateExecute
+  // class. Never the shell for a type it has nothing for: Wine's then starts the file itself as
+  // a program.
+  if (!command) {
+    if (!IsFileThere(entry) || !DefaultVerbFor(entry, ASSOCSTR_DELEGATEEXECUTE))
+      return std::nullopt;
+    return PlayerCommand{{}, {}, true};
+  }
   std::optional<AssociationCommand> parsed = ParseAssociationCommand(*command);
   if (!parsed) return std::nullopt;
-  std::wstring program = ExpandedProgram(parsed->program);
+  std::wstring program = Expanded(parsed->program);
+  // The shell opens the file as Explorer does, unless it would start another program or hand
+  // the program something else than the entry: then the program is started with it here. The
+  // shell opens no path of MAX_PATH characters or more.
+  const std::wstring expanded = Expanded(*command);
+  const bool byTheShell = IsProgramFile(program) && HasPlaceForTheFile(expanded) &&
+                          NamesItsProgramPlainly(expanded) && entry.size() < MAX_PATH &&
+                          IsFileThere(entry);
+  if (!byTheShell) program = ExpandedProgram(parsed->program);
   if (!IsProgramFile(program)) return std::nullopt;
-  return PlayerCommand{std::move(program), std::move(*parsed)};
+  return PlayerCommand{std::move(program), std::move(*parsed), byTheShell};
 }
 
 }  // namespace orvelle

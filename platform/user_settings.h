@@ -16,4 +16,9 @@ std::optional<std::wstring> ReadUserSetting(const wchar_t* name);
 // when that failed, ERROR_SUCCESS otherwise.
 DWORD WriteUserSetting(const wchar_t* name, const std::wstring& text);
 
+// A setting that is on or off, kept as "1" or "0": on unless "0" is kept, so that nothing, or
+// nothing readable, keeps it as it first was.
+bool ReadUserSwitch(const wchar_t* name);
+DWORD WriteUserSwitch(const wchar_t* name, bool on);
+
 }  // namespace orvelle

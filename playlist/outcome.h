@@ -15,6 +15,7 @@ enum class Failure {
   kEntryTooLong,   // the player's command line with the entry is longer than Windows takes
   kEntryHoldsNul,  // the entry cannot go on a command line
   kNoPlayer,       // no program on this computer plays the entry
+  kNoTypesProgram,  // Windows Media Player is left out, and no program is chosen for the type
   kVolumeNotReached,  // the drive or share of the file does not answer, with the system's code
   kFileHeld,       // another program kept the file open while it was to be replaced, with the code
 };

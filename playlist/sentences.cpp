@@ -58,6 +58,9 @@ Utf16 ReasonText(const Outcome& outcome) {
     case Failure::kNoPlayer:
       return u"Windows Media Player is not on this computer, and no program is chosen in Windows "
              u"to play files of this kind."_text;
+    case Failure::kNoTypesProgram:
+      return u"No program is chosen in Windows to play files of this kind. Choose one there (\"Open "
+             u"with\" in Explorer), or check \"Play in Windows Media Player\" in the List menu."_text;
     case Failure::kFileHeld:
       return u"Another program (a player, OneDrive or an antivirus, perhaps) kept the file open "
              u"for "_text + Number(kSecondsWhileHeld) +
@@ -94,8 +97,11 @@ Utf16 NotAddedMessage(const Outcome& outcome) {
 
 Utf16 PlayerNotStartedMessage(Utf16View programPath, const Outcome& outcome) {
   Utf16 reason = ReasonText(outcome);
-  if (outcome.failure == Failure::kSystem)
-    reason = u"The player "_text + Utf16(programPath) + u" could not be started: "_text + reason;
+  if (outcome.failure == Failure::kSystem) {
+    reason = (programPath.empty() ? u"The program Windows opens files of this kind with"_text
+                                  : u"The player "_text + Utf16(programPath)) +
+             u" could not be started: "_text + reason;
+  }
   return FailureMessage(u"The player could not be started."_text, reason);
 }
 

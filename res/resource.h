@@ -52,6 +52,7 @@
 // The File menu's recent files, the most recent first: eight ids in a row.
 #define ID_FILE_RECENT_FIRST 32840
 #define ID_FILE_RECENT_LAST 32847
+#define ID_LIST_PLAY_IN_WMP 32850
 
 // The About entry of the system menu.
 #define IDM_ABOUT 0x0010

@@ -24,6 +24,7 @@
 #include "tests/support/playlist_bytes.h"
 #include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
+#include "tests/win/player_registrations.h"
 #include "tests/win/test_player_records.h"
 #include "window_user.h"
 
@@ -622,6 +623,46 @@ TEST_F(PlayingClient, PlayStartsThePlayerWithThatEntryAsTheButtonDoes) {
             "The player could not be started.\n\nWindows Media Player is not on this computer, and "
             "no program is chosen in Windows to play files of this kind.");
   EXPECT_EQ(MessageBoxOf(copy_->Id()), nullptr) << "the window showed a message too";
+}
+
+// With "Play in Windows Media Player" unchecked by the user (kept before the copy starts),
+// Play and PlayAll go to the program chosen for the type, as the window's commands do; under
+// Wine the shell reads the machine's associations only, so the test registers its handler there.
+class PlayingWithTheTypesProgram : public PlayingClient {
+ protected:
+  void SetUp() override {
+    e2e::SetRegistryText(HKEY_CURRENT_USER, "Software\\Orvelle", "PlayInMediaPlayer", "0");
+    PlayingClient::SetUp();
+  }
+  e2e::NoKeptSettings noKeptSettings_;
+};
+
+TEST_F(PlayingWithTheTypesProgram, PlayAndPlayAllFollowTheUsersChoice) {
+  ASSERT_TRUE(player_->Installed()) << "cannot put the test player at " << kPlayer;
+  test::TakePlayerStarts(0, player_->Folder(), 0);
+  const std::string handlers = File("handlers");
+  ASSERT_TRUE(::CreateDirectoryA(handlers.c_str(), nullptr));
+  const std::string handler = handlers + "\\chosen handler.exe";
+  ASSERT_TRUE(::CopyFileA(e2e::WinePathOfUnixPath(TEST_PLAYER_UNIX_PATH).c_str(), handler.c_str(), FALSE));
+  const std::wstring command = L"\"" + Wide(handler) + L"\" /play \"%1\"";
+  const test::RegisteredHandler mp3(L".mp3", command);
+  const test::RegisteredHandler m3u8(L".m3u8", command);
+  const std::string song = File("a song.mp3");
+  test::WriteBytes(song, "");
+  AddEntry(song);
+
+  ASSERT_EQ(object_->Play(1), S_OK);
+  auto starts = test::TakePlayerStarts(1, handlers);
+  ASSERT_EQ(starts.size(), 1u) << "the type's program did not start";
+  EXPECT_EQ(starts[0].crt, (std::vector<std::wstring>{Wide(handler), L"/play", Wide(song)}));
+
+  ASSERT_EQ(object_->PlayAll(0), S_OK);
+  starts = test::TakePlayerStarts(1, handlers);
+  ASSERT_EQ(starts.size(), 1u) << "the type's program did not start for PlayAll";
+  ASSERT_EQ(starts[0].crt.size(), 3u);
+  EXPECT_EQ(test::ReadBytes(starts[0].crt[2]), "#EXTM3U\r\n" + song + "\r\n");
+  EXPECT_TRUE(test::TakePlayerStarts(1, player_->Folder(), 500).empty()) << "Windows Media Player played";
+  EXPECT_EQ(MessageBoxOf(copy_->Id()), nullptr);
 }
 
 }  // namespace

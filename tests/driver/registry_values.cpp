@@ -43,7 +43,8 @@ void DeleteRegistryTree(HKEY root, const std::string& key) {
 
 namespace {
 const wchar_t kSettingsKey[] = L"Software\\Orvelle";
-const wchar_t* const kKeptValues[] = {L"Window", L"KeepSorted", L"ExportTrackInformation", L"RecentFiles"};
+const wchar_t* const kKeptValues[] = {L"Window", L"KeepSorted", L"ExportTrackInformation",
+                                      L"RecentFiles", L"PlayInMediaPlayer"};
 }  // namespace
 
 NoKeptSettings::NoKeptSettings(bool now) {
@@ -59,6 +60,10 @@ NoKeptSettings::~NoKeptSettings() {
 
 std::optional<std::string> KeepSortedRegistryText() {
   return RegistryText(HKEY_CURRENT_USER, test::Utf8(kSettingsKey), "KeepSorted");
+}
+
+std::optional<std::string> PlayerChoiceRegistryText() {
+  return RegistryText(HKEY_CURRENT_USER, test::Utf8(kSettingsKey), "PlayInMediaPlayer");
 }
 
 std::optional<std::string> RecentFilesRegistryText() {

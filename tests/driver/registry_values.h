@@ -20,10 +20,11 @@ void DeleteRegistryValue(HKEY root, const std::string& key, const std::string& v
 // Removes the key with everything below it; nothing when it is missing.
 void DeleteRegistryTree(HKEY root, const std::string& key);
 
-// Orvelle's kept settings (HKEY_CURRENT_USER\Software\Orvelle, values Window, KeepSorted and
-// RecentFiles) removed now, unless `now` is false, and again when this goes: a copy started
-// meanwhile comes up at its template's size and place with its list kept sorted and no recent
-// files, and no later test starts where this one's copy ended.
+// Orvelle's kept settings (HKEY_CURRENT_USER\Software\Orvelle, values Window, KeepSorted,
+// ExportTrackInformation, RecentFiles and PlayInMediaPlayer) removed now, unless `now` is
+// false, and again when this goes: a copy started meanwhile comes up at its template's size
+// and place with its list kept sorted, no recent files and its first choice of player, and no
+// later test starts where this one's copy ended.
 class NoKeptSettings {
  public:
   explicit NoKeptSettings(bool now = true);
@@ -34,6 +35,9 @@ class NoKeptSettings {
 // Whether Orvelle keeps its list sorted at its next start, as the registry tells it: nothing
 // when it holds no choice.
 std::optional<std::string> KeepSortedRegistryText();
+// Which player Orvelle plays with at its next start, as the registry tells it ("1" Windows
+// Media Player, "0" the type's program): nothing when it holds no choice.
+std::optional<std::string> PlayerChoiceRegistryText();
 // The recent files as the registry keeps them for Orvelle's File menu, one a line; nothing
 // when it keeps none.
 std::optional<std::string> RecentFilesRegistryText();

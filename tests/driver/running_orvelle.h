@@ -41,6 +41,7 @@ inline constexpr Command kRemoveDuplicates{"Remove Duplicates", ID_LIST_REMOVE_D
 inline constexpr Command kFindMoved{"Find Moved Files...", ID_LIST_FIND_MOVED, false};
 inline constexpr Command kPlayAll{"Play All", ID_LIST_PLAY_ALL, false};
 inline constexpr Command kKeepSorted{"Keep Sorted", ID_LIST_KEEP_SORTED, false};
+inline constexpr Command kPlayInMediaPlayer{"Play in Windows Media Player", ID_LIST_PLAY_IN_WMP, false};
 inline constexpr Command kMoveUp{"Move Up", ID_LIST_MOVE_UP, false};
 inline constexpr Command kMoveDown{"Move Down", ID_LIST_MOVE_DOWN, false};
 inline constexpr Command kSort{"Sort", ID_LIST_SORT, false};

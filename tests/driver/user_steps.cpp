@@ -103,4 +103,20 @@ HWND LongWorkWindowOf(const RunningOrvelle& orvelle) {
   return nullptr;
 }
 
+UINT ListMenuState(const RunningOrvelle& orvelle, int id) {
+  for (const MenuItem& menu : MenuBarOf(orvelle.Window())) {
+    for (const MenuItem& item : menu.items)
+      if (item.id == UINT(id)) return item.state & (MF_CHECKED | MF_GRAYED);
+  }
+  Fail("the menu bar has no item " + std::to_string(id));
+}
+
+UINT ListMenuStateWhenOpened(const RunningOrvelle& orvelle, int id) {
+  TypeOnKeyboard(orvelle.Window(), {'L'}, {VK_MENU});
+  const HWND popup = WaitForMenuPopup(orvelle.Process());
+  const UINT state = ListMenuState(orvelle, id);
+  CloseMenu(orvelle.Window(), popup);
+  return state;
+}
+
 }  // namespace orvelle::e2e

@@ -38,6 +38,12 @@ void WaitUntilIdle(RunningOrvelle& orvelle, Duration patience);
 // How long the window takes to answer a message sent to it now, in milliseconds; fails when
 // it does not within `bound`.
 double AnswerTime(HWND window, Duration bound);
+// Whether a List menu item shows checked and greyed (MF_CHECKED, MF_GRAYED), as the menu bar
+// holds it; not whether the mouse, wherever it was left, lights it up.
+UINT ListMenuState(const RunningOrvelle& orvelle, int id);
+// The same once the List menu has been opened from the keyboard (and closed again), as the
+// window sets its items each time it opens.
+UINT ListMenuStateWhenOpened(const RunningOrvelle& orvelle, int id);
 // The progress window of the window's long work, shown or still hidden; null when none runs.
 HWND LongWorkWindowOf(const RunningOrvelle& orvelle);
 

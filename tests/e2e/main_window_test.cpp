@@ -42,6 +42,7 @@ constexpr int kRemoveDuplicates = 32791;
 constexpr int kFindMoved = 32792;
 constexpr int kPlayAll = 32793;
 constexpr int kKeepSorted = 32794;
+constexpr int kPlayInMediaPlayer = 32850;
 constexpr int kMoveUp = 32795;
 constexpr int kMoveDown = 32796;
 constexpr int kSort = 32797;
@@ -398,7 +399,10 @@ const std::vector<MenuItem> kMenuBar = {
     Popup("&List", {Command("Remove &Missing Files", kRemoveMissing),
                     Command("Remove &Duplicates", kRemoveDuplicates),
                     Command("&Find Moved Files...", kFindMoved), Separator(),
-                    Command("&Play All", kPlayAll), Separator(),
+                    Command("&Play All", kPlayAll),
+                    // The prefix has Windows Media Player's stand-in, so it plays at first.
+                    Command("Play in &Windows Media Player", kPlayInMediaPlayer, MF_CHECKED),
+                    Separator(),
                     // As a list kept sorted starts: nothing to move, sort or shuffle.
                     Command("&Keep Sorted", kKeepSorted, MF_CHECKED),
                     Command("Move &Up\tAlt+Up", kMoveUp, MF_GRAYED),

@@ -28,17 +28,6 @@ Entries Sorted(Entries entries) {
   return entries;
 }
 
-// Whether a List menu item shows checked and greyed (MF_CHECKED, MF_GRAYED), as the menu bar
-// holds it; not whether the mouse, wherever it was left, lights it up.
-UINT ListMenuState(const RunningOrvelle& app, int id) {
-  for (const MenuItem& menu : MenuBarOf(app.Window())) {
-    for (const MenuItem& item : menu.items)
-      if (item.id == UINT(id)) return item.state & (MF_CHECKED | MF_GRAYED);
-  }
-  ADD_FAILURE() << "no menu item " << id;
-  return 0;
-}
-
 class OwnOrder : public ::testing::Test {
  protected:
   // "Keep Sorted" unchecked, as the user unchecks it.

@@ -1,8 +1,10 @@
-// "Play selected MP3", double clicks and Enter on the list from the real window, with the test
-// player (tests/win/test_player.cpp) put at the player's fixed path: it writes down the
-// arguments it was started with.
+// "Play selected MP3", double clicks and Enter on the list and Play All from the real window,
+// with the test player (tests/win/test_player.cpp) put at the player's fixed path: it writes
+// down the arguments it was started with. Copies of it elsewhere stand in for the program
+// Windows opens a type of file with, which "Play in Windows Media Player" unchecked plays with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "tests/driver/script_file_names.h"
@@ -318,6 +320,168 @@ TEST_F(PlaySelected, PlayAllWithoutAPlayerSaysSoAndChangesNothing) {
   box.Press(IDOK);
   EXPECT_EQ(app_.Shown(), before);
   EXPECT_TRUE(Starts(1, Duration(500)).empty());
+}
+
+// --- The choice of player ---------------------------------------------------------------------
+
+// What the List menu's "Play in Windows Media Player" shows.
+UINT PlayerChoiceShown(const RunningOrvelle& app) {
+  return ListMenuStateWhenOpened(app, ID_LIST_PLAY_IN_WMP);
+}
+
+// A program chosen in Windows for a type of file, in a folder of the test's, and a song that is
+// there (the shell opens only a file that is). Under Wine the shell reads the machine's
+// associations only (HKLM\Software\Classes), so that is where the tests register theirs; on
+// Windows the user's own (HKCU\Software\Classes) are read first.
+class PlayerChoice : public PlaySelected {
+ protected:
+  void SetUp() override {
+    PlaySelected::SetUp();
+    folder_ = app_.FolderPath() + "\\Other Players";
+    ASSERT_TRUE(::CreateDirectoryW(test::FromUtf8(folder_).c_str(), nullptr));
+    handler_ = folder_ + "\\chosen handler.exe";
+    ASSERT_TRUE(::CopyFileW(test::FromUtf8(WinePathOfUnixPath(TEST_PLAYER_UNIX_PATH)).c_str(),
+                            test::FromUtf8(handler_).c_str(), FALSE));
+    song_ = MakeEmptyFile(app_.FolderPath(), "a song.mp3");
+  }
+  // `verb` and the entry's place, in the handler's command.
+  std::wstring HandlerCommand(const std::wstring& verb) const {
+    return L"\"" + test::FromUtf8(handler_) + L"\" " + verb + L" \"%1\"";
+  }
+  std::vector<std::vector<std::string>> HandlerStarts(Duration wait = kWait) const {
+    return Starts(1, wait, folder_);
+  }
+  // The song, sorted after the entries there: the test's folder sorts after theirs.
+  void ListSong(const RunningOrvelle& app) const {
+    app.Load({song_});
+    ASSERT_EQ(app.ListEntries().back(), song_);
+  }
+
+  std::string folder_, handler_, song_;
+};
+
+// Unchecked, both Play and Play All go to the type's program: a song that is there as the shell
+// opens it, an entry whose file is not there (and so cannot be opened by the shell) started
+// with the same command; Windows Media Player gets nothing. The choice is the user's, kept.
+TEST_F(PlayerChoice, UncheckedTheTypesProgramPlaysWhatPlayAndPlayAllGive) {
+  const test::RegisteredHandler mp3(L".mp3", HandlerCommand(L"/play"));
+  const test::RegisteredHandler m3u8(L".m3u8", HandlerCommand(L"/list"));
+  ListSong(app_);
+  EXPECT_EQ(PlayerChoiceShown(app_), UINT(MF_CHECKED));
+  EXPECT_EQ(PlayerChoiceRegistryText(), std::nullopt);
+
+  // Unchecked from the keyboard, as its menu shows it: Alt+L, then W.
+  TypeOnKeyboard(app_.Window(), {'L'}, {VK_MENU});
+  WaitForMenuPopup(app_.Process());
+  TypeOnKeyboard(app_.Window(), {'W'});
+  WaitFor("the choice to be kept", [] { return PlayerChoiceRegistryText() == "0"; });
+
+  EXPECT_EQ(PlayerChoiceShown(app_), 0u);
+  EXPECT_EQ(PlayerChoiceRegistryText(), "0");
+  for (int index : {3, 0}) {
+    app_.Select(index);
+    app_.Give(kPlay);
+    const std::string entry = app_.ListEntries()[size_t(index)];
+    EXPECT_EQ(HandlerStarts(), (std::vector<Entries>{{handler_, "/play", entry}})) << entry;
+  }
+  app_.Select(3);
+  app_.Give(kPlayAll);
+  const auto starts = HandlerStarts();
+  ASSERT_EQ(starts.size(), 1u) << "Play All did not start the type's program";
+  ASSERT_EQ(starts[0].size(), 3u);
+  EXPECT_EQ(starts[0][1], "/list");
+  EXPECT_EQ(ReadBytes(starts[0][2]),
+            "#EXTM3U\r\n" + song_ + "\r\n" + kEntries[0] + "\r\n" + kEntries[1] + "\r\n" +
+                kEntries[2] + "\r\n");
+  EXPECT_TRUE(Starts(1, Duration(500)).empty()) << "Windows Media Player played";
+  app_.Process().ExpectNoOtherDialog();
+}
+
+// The choice is the next start's, both ways; checked again, Windows Media Player plays.
+TEST_F(PlayerChoice, IsTheNextStartsBothWays) {
+  const test::RegisteredHandler mp3(L".mp3", HandlerCommand(L"/play"));
+  app_.Give(kPlayInMediaPlayer);
+  Quit(app_);
+  {
+    RunningOrvelle again(RunningOrvelle::KeptSettings{});
+    EXPECT_EQ(PlayerChoiceShown(again), 0u);
+    ListSong(again);
+    again.Select(0);
+    again.Give(kPlay);
+    EXPECT_EQ(HandlerStarts(), (std::vector<Entries>{{handler_, "/play", song_}}));
+    EXPECT_TRUE(Starts(1, Duration(500)).empty()) << "Windows Media Player played";
+
+    again.Give(kPlayInMediaPlayer);
+    EXPECT_EQ(PlayerChoiceShown(again), UINT(MF_CHECKED));
+    EXPECT_EQ(PlayerChoiceRegistryText(), "1");
+    again.Give(kPlay);
+    EXPECT_EQ(Starts(1), (std::vector<Entries>{{kPlayer, song_}}));
+    EXPECT_TRUE(HandlerStarts(Duration(500)).empty()) << "the type's program played";
+    Quit(again);
+  }
+  RunningOrvelle third(RunningOrvelle::KeptSettings{});
+  EXPECT_EQ(PlayerChoiceShown(third), UINT(MF_CHECKED));
+}
+
+// Unchecked, with no program chosen for the entry's type, the message says so and where to
+// choose one; nothing plays, and the shell shows no box of its own. An entry of another kind
+// (a program) is never opened as its type opens it.
+TEST_F(PlayerChoice, UncheckedWithNoProgramForTheTypeSaysSoAndPlaysNothing) {
+  const std::string program = folder_ + "\\tool.exe";
+  ASSERT_TRUE(
+      ::CopyFileW(test::FromUtf8(handler_).c_str(), test::FromUtf8(program).c_str(), FALSE));
+  app_.Load({song_, program});
+  app_.Give(kPlayInMediaPlayer);
+  const struct {
+    const char* what;
+    std::string entry;
+  } cases[] = {
+      {"a song that is there", song_},
+      {"a song that is not there", kEntries[0]},
+      {"a program", program},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Entries listed = app_.ListEntries();
+    const int index = int(std::find(listed.begin(), listed.end(), c.entry) - listed.begin());
+    ASSERT_LT(size_t(index), listed.size());
+    app_.Select(index);
+    const MessageBoxWindow box = app_.AskedBy(kPlay);
+    const MessageBoxLook look = LookOf(box);
+    EXPECT_EQ(look, Warning(look.text, app_.Window()));
+    EXPECT_EQ(look.text,
+              "The player could not be started.\n\nNo program is chosen in Windows to play files "
+              "of this kind. Choose one there (\"Open with\" in Explorer), or check \"Play in "
+              "Windows Media Player\" in the List menu.");
+    box.Press(IDOK);
+    app_.Process().ExpectNoOtherDialog();
+  }
+  EXPECT_TRUE(Starts(1, Duration(500)).empty()) << "Windows Media Player played";
+  EXPECT_TRUE(HandlerStarts(Duration(0)).empty()) << "the program in the list ran";
+}
+
+// Where Windows Media Player is not there, the choice shows unchecked and greyed and cannot be
+// turned; the type's program plays, and without one the message is the one of no player at all.
+TEST_F(PlayerChoice, WithoutThePlayerIsGreyedAndTheTypesProgramPlays) {
+  ListSong(app_);
+  const test::PlayerMovedAside aside;
+  EXPECT_EQ(PlayerChoiceShown(app_), UINT(MF_GRAYED));
+  app_.Give(kPlayInMediaPlayer);
+  EXPECT_EQ(PlayerChoiceShown(app_), UINT(MF_GRAYED));
+  EXPECT_EQ(PlayerChoiceRegistryText(), std::nullopt);
+  app_.Select(3);
+  {
+    const test::RegisteredHandler mp3(L".mp3", HandlerCommand(L"/play"));
+    app_.Give(kPlay);
+    EXPECT_EQ(HandlerStarts(), (std::vector<Entries>{{handler_, "/play", song_}}));
+  }
+  const MessageBoxWindow box = app_.AskedBy(kPlay);
+  EXPECT_EQ(LookOf(box).text,
+            "The player could not be started.\n\nWindows Media Player is not on this computer, "
+            "and no program is chosen in Windows to play files of this kind.");
+  box.Press(IDOK);
+  app_.Process().ExpectNoOtherDialog();
+  EXPECT_TRUE(HandlerStarts(Duration(500)).empty());
 }
 
 }  // namespace

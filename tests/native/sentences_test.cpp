@@ -67,6 +67,14 @@ TEST(UserMessages, AFailedCommandSaysWhatDidNotHappenAnEmptyLineAndWhy) {
        u"program is chosen in Windows to play files of this kind."},
       {PlayerNotStartedMessage(u"C:\\Players\\p.exe", Outcome::Failed(Failure::kEntryHoldsNul)),
        u"The player could not be started.\n\nThe entry holds a NUL character and names no file."},
+      {PlayerNotStartedMessage(u"", Outcome::Failed(Failure::kNoTypesProgram)),
+       u"The player could not be started.\n\nNo program is chosen in Windows to play files of this "
+       u"kind. Choose one there (\"Open with\" in Explorer), or check \"Play in Windows Media "
+       u"Player\" in the List menu."},
+      // The shell opened the entry with a program it did not name: the message names none.
+      {PlayerNotStartedMessage(u"", kDenied),
+       u"The player could not be started.\n\n"
+       u"The program Windows opens files of this kind with could not be started: Access is denied."},
   };
   for (const auto& c : cases) EXPECT_EQ(Utf8Of(c.message), Utf8Of(c.expected));
 }

@@ -147,8 +147,8 @@ std::vector<std::string> MenuItems(HMENU menu, const std::string& popup = "") {
 }
 
 // "Export M3U..." comes after "Import *.m3u file", the Edit menu between File and List, the
-// List menu between it and Help, the list's order after Play All; every older item keeps its
-// id and order.
+// List menu between it and Help, the choice of player right after Play All and the list's
+// order after them; every older item keeps its id and order.
 TEST_F(Resources, MenuHoldsEveryCommandOnceInItsPlace) {
   HMENU menu = ::LoadMenuW(module_, MAKEINTRESOURCEW(IDR_PLAYLIST_MENU));
   ASSERT_NE(menu, nullptr) << ::GetLastError();
@@ -162,7 +162,7 @@ TEST_F(Resources, MenuHoldsEveryCommandOnceInItsPlace) {
                 "&Edit/&Paste\tCtrl+V=32832",
                 "&List/Remove &Missing Files=32790", "&List/Remove &Duplicates=32791",
                 "&List/&Find Moved Files...=32792", "&List/-", "&List/&Play All=32793",
-                "&List/-", "&List/&Keep Sorted=32794", "&List/Move &Up\tAlt+Up=32795",
+                "&List/Play in &Windows Media Player=32850", "&List/-", "&List/&Keep Sorted=32794", "&List/Move &Up\tAlt+Up=32795",
                 "&List/Move Dow&n\tAlt+Down=32796", "&List/&Sort=32797", "&List/S&huffle=32798",
                 "&Help/&About...=32780"}));
   ::DestroyMenu(menu);

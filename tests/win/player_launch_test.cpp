@@ -32,8 +32,9 @@ const std::wstring kNote = L"\U0001f3b5";  // two UTF-16 units
 using Received = test::PlayerStart;
 
 // The next starts' records, taken out of the folder; fewer if no player wrote one in time.
-std::vector<Received> TakeRecords(size_t count, const std::wstring& folder = kPlayerFolder) {
-  return test::TakePlayerStarts(count, folder);
+std::vector<Received> TakeRecords(size_t count, const std::wstring& folder = kPlayerFolder,
+                                  DWORD waitMs = 60000) {
+  return test::TakePlayerStarts(count, folder, waitMs);
 }
 
 bool IsRunning(DWORD pid) {
@@ -263,6 +264,7 @@ TEST_F(PlayerLaunch, ThePlayerIsFoundAsWindowsFindsItOrTheTypesProgramPlays) {
       EXPECT_EQ(records.size(), 1u) << "nothing ran";
       if (!records.empty()) {
         EXPECT_EQ(records[0].crt, c.arguments);
+        EXPECT_EQ(records[0].show, std::to_string(SW_SHOWNORMAL));
       }
     }
     EXPECT_TRUE(test::TakePlayerStarts(1, L"C:", 0).empty()) << "C:\\Program.exe ran";
@@ -300,6 +302,148 @@ TEST_F(PlayerLaunch, ATypesProgramUnderProgramFilesIsFoundInThe64BitFolderToo) {
   ::DeleteFileW(handler.c_str());
   ::RemoveDirectoryW(folder.c_str());
   ::RemoveDirectoryW(programFiles64.c_str());
+}
+
+// The type's program, chosen instead of Windows Media Player or played where it is not there:
+// the shell opens a file that is there as Explorer opens it; an entry the shell would not give
+// that program as it stands, or a command it would run otherwise than as written, is started
+// here with the type's command. Each case registers the type's verbs, plays an entry, and says
+// which way it went and what the program got (none: no program plays it).
+TEST_F(PlayerLaunch, TheTypesProgramIsReachedAsTheShellOpensTheFile) {
+  const std::wstring elsewhere = L"C:\\Program Files\\Orvelle Test Handlers";
+  ASSERT_TRUE(::CreateDirectoryW(elsewhere.c_str(), nullptr) ||
+              ::GetLastError() == ERROR_ALREADY_EXISTS);
+  const std::wstring handler = elsewhere + L"\\chosen handler.exe";
+  ASSERT_TRUE(::CopyFileW(TestPlayerProgram().c_str(), handler.c_str(), FALSE));
+  const std::wstring planted = L"C:\\Program.exe";
+  ASSERT_TRUE(::CopyFileW(TestPlayerProgram().c_str(), planted.c_str(), FALSE));
+  test::TemporaryFolder music;
+  const std::wstring song = music.File(L"a song \u266a.mp3");
+  const std::wstring list = music.File(L"all of it.m3u8");
+  const std::wstring other = music.File(L"notes.orvelletest");
+  for (const std::wstring& file : {song, list, other}) test::WriteBytes(file, "");
+  const std::wstring program = music.File(L"tool.exe");
+  ASSERT_TRUE(::CopyFileW(TestPlayerProgram().c_str(), program.c_str(), FALSE));
+  const std::wstring gone = music.File(L"gone.mp3");
+  const std::wstring url = L"http://example.com/live.mp3";
+  // A song there whose path is longer than MAX_PATH.
+  const std::wstring deep = music.File(std::wstring(200, L'd'));
+  ASSERT_TRUE(::CreateDirectoryW((L"\\\\?\\" + deep).c_str(), nullptr));
+  const std::wstring longSong = deep + L"\\" + std::wstring(100, L's') + L".mp3";
+  test::WriteBytes(L"\\\\?\\" + longSong, "");
+  const std::wstring quoted = L"\"" + handler + L"\"";
+  using Verbs = std::vector<test::RegisteredHandler::Verb>;
+  const Verbs play{{L"open", quoted + L" /play \"%1\"", L""}};
+
+  enum Player { kUsual, kMovedAside };
+  enum Route { kByTheShell, kStartedHere, kNone };
+  const struct {
+    const char* what;
+    Player usual;
+    PlayerChoice choice;
+    std::wstring extension;  // of the verbs registered, if any
+    Verbs verbs;
+    std::wstring defaultVerb;
+    std::wstring entry;
+    Route route;
+    Arguments arguments;
+  } cases[] = {
+      {"chosen, a song that is there is opened by the shell", kUsual, PlayerChoice::kTypesProgram,
+       L".mp3", play, L"", song, kByTheShell, {handler, L"/play", song}},
+      {"without the player, the same", kMovedAside, PlayerChoice::kMediaPlayer, L".mp3", play, L"",
+       song, kByTheShell, {handler, L"/play", song}},
+      {"a playlist that is there", kUsual, PlayerChoice::kTypesProgram, L".m3u8",
+       {{L"open", quoted + L" \"%1\"", L""}}, L"", list, kByTheShell, {handler, list}},
+      {"the type's default verb, as the shell opens a file", kUsual, PlayerChoice::kTypesProgram,
+       L".mp3",
+       {{L"open", quoted + L" /open \"%1\"", L""}, {L"play", quoted + L" /play \"%1\"", L""}},
+       L"play", song, kByTheShell, {handler, L"/play", song}},
+      {"a song that is not there is started here", kUsual, PlayerChoice::kTypesProgram, L".mp3",
+       play, L"", gone, kStartedHere, {handler, L"/play", gone}},
+      {"a song there on a path longer than MAX_PATH is started here", kUsual,
+       PlayerChoice::kTypesProgram, L".mp3", play, L"", longSong, kStartedHere,
+       {handler, L"/play", longSong}},
+      {"a URL goes to the type's program, never to its scheme's", kUsual,
+       PlayerChoice::kTypesProgram, L".mp3", play, L"", url, kStartedHere,
+       {handler, L"/play", url}},
+      {"a command without the entry's place is started here, the entry last", kUsual,
+       PlayerChoice::kTypesProgram, L".mp3", {{L"open", quoted + L" --enqueue", L""}}, L"", song,
+       kStartedHere, {handler, L"--enqueue", song}},
+      {"an unquoted program is started here, never C:\\Program.exe", kUsual,
+       PlayerChoice::kTypesProgram, L".mp3", {{L"open", handler + L" %1", L""}}, L"", song,
+       kStartedHere, {handler, song}},
+      {"a command that would split the entry is not used", kUsual, PlayerChoice::kTypesProgram,
+       L".mp3", {{L"open", quoted + L" --file=%1", L""}}, L"", song, kNone, {}},
+      {"no program chosen for the type", kUsual, PlayerChoice::kTypesProgram, L"", {}, L"", song,
+       kNone, {}},
+      {"no program chosen, and no player", kMovedAside, PlayerChoice::kMediaPlayer, L"", {}, L"",
+       song, kNone, {}},
+      {"an entry of another type never goes to its own program", kUsual,
+       PlayerChoice::kTypesProgram, L".orvelletest", {{L"open", quoted + L" \"%1\"", L""}}, L"",
+       other, kNone, {}},
+      {"a program in the list never runs", kMovedAside, PlayerChoice::kTypesProgram, L"", {}, L"",
+       program, kNone, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<test::PlayerMovedAside> aside;
+    if (c.usual == kMovedAside) aside = std::make_unique<test::PlayerMovedAside>();
+    std::unique_ptr<test::RegisteredHandler> type;
+    if (!c.extension.empty())
+      type = std::make_unique<test::RegisteredHandler>(c.extension, c.verbs, c.defaultVerb);
+
+    const std::optional<PlayerCommand> found = FindPlayer(c.entry, c.choice);
+    const PlayerStart started = StartPlayer(c.entry, c.choice);
+
+    if (c.route == kNone) {
+      EXPECT_FALSE(found);
+      EXPECT_EQ(started.outcome.failure,
+                c.usual == kUsual ? Failure::kNoTypesProgram : Failure::kNoPlayer);
+      EXPECT_EQ(started.program, L"");
+    } else {
+      ASSERT_TRUE(found);
+      EXPECT_EQ(found->openedByTheShell, c.route == kByTheShell);
+      EXPECT_TRUE(started.outcome) << Utf8(started.outcome.reason);
+      EXPECT_EQ(started.program, handler);
+      const std::vector<Received> records = test::TakePlayerStarts(1, elsewhere, 20000);
+      EXPECT_EQ(records.size(), 1u) << "nothing ran";
+      if (!records.empty()) {
+        EXPECT_EQ(records[0].crt, c.arguments);
+        EXPECT_EQ(records[0].show, std::to_string(SW_SHOWNORMAL));
+      }
+    }
+    EXPECT_TRUE(TakeRecords(1, kPlayerFolder, 0).empty()) << "Windows Media Player played";
+    EXPECT_TRUE(test::TakePlayerStarts(1, L"C:", 0).empty()) << "C:\\Program.exe ran";
+    EXPECT_TRUE(test::TakePlayerStarts(1, music.WidePath(), 0).empty()) << "the entry ran";
+  }
+  EXPECT_TRUE(test::TakePlayerStarts(1, elsewhere, 500).empty()) << "a program ran twice";
+  EXPECT_TRUE(TakeRecords(1, kPlayerFolder, 500).empty()) << "Windows Media Player played";
+  for (const std::wstring& made : {handler, planted}) ::DeleteFileW(made.c_str());
+  ::RemoveDirectoryW(elsewhere.c_str());
+}
+
+// A packaged app's verb has no command, only the class that runs it (DelegateExecute): the
+// shell alone starts it. Whatever the shell makes of it, the entry itself never runs as a
+// program, not even a program under an audio file's name. (Wine's association functions tell
+// no DelegateExecute, so there nothing plays; Windows' shell starts the app.)
+TEST_F(PlayerLaunch, APackagedAppsVerbIsLeftToTheShellAndTheEntryNeverRuns) {
+  test::TemporaryFolder music;
+  const std::wstring disguised = music.File(L"disguised.mp3");
+  ASSERT_TRUE(::CopyFileW(TestPlayerProgram().c_str(), disguised.c_str(), FALSE));
+  const test::RegisteredHandler type(
+      L".mp3", {{L"open", L"", L"{4E3C1A2B-7D5F-4C6B-9A8E-0F1D2C3B4A59}"}});
+  for (PlayerChoice choice : {PlayerChoice::kTypesProgram, PlayerChoice::kMediaPlayer}) {
+    std::unique_ptr<test::PlayerMovedAside> aside;
+    if (choice == PlayerChoice::kMediaPlayer) aside = std::make_unique<test::PlayerMovedAside>();
+    const std::optional<PlayerCommand> found = FindPlayer(disguised, choice);
+    if (found) {
+      EXPECT_TRUE(found->openedByTheShell);
+      EXPECT_EQ(found->program, L"");
+    }
+    StartPlayer(disguised, choice);
+    EXPECT_TRUE(test::TakePlayerStarts(1, music.WidePath(), 2000).empty()) << "the entry ran";
+    EXPECT_TRUE(TakeRecords(1, kPlayerFolder, 0).empty()) << "Windows Media Player played";
+  }
 }
 
 TEST(StartPlayerProgram, AProgramThatIsNoProgramIsReported) {

@@ -14,12 +14,16 @@ const wchar_t kClasses[] = L"Software\\Classes\\";
 const std::wstring kPlayer(kPlayerPath.begin(), kPlayerPath.end());
 const std::wstring kAside = kPlayer + L".moved-aside";
 
-void SetDefault(HKEY root, const std::wstring& key, const std::wstring& value, DWORD type) {
-  const LSTATUS status =
-      ::RegSetKeyValueW(root, key.c_str(), nullptr, type, value.c_str(),
-                        DWORD((value.size() + 1) * sizeof(wchar_t)));
+void SetValue(HKEY root, const std::wstring& key, const wchar_t* name, const std::wstring& value,
+              DWORD type = REG_SZ) {
+  const LSTATUS status = ::RegSetKeyValueW(root, key.c_str(), name, type, value.c_str(),
+                                           DWORD((value.size() + 1) * sizeof(wchar_t)));
   if (status != ERROR_SUCCESS)
     throw std::runtime_error("cannot write the registry: error " + std::to_string(status));
+}
+
+void SetDefault(HKEY root, const std::wstring& key, const std::wstring& value, DWORD type) {
+  SetValue(root, key, nullptr, value, type);
 }
 
 // Empty when the key has no default text.
@@ -37,12 +41,21 @@ RegisteredAppPath::RegisteredAppPath(HKEY root, const std::wstring& value, DWORD
 RegisteredAppPath::~RegisteredAppPath() { ::RegDeleteTreeW(root_, kAppPath); }
 
 RegisteredHandler::RegisteredHandler(const std::wstring& extension, const std::wstring& command)
+    : RegisteredHandler(extension, {{L"open", command, L""}}) {}
+
+RegisteredHandler::RegisteredHandler(const std::wstring& extension, const std::vector<Verb>& verbs,
+                                     const std::wstring& defaultVerb)
     : extension_(kClasses + extension), class_(std::wstring(kClasses) + L"Orvelle.TestHandler" + extension) {
   const std::wstring ours = class_.substr(wcslen(kClasses));
   const std::wstring present = DefaultOf(HKEY_LOCAL_MACHINE, extension_);
   if (!present.empty() && present != ours)
     throw std::runtime_error("the extension has an association of its own already");
-  SetDefault(HKEY_LOCAL_MACHINE, class_ + L"\\shell\\open\\command", command, REG_SZ);
+  if (!defaultVerb.empty()) SetDefault(HKEY_LOCAL_MACHINE, class_ + L"\\shell", defaultVerb, REG_SZ);
+  for (const Verb& verb : verbs) {
+    const std::wstring key = class_ + L"\\shell\\" + verb.name + L"\\command";
+    if (!verb.command.empty()) SetDefault(HKEY_LOCAL_MACHINE, key, verb.command, REG_SZ);
+    if (!verb.delegateExecute.empty()) SetValue(HKEY_LOCAL_MACHINE, key, L"DelegateExecute", verb.delegateExecute);
+  }
   SetDefault(HKEY_LOCAL_MACHINE, extension_, ours, REG_SZ);
 }
 

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace orvelle::test {
 
@@ -23,10 +24,18 @@ class RegisteredAppPath {
 };
 
 // HKLM\Software\Classes\<extension> naming a class of the tests' own whose "open" command is
-// `command`. Throws when the extension already has an association that is not the tests'.
+// `command`, or with these verbs, the default one first when it is named. Throws when the
+// extension already has an association that is not the tests'.
 class RegisteredHandler {
  public:
+  struct Verb {
+    std::wstring name;
+    std::wstring command;          // none when empty
+    std::wstring delegateExecute;  // the class a packaged app's verb runs instead; none when empty
+  };
   RegisteredHandler(const std::wstring& extension, const std::wstring& command);
+  RegisteredHandler(const std::wstring& extension, const std::vector<Verb>& verbs,
+                    const std::wstring& defaultVerb = L"");
   ~RegisteredHandler();
   RegisteredHandler(const RegisteredHandler&) = delete;
   RegisteredHandler& operator=(const RegisteredHandler&) = delete;

@@ -49,14 +49,14 @@ MovedFiles ReplaceMoved(const PlaylistBox& playlist, const std::vector<std::wstr
   return moved;
 }
 
-PlayAllStart PlayAllFrom(const PlaylistBox& playlist, int first) {
+PlayAllStart PlayAllFrom(const PlaylistBox& playlist, int first, PlayerChoice choice) {
   std::vector<std::wstring> entries = playlist.Entries();
   if (first > 0 && size_t(first) < entries.size())
     std::rotate(entries.begin(), entries.begin() + first, entries.end());
   PlayAllStart start;
   std::wstring path;
   start.written = WriteTemporaryPlaylist(FormatM3u(entries), path);
-  if (start.written) start.player = StartPlayer(path);
+  if (start.written) start.player = StartPlayer(path, choice);
   return start;
 }
 

@@ -23,8 +23,8 @@ struct PlayAllStart {
   Outcome Overall() const { return written ? player.outcome : written; }
 };
 // The list from the entry at `first` to the end, then from the first entry to the one before
-// it, handed to the player as one temporary .m3u8 file (see WriteTemporaryPlaylist).
-PlayAllStart PlayAllFrom(const PlaylistBox& playlist, int first);
+// it, handed to the chosen player as one temporary .m3u8 file (see WriteTemporaryPlaylist).
+PlayAllStart PlayAllFrom(const PlaylistBox& playlist, int first, PlayerChoice choice);
 
 // What "Find Moved Files..." gathers off the window's thread: which entries name no file, and
 // the audio files under the folder (looked for only when some entry is missing).

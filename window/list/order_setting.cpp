@@ -1,8 +1,5 @@
 #include "order_setting.h"
 
-#include <optional>
-#include <string>
-
 #include "platform/user_settings.h"
 
 namespace orvelle {
@@ -10,11 +7,8 @@ namespace {
 constexpr wchar_t kKeepSortedValue[] = L"KeepSorted";
 }  // namespace
 
-bool KeptSortedSetting() {
-  const std::optional<std::wstring> text = ReadUserSetting(kKeepSortedValue);
-  return !text || *text != L"0";
-}
+bool KeptSortedSetting() { return ReadUserSwitch(kKeepSortedValue); }
 
-DWORD KeepSortedSetting(bool sorted) { return WriteUserSetting(kKeepSortedValue, sorted ? L"1" : L"0"); }
+DWORD KeepSortedSetting(bool sorted) { return WriteUserSwitch(kKeepSortedValue, sorted); }
 
 }  // namespace orvelle

@@ -48,6 +48,7 @@ const Map COrvelleDlg::messageMap{
     Map::Command<ID_LIST_FIND_MOVED, &COrvelleDlg::OnFindMoved>(),
     Map::Command<ID_LIST_PLAY_ALL, &COrvelleDlg::OnPlayAll>(),
     Map::Command<ID_LIST_KEEP_SORTED, &COrvelleDlg::OnKeepSorted>(),
+    Map::Command<ID_LIST_PLAY_IN_WMP, &COrvelleDlg::OnPlayInMediaPlayer>(),
     Map::Command<ID_LIST_MOVE_UP, &COrvelleDlg::OnMoveUp>(),
     Map::Command<ID_LIST_MOVE_DOWN, &COrvelleDlg::OnMoveDown>(),
     Map::Command<ID_LIST_SORT, &COrvelleDlg::OnSort>(),
@@ -124,6 +125,8 @@ BOOL COrvelleDlg::OnInitDialog() {
     }
   }
 
+  // The choice of player first: the List menu shows it with the order.
+  TakeKeptPlayerChoice();
   TakeKeptOrder();
   ShowRecentFiles();
   // The sizes the title bar and the task-bar button take at this DPI, not the icon's 32 px.

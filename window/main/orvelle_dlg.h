@@ -68,6 +68,9 @@ class COrvelleDlg : public CDialog {
   using KeptSorted = std::function<void(const orvelle::Outcome& sorting, const orvelle::Outcome& kept)>;
   orvelle::Outcome SetKeepsSorted(bool sorted, KeptSorted then);
   const CListBox& PlaylistControl() const { return m_playlist; }
+  // Who plays an entry (the List menu's "Play in Windows Media Player"), as the user last
+  // chose it; the automation object's Play and PlayAll follow it too.
+  orvelle::PlayerChoice PlayerChoice() const { return m_playerChoice; }
   // What is known of each entry's track, for the #EXTINF lines of an export: none when the
   // user turned them off in the Export dialog (or, given, when this export goes without).
   orvelle::TrackInfoOf ExportedTracks() const;
@@ -190,6 +193,12 @@ class COrvelleDlg : public CDialog {
   void ShowListMenuState();
   LRESULT OnInitMenuPopup(WPARAM, LPARAM);
   void OnKeepSorted();
+  // The choice of player (orvelle_dlg_player_choice.cpp): taken at the start, shown in the List
+  // menu (greyed where Windows Media Player is not there, which then cannot play), turned by
+  // the user and kept for the next start.
+  void TakeKeptPlayerChoice();
+  void ShowPlayerChoice(HMENU menu);
+  void OnPlayInMediaPlayer();
   // The selected entry moved by one, up (-1) or down (1), in the list's own order.
   void MoveSelectedBy(int step);
   void OnMoveUp();
@@ -282,6 +291,7 @@ class COrvelleDlg : public CDialog {
 
  private:
   CPlaylistListBox m_playlist;
+  orvelle::PlayerChoice m_playerChoice = orvelle::PlayerChoice::kMediaPlayer;
   orvelle::WorkingListKeeper m_workingList;
   bool m_keepWorkingList = false;
   bool m_restoreWithoutAsking = false;

@@ -117,7 +117,7 @@ void COrvelleDlg::OnPlayAll() {
   if (playlist.Count() == 0) return;
   orvelle::PlayAllStart start;
   const orvelle::Outcome outcome = orvelle::WithinMemory([&] {
-    start = orvelle::PlayAllFrom(playlist, playlist.Selected());
+    start = orvelle::PlayAllFrom(playlist, playlist.Selected(), m_playerChoice);
     return start.Overall();
   });
   if (!outcome)

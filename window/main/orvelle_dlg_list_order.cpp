@@ -56,6 +56,7 @@ void COrvelleDlg::ShowListMenuState() {
   const bool ordering = !sorted && m_playlist.GetCount() > 0;
   for (UINT id : kOwnOrderCommands)
     ::EnableMenuItem(menu, id, MF_BYCOMMAND | (ordering ? MF_ENABLED : MF_GRAYED));
+  ShowPlayerChoice(menu);
 }
 
 LRESULT COrvelleDlg::OnInitMenuPopup(WPARAM, LPARAM) {
@@ -70,7 +71,7 @@ void COrvelleDlg::OnKeepSorted() {
   const orvelle::Outcome started = SetKeepsSorted(
       !m_playlist.KeepsSorted(), [](const orvelle::Outcome& sorting, const orvelle::Outcome& kept) {
         if (!sorting) ReportReorderingFailure(sorting);
-        else if (!kept) orvelle::ReportFailure(orvelle::kOrderNotKeptMessage + orvelle::ReasonText(kept));
+        else if (!kept) orvelle::ReportFailure(orvelle::kChoiceNotKeptMessage + orvelle::ReasonText(kept));
       });
   ReportReorderingFailure(started);
 }

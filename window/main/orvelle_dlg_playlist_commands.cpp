@@ -55,7 +55,7 @@ void COrvelleDlg::OnClearList() {
 void COrvelleDlg::OnPlaySelected() {
   PlaylistBox playlist(m_playlist);
   if (playlist.Selected() == LB_ERR) return;
-  const orvelle::PlayerStart started = orvelle::StartPlayer(playlist.Text(playlist.Selected()));
+  const orvelle::PlayerStart started = orvelle::StartPlayer(playlist.Text(playlist.Selected()), m_playerChoice);
   if (!started.outcome)
     ReportFailure(orvelle::PlayerNotStartedMessage(started.program, started.outcome));
 }

@@ -46,7 +46,7 @@ namespace {
 constexpr wchar_t kTrackInformationSetting[] = L"ExportTrackInformation";
 
 bool ExportsTrackInformation() {
-  return orvelle::ReadUserSetting(kTrackInformationSetting).value_or(L"1") != L"0";
+  return orvelle::ReadUserSwitch(kTrackInformationSetting);
 }
 
 }  // namespace
@@ -68,5 +68,5 @@ void COrvelleDlg::OfferTrackInformation(CFileDialog& dialog) {
 void COrvelleDlg::KeepTrackInformationChoice(const CFileDialog& dialog) {
   if (dialog.IsCheckBoxChecked() == ExportsTrackInformation()) return;
   // Not kept: this export still goes as chosen, and the next dialog offers the old choice.
-  orvelle::WriteUserSetting(kTrackInformationSetting, dialog.IsCheckBoxChecked() ? L"1" : L"0");
+  orvelle::WriteUserSwitch(kTrackInformationSetting, dialog.IsCheckBoxChecked());
 }

@@ -52,8 +52,9 @@ inline constexpr wchar_t kFindMovedTitle[] = L"Find the moved files under this f
 inline constexpr wchar_t kFindingCaption[] = L"Finding moved files";
 inline constexpr wchar_t kFilesLookedAt[] = L"Entries and files looked at: ";
 
-// What "Keep Sorted" says when the registry would not keep the choice, before the reason.
-inline constexpr wchar_t kOrderNotKeptMessage[] =
+// What "Keep Sorted" and "Play in Windows Media Player" say when the registry would not keep
+// the choice, before the reason.
+inline constexpr wchar_t kChoiceNotKeptMessage[] =
     L"Orvelle could not keep this choice for its next start.\n\n";
 
 // What Sort, Shuffle and "Keep Sorted" say when the list could not be put in its new order,
