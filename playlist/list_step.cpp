@@ -37,9 +37,8 @@ bool FitsAfter(const ListStep& step, size_t count) {
   return true;
 }
 
-EntryBlocks Undone(const EntryBlocks& after, ListStep& step) {
+EntryBlocks ListBefore(const EntryBlocks& after, const ListStep& step, EntryBlocks& inTexts) {
   EntryBlocks before;
-  EntryBlocks inTexts;
   Utf16 text;
   if (!step.order.empty()) {
     // The entry at each place after came from step.order of it.
@@ -75,6 +74,12 @@ EntryBlocks Undone(const EntryBlocks& after, ListStep& step) {
       before.Add(back);
     }
   }
+  return before;
+}
+
+EntryBlocks Undone(const EntryBlocks& after, ListStep& step) {
+  EntryBlocks inTexts;
+  EntryBlocks before = ListBefore(after, step, inTexts);
   step = Reversed(std::move(step), std::move(inTexts));
   return before;
 }

@@ -45,8 +45,11 @@ ListStep Reversed(ListStep step, EntryBlocks inTexts);
 // Whether the step fits a list of `count` entries as the list after it.
 bool FitsAfter(const ListStep& step, size_t count);
 
-// The list before `step`, made from `after`, the list after it; `step` becomes the step the
-// other way (see Reversed), which makes `after` from what this gives.
+// The list before `step`, made from `after`, the list after it; `inTexts` gets the texts of
+// the entries the step put in (which the list before has not).
+EntryBlocks ListBefore(const EntryBlocks& after, const ListStep& step, EntryBlocks& inTexts);
+// The same, and `step` becomes the step the other way (see Reversed), which makes `after`
+// from what this gives.
 EntryBlocks Undone(const EntryBlocks& after, ListStep& step);
 
 }  // namespace orvelle

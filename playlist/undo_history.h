@@ -25,13 +25,19 @@ class UndoHistory {
   // The step to undo next, taken out of the history; once undone, its reverse goes back with
   // Undone. Only when CanUndo.
   ListStep TakeToUndo();
+  // Puts the step on the redo side: undone, its reverse; a redo that did not happen, the step.
   void Undone(ListStep reversed, size_t listBytes);
   // The same for redoing. Only when CanRedo.
   ListStep TakeToRedo();
+  // Puts the step on the undo side, the redo side staying: redone, its reverse; an undo that
+  // did not happen, the step.
   void Redone(ListStep reversed, size_t listBytes);
   // The steps that would be undone and redone next (only when there are).
   const ListStep& NextToUndo() const { return done_.back(); }
   const ListStep& NextToRedo() const { return undone_.back(); }
+  // The newest step done, for what its command does to the list once it is in (only when
+  // CanUndo).
+  ListStep& Newest() { return done_.back(); }
   // Every step gone: the list changed in a way no step tells.
   void Forget();
   size_t Bytes() const { return bytes_; }
