@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -42,6 +43,8 @@ struct Change {
   std::string came;
   std::string after;
 };
+
+std::ostream& operator<<(std::ostream& out, const Change& change) { return out << change.what; }
 
 ListStep StepOf(const Change& change) {
   ListStep step;
