@@ -19,6 +19,7 @@
 #include "tests/driver/screen_pixels.h"
 #include "tests/driver/drops.h"
 #include "tests/driver/list_boxes.h"
+#include "tests/driver/registry_values.h"
 #include "tests/driver/user_steps.h"
 #include "tests/driver/wine_paths.h"
 #include "tests/support/large_music_tree.h"
@@ -153,6 +154,9 @@ class PlaylistClient : public AutomationTest {
   // The path in the test's folder, which the copy reads and writes as well.
   std::string File(const std::string& name) const { return folder_.File(name); }
 
+  // Each copy starts with its list kept sorted, whatever a copy before it kept (a script's
+  // Sorted or Undo may change the choice).
+  e2e::NoKeptSettings noKeptSettings_;
   test::TemporaryFolder folder_;
   std::unique_ptr<Process> copy_;
   ComRef<IOrvelleApplication> object_;
@@ -548,23 +552,20 @@ TEST_F(PlaylistClient, UndoAndRedoTakeEveryChangeOfTheScriptBackAndForth) {
     EXPECT_EQ(now.selected, states[index].selected);
     EXPECT_EQ(Shown(), states[index].items);
   };
-  for (size_t back : {9u, 8u, 7u, 6u, 4u, 2u, 1u, 0u}) {
-    SCOPED_TRACE("undone to the list after change " + std::to_string(back));
-    ASSERT_TRUE(can(false));
-    ASSERT_EQ(object_->Undo(), S_OK);
-    expect(back);
-  }
-  EXPECT_FALSE(can(false));
+  const auto walk = [&](bool redo, std::vector<size_t> through) {
+    for (size_t index : through) {
+      SCOPED_TRACE(std::string(redo ? "redone" : "undone") + " to the list after change " + std::to_string(index));
+      ASSERT_TRUE(can(redo));
+      ASSERT_EQ(redo ? object_->Redo() : object_->Undo(), S_OK);
+      expect(index);
+    }
+    EXPECT_FALSE(can(redo));
+  };
+  walk(false, {9, 8, 7, 6, 4, 2, 1, 0});
   VARIANT_BOOL sorted = VARIANT_FALSE;
   EXPECT_EQ(object_->get_Sorted(&sorted), S_OK);
   EXPECT_NE(sorted, VARIANT_FALSE) << "the list before the first step was kept sorted";
-  for (size_t forward : {1u, 2u, 3u, 5u, 7u, 8u, 9u, 10u}) {
-    SCOPED_TRACE("redone to the list after change " + std::to_string(forward));
-    ASSERT_TRUE(can(true));
-    ASSERT_EQ(object_->Redo(), S_OK);
-    expect(forward);
-  }
-  EXPECT_FALSE(can(true));
+  walk(true, {1, 2, 3, 5, 7, 8, 9, 10});
   // A new change after an undo leaves nothing to redo.
   ASSERT_EQ(object_->Undo(), S_OK);
   EXPECT_TRUE(can(true));
