@@ -80,8 +80,7 @@ bool ListRemoval::Step() {
         stage_ = Stage::kDeleting;
         return true;
       }
-      list_.GetText(int(indexes_[next_++]), text_);
-      taken_.Add(text_);
+      ReadGoing(int(indexes_[next_++]));
       return true;
     case Stage::kDeleting:
       if (next_ == indexes_.size()) return false;
@@ -91,8 +90,7 @@ bool ListRemoval::Step() {
     case Stage::kReading:
       if (goingAt_ < indexes_.size() && indexes_[goingAt_] == size_t(reading_)) {
         ++goingAt_;
-        list_.GetText(reading_, text_);
-        taken_.Add(text_);
+        ReadGoing(reading_);
       } else {
         staying_.Add(list_, reading_);
       }
@@ -114,6 +112,21 @@ bool ListRemoval::Step() {
       return false;
   }
   return false;
+}
+
+void ListRemoval::ReadGoing(int index) {
+  if (!askedLongest_) {
+    askedLongest_ = true;
+    longest_ = size_t(list_.SendMessage(kLongestEntryMessage));
+    if (longest_ > 0) text_.resize(longest_ + 1);
+  }
+  if (longest_ == 0) {
+    list_.GetText(index, text_);
+    taken_.Add(text_);
+    return;
+  }
+  const LRESULT copied = list_.SendMessage(LB_GETTEXT, WPARAM(index), LPARAM(text_.data()));
+  taken_.Add(std::wstring_view(text_.data(), copied > 0 ? size_t(copied) : 0));
 }
 
 template <class GoOn>

@@ -44,6 +44,8 @@ class ListRemoval {
  private:
   // One step; false once every entry is out.
   bool Step();
+  // The text of an entry that goes, kept: in one message where the list knows its longest.
+  void ReadGoing(int index);
   void StartEmptying();
   template <class GoOn>
   bool Steps(GoOn goOn);
@@ -59,8 +61,10 @@ class ListRemoval {
   int reading_ = 0;        // kReading: the next entry to read,
   size_t goingAt_ = 0;     // and the next of the indexes from there
   ListedTexts staying_;    // the entries that stay
-  EntryBlocks taken_;      // and the texts of those that go
-  std::wstring text_;
+  EntryBlocks taken_;      // and the texts of those that go,
+  std::wstring text_;      // read into room for the longest entry
+  bool askedLongest_ = false;
+  size_t longest_ = 0;
   int putBack_ = 0;
   size_t takenOut_ = 0;
   Outcome result_;

@@ -77,14 +77,19 @@ std::wstring COrvelleDlg::NextStepName(bool redo) const {
   return redo ? m_history.NextToRedo().name : m_history.NextToUndo().name;
 }
 
-int COrvelleDlg::AddEntry(const std::wstring& entry) {
-  return InsertEntry(m_playlist.KeepsSorted() ? -2 : -1, entry);
-}
+namespace {
+
+// InsertEntry's index for an entry added at its sorted place, or at the end in the list's own
+// order.
+constexpr int kAdded = -2;
+
+}  // namespace
+
+int COrvelleDlg::AddEntry(const std::wstring& entry) { return InsertEntry(kAdded, entry); }
 
 int COrvelleDlg::InsertEntry(int index, const std::wstring& entry) {
   const StepStart start = BeginStep();
-  // -2: at its sorted place.
-  const int added = index == -2 ? Playlist().Add(entry) : Playlist().Insert(index, entry);
+  const int added = index == kAdded ? Playlist().Add(entry) : Playlist().Insert(index, entry);
   if (added < 0) return added;
   orvelle::ListStep step;
   step.name = orvelle::AddedStepName(1);
