@@ -388,5 +388,43 @@ TEST_F(Undo, AClearOfAHundredThousandEntriesIsUndoneWhileTheWindowAnswers) {
   app_.Process().ExpectNoOtherDialog();
 }
 
+// A long redo cancelled while the list is still read leaves the list as it was and the step
+// there to redo; redone after, it is done. A million entries are read for longer than the
+// half second before the progress window shows.
+TEST_F(Undo, ALongRedoCancelledLeavesTheListAndTheStep) {
+  KeepOwnOrder();
+  constexpr int kEntries = 1000000;
+  Entries entries;
+  for (int i = 0; i < kEntries; ++i) entries.push_back("D:\\Library\\" + std::to_string(i) + ".mp3");
+  const std::string playlist = app_.File("library.txt");
+  WriteBytes(playlist, TextPlaylistBytes(entries));
+  app_.ChooseFile(kOpen, playlist);
+  WaitUntilIdle(app_, std::chrono::milliseconds(120000));
+  ASSERT_EQ(ListCount(app_.List()), kEntries);
+  ClearList(app_);
+  WaitUntilIdle(app_, std::chrono::milliseconds(120000));
+  TypeWithCtrl(app_, 'Z');
+  WaitUntilIdle(app_, std::chrono::milliseconds(120000));
+  ASSERT_EQ(ListCount(app_.List()), kEntries);
+
+  TypeWithCtrl(app_, 'Y');
+  const HWND progress = WaitFor("the redo's progress window, its Cancel there", [&]() -> HWND {
+    const HWND shown = LongWorkWindowOf(app_);
+    return shown && IsShown(shown) && ::IsWindowEnabled(Control(shown, IDCANCEL)) ? shown : nullptr;
+  }, std::chrono::milliseconds(60000));
+  Click(progress, IDCANCEL);
+  WaitUntilGone(progress, "the progress window after Cancel");
+  WaitUntilIdle(app_, std::chrono::milliseconds(120000));
+  EXPECT_EQ(ListCount(app_.List()), kEntries);
+  // The open went from the history when the Clear emptied the list: what a million entries'
+  // steps hold is more than an empty list's size again, and the newest, the Clear, stays.
+  EXPECT_EQ(EditMenuShows(app_, Expected("", "Clear MP3 List")), Expected("", "Clear MP3 List"));
+
+  TypeWithCtrl(app_, 'Y');
+  WaitUntilIdle(app_, std::chrono::milliseconds(120000));
+  EXPECT_EQ(ListCount(app_.List()), 0);
+  app_.Process().ExpectNoOtherDialog();
+}
+
 }  // namespace
 }  // namespace orvelle::e2e
