@@ -299,6 +299,38 @@ TEST_F(Undo, ANewChangeEndsTheRedosAndNothingToUndoDoesNothing) {
   app_.Process().ExpectNoOtherDialog();
 }
 
+// Reopen Last Playlist is one step too: undone, the list is as before it; redone, the last
+// list is in again.
+TEST(UndoReopen, ReopenLastPlaylistIsUndoneAndRedone) {
+  const RunningOrvelle::UserFiles files;
+  const Entries last{"C:\\Music\\b.mp3", "C:\\Music\\d.mp3"};
+  {
+    RunningOrvelle first(files);
+    first.Load(last);
+    first.AskedBy(kQuitCommand).Press(IDYES);
+    first.Process().WaitForExit();
+  }
+  RunningOrvelle second(files);
+  second.Load({"C:\\Music\\c.mp3", "C:\\Music\\a.mp3"});
+  second.Select(0);
+  const ListState before = second.Shown();
+  second.Give(kReopenLast);
+  const Entries all{"C:\\Music\\a.mp3", "C:\\Music\\b.mp3", "C:\\Music\\c.mp3", "C:\\Music\\d.mp3"};
+  ASSERT_EQ(second.ListOnceItShows(all), all);
+  WaitUntilIdle(second, kWait);
+  const ListState after = second.Shown();
+  EXPECT_EQ(EditMenuShows(second, Expected("Reopen Last Playlist", "")), Expected("Reopen Last Playlist", ""));
+  TypeWithCtrl(second, 'Z');
+  EXPECT_EQ(second.ListOnceItShows(before.entries), before.entries);
+  WaitUntilIdle(second, kWait);
+  EXPECT_EQ(second.Shown(), before);
+  TypeWithCtrl(second, 'Y');
+  EXPECT_EQ(second.ListOnceItShows(after.entries), after.entries);
+  WaitUntilIdle(second, kWait);
+  EXPECT_EQ(second.Shown(), after);
+  second.Process().ExpectNoOtherDialog();
+}
+
 // --- A chain of a hundred steps -------------------------------------------------------------
 
 // The list as it stood before and after each step, compared with what the window shows while
