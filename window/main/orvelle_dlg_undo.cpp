@@ -3,7 +3,7 @@
 // many, a Sort) reads the list and fills it again a piece at a time, as opening a playlist does.
 #include "orvelle_dlg.h"
 
-#include <algorithm>
+#include <chrono>
 #include <new>
 #include <numeric>
 #include <utility>
@@ -14,7 +14,6 @@
 #include "res/resource.h"
 #include "user_messages.h"
 #include "window/list/list_reordering.h"
-#include "window/list/listed_texts.h"
 #include "window/list/order_setting.h"
 
 using orvelle::Outcome;
