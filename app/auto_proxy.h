@@ -63,6 +63,10 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
   HRESULT STDMETHODCALLTYPE Length(LONG index, LONG* seconds) override;
   HRESULT STDMETHODCALLTYPE get_TotalLength(LONG* seconds) override;
   HRESULT STDMETHODCALLTYPE get_TagsPending(LONG* pending) override;
+  HRESULT STDMETHODCALLTYPE Undo() override;
+  HRESULT STDMETHODCALLTYPE Redo() override;
+  HRESULT STDMETHODCALLTYPE get_CanUndo(VARIANT_BOOL* can) override;
+  HRESULT STDMETHODCALLTYPE get_CanRedo(VARIANT_BOOL* can) override;
 
  private:
   using FileCommand = orvelle::Outcome (*)(const COrvelleDlg& window,
@@ -83,6 +87,9 @@ class COrvelleDlgAutoProxy : public CCmdTarget, public afx::DualInterface<IOrvel
   HRESULT OpenFile(BSTR path, bool m3u);
   // Sort and Shuffle: the list put in its new order as the window's long work.
   HRESULT Reorder(orvelle::NewOrder order);
+  // Undo and Redo, waiting for the window's long work when the step is large; CanUndo and CanRedo.
+  HRESULT TakeStep(bool redo);
+  HRESULT CanTakeStep(bool redo, VARIANT_BOOL* can);
   // Waits for the long work the call started; the client's error when it was cancelled.
   static HRESULT WaitForWork(COrvelleDlg& window);
   // The client's COM error with these words.

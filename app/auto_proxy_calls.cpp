@@ -142,10 +142,10 @@ HRESULT COrvelleDlgAutoProxy::_NewEnum(IUnknown** entries) {
 }
 
 HRESULT COrvelleDlgAutoProxy::Add(BSTR path, LONG* index) {
-  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox&) {
     std::wstring entry;
     if (HRESULT refused; !EntryFrom(path, entry, refused)) return refused;
-    const int added = playlist.Add(entry);
+    const int added = window.AddEntry(entry);
     if (added < 0) throw std::bad_alloc();  // the list has no room left
     if (index) *index = added + 1;
     return S_OK;
@@ -153,9 +153,9 @@ HRESULT COrvelleDlgAutoProxy::Add(BSTR path, LONG* index) {
 }
 
 HRESULT COrvelleDlgAutoProxy::Remove(LONG index) {
-  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox& playlist) {
     if (!NamesEntry(playlist, index)) return NoSuchEntry(playlist, index);
-    playlist.Remove(int(index - 1));
+    window.RemoveEntry(int(index - 1), orvelle::kDeleteStep);
     return S_OK;
   }, orvelle::PlaylistCommand::kDelete);
 }
@@ -314,7 +314,7 @@ HRESULT COrvelleDlgAutoProxy::RemoveMissing(LONG* removed) {
         else if (removed) *removed = LONG(count);
       };
       const Outcome removing = !outcome ? outcome : orvelle::WithinMemory([&] {
-        pieces = window.RemoveInPieces(check.missing, gone);
+        pieces = window.RemoveInPieces(check.missing, gone, orvelle::kRemoveMissingStep);
         return Outcome::Success();
       });
       if (!removing) gone(removing, 0);
@@ -336,7 +336,11 @@ HRESULT COrvelleDlgAutoProxy::FindMoved(BSTR folder, LONG* found) {
         under, [&](const Outcome& outcome, const std::vector<std::wstring>& entries,
                    const orvelle::MovedSearch& search) {
           const Outcome replaced = !outcome ? outcome : orvelle::WithinMemory([&] {
-            const orvelle::MovedFiles moved = orvelle::ReplaceMoved(playlist, entries, search);
+            const COrvelleDlg::StepStart start = window.BeginStep();
+            orvelle::ListStep step;
+            step.name = orvelle::kFindMovedStep;
+            const orvelle::MovedFiles moved = orvelle::ReplaceMoved(playlist, entries, search, step);
+            if (!moved.found.empty()) window.StepDone(start, std::move(step));
             m_lastProblems = orvelle::DropNotReadMessage({}, search.tree.unlisted);
             if (found) *found = LONG(moved.found.size());
             return Outcome::Success();
@@ -374,11 +378,12 @@ HRESULT COrvelleDlgAutoProxy::put_Sorted(VARIANT_BOOL sorted) {
 }
 
 HRESULT COrvelleDlgAutoProxy::Move(LONG index, LONG newIndex) {
-  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox& playlist) {
     if (!NamesEntry(playlist, index)) return NoSuchEntry(playlist, index);
     if (!NamesEntry(playlist, newIndex)) return NoSuchEntry(playlist, newIndex);
     if (playlist.KeepsSorted()) return KeptSorted();
-    if (!playlist.Move(int(index - 1), int(newIndex - 1))) throw std::bad_alloc();
+    if (index == newIndex) return S_OK;
+    if (!window.MoveEntry(int(index - 1), int(newIndex - 1), orvelle::kMoveStep)) throw std::bad_alloc();
     return S_OK;
   }, orvelle::PlaylistCommand::kReorder);
 }
@@ -393,7 +398,7 @@ HRESULT COrvelleDlgAutoProxy::Reorder(orvelle::NewOrder order) {
     HRESULT result = S_OK;
     const Outcome started = window.StartReordering(order, [&](const Outcome& outcome) {
       if (!outcome) result = Failed(outcome, orvelle::kOrderNotChangedMessage + orvelle::ReasonText(outcome));
-    });
+    }, order == orvelle::NewOrder::kSorted ? orvelle::kSortStep : orvelle::kShuffleStep, false);
     if (!started) return Failed(started, orvelle::kOrderNotChangedMessage + orvelle::ReasonText(started));
     if (const HRESULT waited = WaitForWork(window); FAILED(waited)) return waited;
     return result;
@@ -405,12 +410,12 @@ HRESULT COrvelleDlgAutoProxy::Sort() { return Reorder(orvelle::NewOrder::kSorted
 HRESULT COrvelleDlgAutoProxy::Shuffle() { return Reorder(orvelle::NewOrder::kShuffled); }
 
 HRESULT COrvelleDlgAutoProxy::Insert(LONG index, BSTR path) {
-  return OnWindow([&](COrvelleDlg&, const PlaylistBox& playlist) {
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox& playlist) {
     if (index != playlist.Count() + 1 && !NamesEntry(playlist, index)) return NoSuchEntry(playlist, index);
     if (playlist.KeepsSorted()) return KeptSorted();
     std::wstring entry;
     if (HRESULT refused; !EntryFrom(path, entry, refused)) return refused;
-    if (playlist.Insert(int(index - 1), entry) < 0) throw std::bad_alloc();  // no room left
+    if (window.InsertEntry(int(index - 1), entry) < 0) throw std::bad_alloc();  // no room left
     return S_OK;
   }, orvelle::PlaylistCommand::kAdd);
 }
@@ -468,3 +473,35 @@ HRESULT COrvelleDlgAutoProxy::get_TagsPending(LONG* pending) {
     return S_OK;
   });
 }
+
+HRESULT COrvelleDlgAutoProxy::TakeStep(bool redo) {
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox&) {
+    if (!window.CanUndo(redo))
+      return Refuse(HRESULT_FROM_WIN32(ERROR_INVALID_OPERATION),
+                    redo ? orvelle::kNothingToRedoMessage : orvelle::kNothingToUndoMessage);
+    Outcome taken;
+    const Outcome started = window.StartUndo(redo, [&](const Outcome& outcome) { taken = outcome; });
+    if (!started) return Failed(started, orvelle::kNotUndoneMessage + orvelle::ReasonText(started));
+    // A small step is taken at once; a large one is the window's long work.
+    if (window.LongWork().Busy())
+      if (const HRESULT waited = WaitForWork(window); FAILED(waited)) return waited;
+    return taken ? S_OK : Failed(taken, orvelle::kNotUndoneMessage + orvelle::ReasonText(taken));
+  }, orvelle::PlaylistCommand::kUndo);
+}
+
+HRESULT COrvelleDlgAutoProxy::Undo() { return TakeStep(false); }
+
+HRESULT COrvelleDlgAutoProxy::Redo() { return TakeStep(true); }
+
+HRESULT COrvelleDlgAutoProxy::CanTakeStep(bool redo, VARIANT_BOOL* can) {
+  if (!can) return E_POINTER;
+  *can = VARIANT_FALSE;
+  return OnWindow([&](COrvelleDlg& window, const PlaylistBox&) {
+    *can = window.CanUndo(redo) ? VARIANT_TRUE : VARIANT_FALSE;
+    return S_OK;
+  });
+}
+
+HRESULT COrvelleDlgAutoProxy::get_CanUndo(VARIANT_BOOL* can) { return CanTakeStep(false, can); }
+
+HRESULT COrvelleDlgAutoProxy::get_CanRedo(VARIANT_BOOL* can) { return CanTakeStep(true, can); }

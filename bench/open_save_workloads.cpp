@@ -135,6 +135,21 @@ void ClearList(Bench& bench, size_t n) {
   harness.RunInTurn({&clear});
   bench.clears.push_back(clear.Median());
   harness.Target("clear", n, "", clear.Median(), "50 ms", 50, 1.0, MemoryWorkload::kClear);
+
+  // The Clear undone brings every entry back: no dearer than opening them into the empty list.
+  Entries whole;
+  Trial undo{[&] {
+               bench.Fill(bench.files.Text(n, "random"));
+               whole = ReadEveryEntry(bench.list);
+               bench.CheckSaid(bench.window.Give(IDC_CLEAR_LIST), {orvelle::kClearListQuestion}, "clear");
+             },
+             [&] { said = bench.window.Give(ID_EDIT_UNDO); },
+             [&] {
+               bench.CheckSaid(said, {}, "undo of clear");
+               harness.Check(ReadEveryEntry(bench.list) == whole, "the undone clear brings every entry back");
+             }};
+  harness.RunInTurn({&undo});
+  harness.Target("undo of clear", n, "random", undo.Median(), "open", bench.openRandom.back(), 1.0);
 }
 
 void ExportRelative(Bench& bench, size_t n) {

@@ -49,6 +49,8 @@
 #define ID_EDIT_CUT 32830
 #define ID_EDIT_COPY 32831
 #define ID_EDIT_PASTE 32832
+#define ID_EDIT_UNDO 32833
+#define ID_EDIT_REDO 32834
 // The File menu's recent files, the most recent first: eight ids in a row.
 #define ID_FILE_RECENT_FIRST 32840
 #define ID_FILE_RECENT_LAST 32847

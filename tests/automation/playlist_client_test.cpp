@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "tests/driver/screen_pixels.h"
 #include "tests/driver/drops.h"
 #include "tests/driver/list_boxes.h"
+#include "tests/driver/registry_values.h"
 #include "tests/driver/user_steps.h"
 #include "tests/driver/wine_paths.h"
 #include "tests/support/large_music_tree.h"
@@ -153,6 +155,9 @@ class PlaylistClient : public AutomationTest {
   // The path in the test's folder, which the copy reads and writes as well.
   std::string File(const std::string& name) const { return folder_.File(name); }
 
+  // Each copy starts with its list kept sorted, whatever a copy before it kept (a script's
+  // Sorted or Undo may change the choice).
+  e2e::NoKeptSettings noKeptSettings_;
   test::TemporaryFolder folder_;
   std::unique_ptr<Process> copy_;
   ComRef<IOrvelleApplication> object_;
@@ -489,6 +494,87 @@ TEST_F(PlaylistClient, TwoObjectsInTwoCopiesKeepTheirOwnLists) {
 
 // --- Through IDispatch, as script hosts call ----------------------------------------------
 
+// Each change a script makes is a step: undone, the list is as it was before it, in the window
+// too; redone, as it was after. With nothing to undo or redo, the call fails and says so.
+TEST_F(PlaylistClient, UndoAndRedoTakeEveryChangeOfTheScriptBackAndForth) {
+  const auto can = [&](bool redo) {
+    VARIANT_BOOL answer = VARIANT_TRUE;
+    EXPECT_EQ(redo ? object_->get_CanRedo(&answer) : object_->get_CanUndo(&answer), S_OK);
+    return answer != VARIANT_FALSE;
+  };
+  EXPECT_FALSE(can(false));
+  EXPECT_FALSE(can(true));
+  struct Refusal {
+    const wchar_t* member;
+    const char* said;
+  };
+  for (const Refusal& refusal : {Refusal{L"Undo", "There is nothing to undo."}, Refusal{L"Redo", "There is nothing to redo."}}) {
+    const ErrorSaid said = ErrorOf(*dispatch_.Get(), refusal.member, DISPATCH_METHOD, {});
+    EXPECT_EQ(said.code, HRESULT_FROM_WIN32(ERROR_INVALID_OPERATION)) << Ansi(refusal.member);
+    EXPECT_EQ(said.description, refusal.said);
+  }
+
+  struct Change {
+    const char* what;
+    std::function<HRESULT()> make;
+  };
+  LONG added = 0;
+  const Change changes[] = {
+      {"Add", [&] { return object_->Add(Bstr("C:\\Music\\c.mp3").Get(), &added); }},
+      {"Add before it", [&] { return object_->Add(Bstr("C:\\Music\\a.mp3").Get(), &added); }},
+      {"Add between", [&] { return object_->Add(Bstr("C:\\Music\\b.mp3").Get(), &added); }},
+      {"Select", [&] { return object_->put_Selected(2); }},  // no step: the next keeps it
+      {"Remove", [&] { return object_->Remove(1); }},
+      {"Own order", [&] { return object_->put_Sorted(VARIANT_FALSE); }},  // no entry moves
+      {"Insert", [&] { return object_->Insert(1, Bstr("C:\\Music\\z.mp3").Get()); }},
+      {"Move", [&] { return object_->Move(1, 3); }},
+      {"Sort", [&] { return object_->Sort(); }},
+      {"Clear", [&] { return object_->Clear(); }},
+  };
+  struct State {
+    Entries items;
+    LONG selected;
+  };
+  const auto state = [&] {
+    LONG selected = -1;
+    EXPECT_EQ(object_->get_Selected(&selected), S_OK);
+    return State{Items(), selected};
+  };
+  std::vector<State> states{state()};
+  for (const Change& change : changes) {
+    ASSERT_EQ(change.make(), S_OK) << change.what;
+    states.push_back(state());
+  }
+  // Select and Own order changed no entry: they are no steps. Undone, each step gives the list
+  // as the one before it left it, with the selection it had when it began.
+  const auto expect = [&](size_t index) {
+    const State now = state();
+    EXPECT_EQ(now.items, states[index].items);
+    EXPECT_EQ(now.selected, states[index].selected);
+    EXPECT_EQ(Shown(), states[index].items);
+  };
+  const auto walk = [&](bool redo, std::vector<size_t> through) {
+    for (size_t index : through) {
+      SCOPED_TRACE(std::string(redo ? "redone" : "undone") + " to the list after change " + std::to_string(index));
+      ASSERT_TRUE(can(redo));
+      ASSERT_EQ(redo ? object_->Redo() : object_->Undo(), S_OK);
+      expect(index);
+    }
+    EXPECT_FALSE(can(redo));
+  };
+  walk(false, {9, 8, 7, 6, 4, 2, 1, 0});
+  VARIANT_BOOL sorted = VARIANT_FALSE;
+  EXPECT_EQ(object_->get_Sorted(&sorted), S_OK);
+  EXPECT_NE(sorted, VARIANT_FALSE) << "the list before the first step was kept sorted";
+  walk(true, {1, 2, 3, 5, 7, 8, 9, 10});
+  // A new change after an undo leaves nothing to redo.
+  ASSERT_EQ(object_->Undo(), S_OK);
+  EXPECT_TRUE(can(true));
+  AddEntry("C:\\Music\\new.mp3");
+  EXPECT_FALSE(can(true));
+  EXPECT_EQ(MessageBoxOf(copy_->Id()), nullptr);
+}
+
 TEST_F(PlaylistClient, IDispatchNamesAndCallsEveryMember) {
   IDispatch* const dispatch = dispatch_.Get();
   struct Named {
@@ -501,7 +587,10 @@ TEST_F(PlaylistClient, IDispatchNamesAndCallsEveryMember) {
                            {L"Selected", 8}, {L"Play", 9},          {L"Visible", 10},
                            // The list's order, after every earlier member.
                            {L"Sorted", 18},  {L"Move", 19},         {L"Sort", 20},
-                           {L"Shuffle", 21}, {L"Insert", 22}};
+                           {L"Shuffle", 21}, {L"Insert", 22},
+                           // Undo and Redo, after the tracks' members.
+                           {L"Undo", 40},    {L"Redo", 41},         {L"CanUndo", 42},
+                           {L"CanRedo", 43}};
   for (const Named& member : members) {
     LPOLESTR names[] = {const_cast<LPOLESTR>(member.name)};
     DISPID id = 1234;

@@ -79,6 +79,21 @@ class ScriptHost : public AutomationTest, public ::testing::WithParamInterface<S
     player_ = std::make_unique<test::InstalledTestPlayer>(e2e::WinePathOfUnixPath(TEST_PLAYER_UNIX_PATH));
   }
   static void TearDownTestSuite() { player_.reset(); }
+  // Runs the parameter's script to its end against a copy OLE starts for it, which ends
+  // cleanly after it; what the script wrote into `report`.
+  std::string RunToItsEnd(const std::string& report) const {
+    const std::string script =
+        e2e::WinePathOfUnixPath(std::string(ORVELLE_SCRIPTS_UNIX_DIR) + "/" + GetParam().file);
+    std::optional<Process> host;
+    Process copy = CopyStartedBy([&] { host.emplace(Process::Start(kScriptHost, "//nologo \"" + script + "\"", report)); });
+    if (!host->EndsWithin(kScriptPatience)) {
+      ADD_FAILURE() << "the script did not end";
+      return test::ReadBytes(report);
+    }
+    EXPECT_EQ(host->ExitCode(), 0u) << test::ReadBytes(report);
+    ExpectEndsCleanly(copy);
+    return test::ReadBytes(report);
+  }
   static std::unique_ptr<test::InstalledTestPlayer> player_;
 };
 std::unique_ptr<test::InstalledTestPlayer> ScriptHost::player_;
@@ -229,14 +244,8 @@ class OrderMembersHost : public ScriptHost {
 
 TEST_P(OrderMembersHost, SortedMoveSortShuffleAndInsert) {
   const test::TemporaryFolder folder;
-  const std::string script =
-      e2e::WinePathOfUnixPath(std::string(ORVELLE_SCRIPTS_UNIX_DIR) + "/" + GetParam().file);
   const std::string report = folder.File("report.txt");
-  std::optional<Process> host;
-  Process copy = CopyStartedBy([&] { host.emplace(Process::Start(kScriptHost, "//nologo \"" + script + "\"", report)); });
-  ASSERT_TRUE(host->EndsWithin(kScriptPatience)) << "the script did not end";
-  EXPECT_EQ(host->ExitCode(), 0u) << test::ReadBytes(report);
-  ExpectEndsCleanly(copy);
+  RunToItsEnd(report);
 
   auto entries = [](std::initializer_list<const char*> names) {
     Entries listed;
@@ -284,6 +293,36 @@ TEST_P(OrderMembersHost, SortedMoveSortShuffleAndInsert) {
 
 INSTANTIATE_TEST_SUITE_P(JScriptAndVBScript, OrderMembersHost,
                          ::testing::Values(Script{"JScript", "order.js"}, Script{"VBScript", "order.vbs"}),
+                         [](const ::testing::TestParamInfo<Script>& info) { return info.param.language; });
+
+// Undo and Redo from the script host: each change of the script taken back and done again,
+// CanUndo and CanRedo as they stand, and the error of an Undo or Redo with nothing to take.
+class UndoMembersHost : public ScriptHost {
+ protected:
+  e2e::NoKeptSettings noKeptSettings_;
+};
+
+TEST_P(UndoMembersHost, UndoRedoCanUndoAndCanRedo) {
+  const test::TemporaryFolder folder;
+  const std::string said = RunToItsEnd(folder.File("report.txt"));
+
+  const std::string a = "C:\\Music\\a.mp3", b = "C:\\Music\\b.mp3";
+  const std::map<std::string, std::string> expected = {
+      {"can at first", "0,0"},
+      {"undo with none", "800710DD There is nothing to undo."},
+      {"redo with none", "800710DD There is nothing to redo."},
+      {"changed", Joined({a})},
+      {"undone once", Joined({a, b})},
+      {"undone twice", Joined({b})},
+      {"can then", "1,1"},
+      {"redone", Joined({a})},
+      {"clear undone", Joined({a})},
+      {"can at last", "1,1"},
+  };
+  EXPECT_EQ(ReportOf(said), expected) << "the script said:\n" << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(JScript, UndoMembersHost, ::testing::Values(Script{"JScript", "undo.js"}),
                          [](const ::testing::TestParamInfo<Script>& info) { return info.param.language; });
 
 }  // namespace

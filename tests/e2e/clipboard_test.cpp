@@ -138,12 +138,14 @@ TEST_F(Clipboard, CutCopiesAndTakesTheEntryOutAndPasteBringsItBack) {
 
 // --- What the menu offers ---------------------------------------------------------------------
 
-// The Edit menu's items as they show when it opens (greyed or not), in its order.
+// The Edit menu's Cut, Copy and Paste as they show when it opens (greyed or not), in its order.
 std::vector<UINT> EditMenuStates(const RunningOrvelle& app) {
   std::vector<UINT> states;
   for (const MenuItem& menu : MenuBarOf(app.Window()))
     if (menu.text == "&Edit")
-      for (const MenuItem& item : menu.items) states.push_back(item.state & MF_GRAYED);
+      for (const MenuItem& item : menu.items)
+        if (item.id == UINT(ID_EDIT_CUT) || item.id == UINT(ID_EDIT_COPY) || item.id == UINT(ID_EDIT_PASTE))
+          states.push_back(item.state & MF_GRAYED);
   return states;
 }
 

@@ -50,6 +50,8 @@ constexpr int kShuffle = 32798;
 constexpr int kCut = 32830;
 constexpr int kCopy = 32831;
 constexpr int kPaste = 32832;
+constexpr int kUndo = 32833;
+constexpr int kRedo = 32834;
 constexpr WPARAM kSystemAbout = 0x0010;
 constexpr int kMainTemplate = 102;
 constexpr int kMenu = 134;
@@ -392,9 +394,10 @@ const std::vector<MenuItem> kMenuBar = {
            Command("&Save mp3.txt\tCtrl+S", kSaveList),
            Separator(), Command("&Import *.m3u file\tCtrl+I", kImportM3u),
            Command("&Export M3U...\tCtrl+E", kExportM3u), Separator(), Command("&Quit", kQuit)}),
-    // As the window starts: nothing selected to cut or copy; the clipboard is not looked at
-    // until the menu opens.
-    Popup("&Edit", {Command("Cu&t\tCtrl+X", kCut, MF_GRAYED), Command("&Copy\tCtrl+C", kCopy, MF_GRAYED),
+    // As the window starts: nothing to undo or redo, nothing selected to cut or copy; the
+    // clipboard is not looked at until the menu opens.
+    Popup("&Edit", {Command("&Undo\tCtrl+Z", kUndo, MF_GRAYED), Command("&Redo\tCtrl+Y", kRedo, MF_GRAYED),
+                    Separator(), Command("Cu&t\tCtrl+X", kCut, MF_GRAYED), Command("&Copy\tCtrl+C", kCopy, MF_GRAYED),
                     Command("&Paste\tCtrl+V", kPaste, MF_GRAYED)}),
     Popup("&List", {Command("Remove &Missing Files", kRemoveMissing),
                     Command("Remove &Duplicates", kRemoveDuplicates),
@@ -417,7 +420,8 @@ TEST_F(MainWindowTest, MenuBarShowsTheFileEditListAndHelpMenusOfTheExecutable) {
   EXPECT_EQ(MenuBarOf(main_), kMenuBar);
 }
 
-// The keys the menu shows are the table's: Ctrl and a letter each, and no other key.
+// The keys the menu shows are the table's: Ctrl and a letter each, and no other key but
+// Ctrl+Shift+Z, which redoes as it does in many programs.
 TEST_F(MainWindowTest, CtrlKeysAreTheOnesTheMenuShows) {
   const afx::UniqueModule module = OpenResources(exe_);
   const HACCEL table = ::LoadAcceleratorsW(module.Get(), MAKEINTRESOURCEW(kAccelerators));
@@ -436,7 +440,11 @@ TEST_F(MainWindowTest, CtrlKeysAreTheOnesTheMenuShows) {
                                              "Ctrl+E " + std::to_string(kExportM3u),
                                              "Ctrl+X " + std::to_string(kCut),
                                              "Ctrl+C " + std::to_string(kCopy),
-                                             "Ctrl+V " + std::to_string(kPaste)}));
+                                             "Ctrl+V " + std::to_string(kPaste),
+                                             "Ctrl+Z " + std::to_string(kUndo),
+                                             "Ctrl+Y " + std::to_string(kRedo),
+                                             "Ctrl+Z with flags " + Hex(FVIRTKEY | FCONTROL | FSHIFT) +
+                                                 " " + std::to_string(kRedo)}));
 }
 
 TEST_F(MainWindowTest, SystemMenuEndsWithASeparatorAndAbout) {

@@ -146,9 +146,9 @@ std::vector<std::string> MenuItems(HMENU menu, const std::string& popup = "") {
   return items;
 }
 
-// "Export M3U..." comes after "Import *.m3u file", the Edit menu between File and List, the
-// List menu between it and Help, the choice of player right after Play All and the list's
-// order after them; every older item keeps its id and order.
+// "Export M3U..." comes after "Import *.m3u file", the Edit menu between File and List (Undo
+// and Redo first), the List menu between it and Help, the choice of player right after Play
+// All and the list's order after them; every older item keeps its id and order.
 TEST_F(Resources, MenuHoldsEveryCommandOnceInItsPlace) {
   HMENU menu = ::LoadMenuW(module_, MAKEINTRESOURCEW(IDR_PLAYLIST_MENU));
   ASSERT_NE(menu, nullptr) << ::GetLastError();
@@ -158,11 +158,13 @@ TEST_F(Resources, MenuHoldsEveryCommandOnceInItsPlace) {
                 "&File/&Save mp3.txt\tCtrl+S=32777",
                 "&File/-", "&File/&Import *.m3u file\tCtrl+I=32778",
                 "&File/&Export M3U...\tCtrl+E=32781", "&File/-", "&File/&Quit=32779",
+                "&Edit/&Undo\tCtrl+Z=32833", "&Edit/&Redo\tCtrl+Y=32834", "&Edit/-",
                 "&Edit/Cu&t\tCtrl+X=32830", "&Edit/&Copy\tCtrl+C=32831",
                 "&Edit/&Paste\tCtrl+V=32832",
                 "&List/Remove &Missing Files=32790", "&List/Remove &Duplicates=32791",
                 "&List/&Find Moved Files...=32792", "&List/-", "&List/&Play All=32793",
-                "&List/Play in &Windows Media Player=32850", "&List/-", "&List/&Keep Sorted=32794", "&List/Move &Up\tAlt+Up=32795",
+                "&List/Play in &Windows Media Player=32850", "&List/-",
+                "&List/&Keep Sorted=32794", "&List/Move &Up\tAlt+Up=32795",
                 "&List/Move Dow&n\tAlt+Down=32796", "&List/&Sort=32797", "&List/S&huffle=32798",
                 "&Help/&About...=32780"}));
   ::DestroyMenu(menu);

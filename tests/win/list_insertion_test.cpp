@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstddef>
 #include <random>
 #include <utility>
 
@@ -65,7 +66,7 @@ class BulkWay : public BulkOrder, public ::testing::WithParamInterface<WayCase> 
   Entries BringIn(const Entries& entries) {
     switch (GetParam().way) {
       case Way::kAddAll:
-        playlist_.AddAll(entries);
+        newPlaces_ = playlist_.AddAll(entries);
         return entries;
       case Way::kAddEach:
         for (const std::wstring& entry : entries) playlist_.Add(entry);
@@ -91,6 +92,9 @@ class BulkWay : public BulkOrder, public ::testing::WithParamInterface<WayCase> 
     }
     return {};
   }
+
+  // Where AddAll said the new entries went.
+  std::vector<size_t> newPlaces_;
 };
 
 TEST_P(BulkWay, EndsAsOneAddStringPerEntry) {
@@ -114,9 +118,20 @@ TEST_P(BulkWay, EndsAsOneAddStringPerEntry) {
     }
   }
 
+  const Entries there = playlist_.Entries();
   AddOneByOne(BringIn(MixedPaths(c.added, 11)));
 
   EXPECT_EQ(playlist_.Entries(), NaiveInPlaylistOrder());
+  if (c.way == Way::kAddAll) {
+    // The places name the new entries, ascending: without them, the list is as it was (what
+    // an undo of the adding takes out).
+    ASSERT_EQ(newPlaces_.size(), c.added);
+    EXPECT_TRUE(std::is_sorted(newPlaces_.begin(), newPlaces_.end()));
+    Entries withoutThem = playlist_.Entries();
+    for (auto place = newPlaces_.rbegin(); place != newPlaces_.rend(); ++place)
+      withoutThem.erase(withoutThem.begin() + std::ptrdiff_t(*place));
+    EXPECT_EQ(withoutThem, there);
+  }
   EXPECT_EQ(playlist_.Selected(), naive_.GetCurSel());
   if (selected) {
     EXPECT_EQ(playlist_.Text(playlist_.Selected()), selected);
@@ -294,6 +309,14 @@ TEST_P(BulkRemoval, RemovesExactlyThoseKeepingTheSelectionAndTheTop) {
     }
     EXPECT_TRUE(removal.Result());
     EXPECT_EQ(removal.TakenOut(), indexes.size());
+    // What went, in the order of the indexes, as an undo of the removal puts it back.
+    const EntryBlocks taken = removal.TakeTexts();
+    ASSERT_EQ(taken.Count(), indexes.size());
+    std::wstring text;
+    for (size_t i = 0; i < indexes.size(); ++i) {
+      taken.Read(i, text);
+      ASSERT_EQ(text, before[indexes[i]]) << "entry " << indexes[i];
+    }
     if (indexes.size() > 1024) {
       EXPECT_GT(pieces, 1u) << "a piece looks at the clock";
     }

@@ -28,24 +28,32 @@ MovedSearch SearchMoved(const std::vector<std::wstring>& entries, const std::wst
 }
 
 MovedFiles ReplaceMoved(const PlaylistBox& playlist, const std::vector<std::wstring>& entries,
-                        const MovedSearch& search) {
+                        const MovedSearch& search, ListStep& step) {
   std::vector<std::wstring> missing;
   missing.reserve(search.check.missing.size());
   for (size_t index : search.check.missing) missing.push_back(entries[index]);
   MovedFiles moved = FindMovedFiles(missing, search.tree.files, UpperCaseFileName);
   if (!playlist.KeepsSorted()) {
     // In the list's own order a moved entry stays at its place.
+    for (MovedFile& file : moved.found) {
+      const size_t index = search.check.missing[file.missing];
+      step.out.push_back(index);
+      step.outTexts.Add(entries[index]);
+    }
     for (MovedFile& file : moved.found) playlist.Replace(int(search.check.missing[file.missing]), file.path);
+    step.in = step.out;
     return moved;
   }
   std::vector<size_t> replaced;
   std::vector<std::wstring> paths;
   for (MovedFile& file : moved.found) {
     replaced.push_back(search.check.missing[file.missing]);
-    paths.push_back(std::move(file.path));
+    step.outTexts.Add(entries[replaced.back()]);
+    paths.push_back(file.path);
   }
   playlist.RemoveAll(replaced);
-  playlist.AddAll(std::move(paths));
+  step.out = std::move(replaced);
+  step.in = playlist.AddAll(std::move(paths));
   return moved;
 }
 

@@ -9,6 +9,7 @@
 #include "entry_checks.h"
 #include "platform/folder_walk.h"
 #include "platform/player_launch.h"
+#include "playlist/list_step.h"
 #include "playlist/moved_files.h"
 #include "playlist/outcome.h"
 #include "window/list/playlist_box.h"
@@ -41,7 +42,8 @@ MovedSearch SearchMoved(const std::vector<std::wstring>& entries, const std::wst
 // Puts each missing entry's one file of its name under the folder (see FindMovedFiles) in its
 // place: at its sorted place in the list, or, in the list's own order, where the entry stood;
 // the list holds the entries the search was made on.
+// `step` gets what changed: the entries replaced and where their files went.
 MovedFiles ReplaceMoved(const PlaylistBox& playlist, const std::vector<std::wstring>& entries,
-                        const MovedSearch& search);
+                        const MovedSearch& search, ListStep& step);
 
 }  // namespace orvelle

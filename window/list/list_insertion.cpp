@@ -47,8 +47,8 @@ void PutBackAsItWas(const CListBox& list, const ListedTexts& listed, int selecte
 // Puts each new entry at its place among those the list holds, which move up to make room.
 class ListFilling::Among : public Way {
  public:
-  Among(const CListBox& list, LCID locale, SortedBlocks sorted)
-      : list_(list), places_(list, locale), sorted_(std::move(sorted)), listed_(list.GetCount()),
+  Among(const CListBox& list, LCID locale, SortedBlocks sorted, std::vector<size_t>& went)
+      : list_(list), went_(went), places_(list, locale), sorted_(std::move(sorted)), listed_(list.GetCount()),
         count_(listed_) {
     if (listed_ > 0) inserted_.reserve(sorted_.Count());
   }
@@ -60,6 +60,7 @@ class ListFilling::Among : public Way {
     // Inserting, unlike adding, leaves the place as given; the selection moves with its entry.
     if (list_.InsertString(place_, text_.c_str()) < 0) throw std::bad_alloc();  // no room
     if (listed_ > 0) inserted_.push_back(place_);
+    went_.push_back(size_t(place_));
     ++place_;
     ++count_;
     ++putIn;
@@ -78,6 +79,7 @@ class ListFilling::Among : public Way {
 
  private:
   const CListBox& list_;
+  std::vector<size_t>& went_;
   Places places_;
   SortedBlocks sorted_;
   std::wstring text_;
@@ -91,8 +93,8 @@ class ListFilling::Among : public Way {
 // entry goes back at the end, in order, so none has to move up.
 class ListFilling::Merge : public Way {
  public:
-  Merge(const CListBox& list, LCID locale, SortedBlocks sorted)
-      : list_(list), locale_(locale), sorted_(std::move(sorted)), selected_(list.GetCurSel()),
+  Merge(const CListBox& list, LCID locale, SortedBlocks sorted, std::vector<size_t>& went)
+      : list_(list), went_(went), locale_(locale), sorted_(std::move(sorted)), selected_(list.GetCurSel()),
         caret_(list.GetCaretIndex()), top_(list.GetTopIndex()),
         selection_(selected_ == LB_ERR ? kIn : kWaiting) {}
 
@@ -127,7 +129,10 @@ class ListFilling::Merge : public Way {
       return true;
     }
     if (pending_) {
-      Insert(NextIndex(), text_.c_str());
+      // Every later entry goes in after this one: its index stays.
+      const int index = NextIndex();
+      went_.push_back(size_t(index < 0 ? list_.GetCount() : index));
+      Insert(index, text_.c_str());
       pending_ = false;
       ++putIn;
       return true;
@@ -177,6 +182,7 @@ class ListFilling::Merge : public Way {
 
  private:
   const CListBox& list_;
+  std::vector<size_t>& went_;
   const LCID locale_;
   SortedBlocks sorted_;
   ListedTexts listed_;
@@ -196,13 +202,14 @@ class ListFilling::Merge : public Way {
 // Puts the new entries in as they come, one after the other from a place: the user's own order.
 class ListFilling::InTurn : public Way {
  public:
-  InTurn(const CListBox& list, int place, SortedBlocks entries)
-      : list_(list), first_(place), place_(place), wasEmpty_(list.GetCount() == 0),
+  InTurn(const CListBox& list, int place, SortedBlocks entries, std::vector<size_t>& went)
+      : list_(list), went_(went), first_(place), place_(place), wasEmpty_(list.GetCount() == 0),
         entries_(std::move(entries)) {}
 
   bool Step(size_t& putIn) override {
     if (!entries_.Next(text_)) return false;
     if (list_.InsertString(place_, text_.c_str()) < 0) throw std::bad_alloc();  // no room
+    went_.push_back(size_t(place_));
     ++place_;
     ++putIn;
     return true;
@@ -218,6 +225,7 @@ class ListFilling::InTurn : public Way {
 
  private:
   const CListBox& list_;
+  std::vector<size_t>& went_;
   const int first_;
   int place_;
   const bool wasEmpty_;
@@ -230,8 +238,8 @@ class ListFilling::InTurn : public Way {
 // none has to move up.
 class ListFilling::Spliced : public Way {
  public:
-  Spliced(const CListBox& list, int place, SortedBlocks entries)
-      : list_(list), place_(place), entries_(std::move(entries)), added_(int(entries_.Count())),
+  Spliced(const CListBox& list, int place, SortedBlocks entries, std::vector<size_t>& went)
+      : list_(list), went_(went), place_(place), entries_(std::move(entries)), added_(int(entries_.Count())),
         selected_(list.GetCurSel()), caret_(list.GetCaretIndex()), top_(list.GetTopIndex()) {}
 
   bool Step(size_t& putIn) override {
@@ -246,6 +254,7 @@ class ListFilling::Spliced : public Way {
     }
     if (taken_ < place_) return PutBack();
     if (entries_.Next(text_)) {
+      went_.push_back(size_t(list_.GetCount()));
       Insert(text_.c_str());
       ++putIn;
       return true;
@@ -270,6 +279,7 @@ class ListFilling::Spliced : public Way {
   }
 
   const CListBox& list_;
+  std::vector<size_t>& went_;
   const int place_;
   SortedBlocks entries_;
   const int added_;
@@ -289,11 +299,11 @@ ListFilling::ListFilling(const CListBox& list, const ListOrdering& ordering, Sor
   if (place < 0 || size_t(place) > listed) place = int(listed);
   if (listed > 0 && count * kRebuildShare >= listed) {
     if (ordering.sorted) {
-      way_ = std::make_unique<Merge>(list, ordering.locale, std::move(entries));
+      way_ = std::make_unique<Merge>(list, ordering.locale, std::move(entries), newPlaces_);
       return;
     }
     if (size_t(place) < listed) {
-      way_ = std::make_unique<Spliced>(list, place, std::move(entries));
+      way_ = std::make_unique<Spliced>(list, place, std::move(entries), newPlaces_);
       return;
     }
   }
@@ -304,10 +314,10 @@ ListFilling::ListFilling(const CListBox& list, const ListOrdering& ordering, Sor
     return;
   }
   if (ordering.sorted) {
-    way_ = std::make_unique<Among>(list, ordering.locale, std::move(entries));
+    way_ = std::make_unique<Among>(list, ordering.locale, std::move(entries), newPlaces_);
     return;
   }
-  way_ = std::make_unique<InTurn>(list, place, std::move(entries));
+  way_ = std::make_unique<InTurn>(list, place, std::move(entries), newPlaces_);
 }
 
 ListFilling::~ListFilling() {
@@ -325,6 +335,7 @@ bool ListFilling::Steps(GoOn goOn) {
   } catch (const std::bad_alloc&) {
     way_->Undo();
     putIn_ = 0;
+    newPlaces_.clear();
     result_ = SystemFailure(ERROR_NOT_ENOUGH_MEMORY);
   }
   Done();
@@ -378,17 +389,19 @@ SortedBlocks InListOrder(const ListOrdering& ordering, EntryBlocks entries) {
 
 namespace {
 
-void RunToEnd(const CListBox& list, const ListOrdering& ordering, SortedBlocks sorted) {
+std::vector<size_t> RunToEnd(const CListBox& list, const ListOrdering& ordering, SortedBlocks sorted) {
   ListFilling filling(list, ordering, std::move(sorted));
   filling.RunToEnd();
   if (!filling.Result()) throw std::bad_alloc();
+  return filling.NewPlaces();
 }
 
 }  // namespace
 
-void InsertAll(const CListBox& list, const ListOrdering& ordering, std::vector<std::wstring> entries) {
-  if (entries.empty()) return;
-  RunToEnd(list, ordering, InListOrder(ordering, std::move(entries)));
+std::vector<size_t> InsertAll(const CListBox& list, const ListOrdering& ordering,
+                              std::vector<std::wstring> entries) {
+  if (entries.empty()) return {};
+  return RunToEnd(list, ordering, InListOrder(ordering, std::move(entries)));
 }
 
 }  // namespace orvelle

@@ -48,6 +48,8 @@ class ListFilling {
   size_t PutIn() const { return putIn_; }
   // Once it has ended: whether every entry went in.
   const Outcome& Result() const { return result_; }
+  // Where the new entries are in the list, ascending: each went in after those before it.
+  const std::vector<size_t>& NewPlaces() const { return newPlaces_; }
 
  private:
   class Among;
@@ -72,6 +74,7 @@ class ListFilling {
   const CListBox& list_;
   std::unique_ptr<Way> way_;
   size_t putIn_ = 0;
+  std::vector<size_t> newPlaces_;
   Outcome result_;
 };
 
@@ -86,7 +89,7 @@ SortedBlocks InListOrder(const ListOrdering& ordering, EntryBlocks entries);
 // ListFilling run to its end): the entries are ordered once, put at their places among those
 // already there, and the list is drawn once at the end; for one in its own order, the entries
 // go in at its end as they came. Throws std::bad_alloc, the list as it was, when they do not
-// all fit.
-void InsertAll(const CListBox& list, const ListOrdering& ordering, std::vector<std::wstring> entries);
+// all fit. Gives where they went, ascending.
+std::vector<size_t> InsertAll(const CListBox& list, const ListOrdering& ordering, std::vector<std::wstring> entries);
 
 }  // namespace orvelle

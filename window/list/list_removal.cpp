@@ -62,8 +62,8 @@ ListRemoval::ListRemoval(const CListBox& list, std::vector<size_t> indexes)
 
   list.SetRedraw(false);
   count_ = count;
-  stage_ = indexes_.size() * kRebuildShare >= size_t(count) ? Stage::kReading : Stage::kDeleting;
-  if (indexes_.size() == size_t(count)) StartEmptying();  // nothing stays: nothing to read
+  // Those that go are read first when few go: the rest is read only when it is to be put back.
+  stage_ = indexes_.size() * kRebuildShare >= size_t(count) ? Stage::kReading : Stage::kReadingGoing;
 }
 
 void ListRemoval::StartEmptying() { stage_ = Stage::kEmptying; }
@@ -74,14 +74,26 @@ ListRemoval::~ListRemoval() {
 
 bool ListRemoval::Step() {
   switch (stage_) {
+    case Stage::kReadingGoing:
+      if (next_ == indexes_.size()) {
+        next_ = 0;
+        stage_ = Stage::kDeleting;
+        return true;
+      }
+      ReadGoing(int(indexes_[next_++]));
+      return true;
     case Stage::kDeleting:
       if (next_ == indexes_.size()) return false;
       list_.DeleteString(int(indexes_[indexes_.size() - 1 - next_++]));
       ++takenOut_;
       return true;
     case Stage::kReading:
-      if (goingAt_ < indexes_.size() && indexes_[goingAt_] == size_t(reading_)) ++goingAt_;
-      else staying_.Add(list_, reading_);
+      if (goingAt_ < indexes_.size() && indexes_[goingAt_] == size_t(reading_)) {
+        ++goingAt_;
+        ReadGoing(reading_);
+      } else {
+        staying_.Add(list_, reading_);
+      }
       if (++reading_ == count_) StartEmptying();
       return true;
     case Stage::kEmptying: {
@@ -102,6 +114,21 @@ bool ListRemoval::Step() {
   return false;
 }
 
+void ListRemoval::ReadGoing(int index) {
+  if (!askedLongest_) {
+    askedLongest_ = true;
+    longest_ = size_t(list_.SendMessage(kLongestEntryMessage));
+    if (longest_ > 0) text_.resize(longest_ + 1);
+  }
+  if (longest_ == 0) {
+    list_.GetText(index, text_);
+    taken_.Add(text_);
+    return;
+  }
+  const LRESULT copied = list_.SendMessage(LB_GETTEXT, WPARAM(index), LPARAM(text_.data()));
+  taken_.Add(std::wstring_view(text_.data(), copied > 0 ? size_t(copied) : 0));
+}
+
 template <class GoOn>
 bool ListRemoval::Steps(GoOn goOn) {
   if (stage_ == Stage::kDone) return false;
@@ -109,7 +136,9 @@ bool ListRemoval::Steps(GoOn goOn) {
     for (unsigned steps = 1; Step(); ++steps)
       if (steps % kStepsBetweenLooks == 0 && !goOn()) return true;
   } catch (const std::bad_alloc&) {
-    // Only reading allocates, and reading changes nothing.
+    // Only reading allocates, and reading changes nothing; what was read of those going
+    // goes too.
+    taken_ = {};
     result_ = SystemFailure(ERROR_NOT_ENOUGH_MEMORY);
     Done();
     return false;

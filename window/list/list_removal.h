@@ -3,10 +3,13 @@
 
 #include <chrono>
 #include <cstddef>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/list_box.h"
 #include "listed_texts.h"
+#include "playlist/entry_blocks.h"
 #include "playlist/outcome.h"
 
 namespace orvelle {
@@ -35,10 +38,14 @@ class ListRemoval {
   size_t TakenOut() const { return takenOut_; }
   // Once it has ended: whether every entry went.
   const Outcome& Result() const { return result_; }
+  // Once every entry went: their texts, in the order of the indexes, given away.
+  EntryBlocks TakeTexts() { return std::move(taken_); }
 
  private:
   // One step; false once every entry is out.
   bool Step();
+  // The text of an entry that goes, kept: in one message where the list knows its longest.
+  void ReadGoing(int index);
   void StartEmptying();
   template <class GoOn>
   bool Steps(GoOn goOn);
@@ -46,7 +53,7 @@ class ListRemoval {
 
   const CListBox& list_;
   const std::vector<size_t> indexes_;
-  enum class Stage { kDeleting, kReading, kEmptying, kPuttingBack, kDone } stage_;
+  enum class Stage { kReadingGoing, kDeleting, kReading, kEmptying, kPuttingBack, kDone } stage_;
   int selectedAfter_ = -1;
   int topAfter_ = 0;
   size_t next_ = 0;        // kDeleting: how many indexes from the last have gone
@@ -54,6 +61,10 @@ class ListRemoval {
   int reading_ = 0;        // kReading: the next entry to read,
   size_t goingAt_ = 0;     // and the next of the indexes from there
   ListedTexts staying_;    // the entries that stay
+  EntryBlocks taken_;      // and the texts of those that go,
+  std::wstring text_;      // read into room for the longest entry
+  bool askedLongest_ = false;
+  size_t longest_ = 0;
   int putBack_ = 0;
   size_t takenOut_ = 0;
   Outcome result_;

@@ -23,8 +23,8 @@ int PlaylistBox::Insert(int index, const std::wstring& entry) const {
   return list_.InsertString(index < 0 || index > count ? count : index, entry.c_str());
 }
 
-void PlaylistBox::AddAll(std::vector<std::wstring> entries) const {
-  InsertAll(list_, Ordering(), std::move(entries));
+std::vector<size_t> PlaylistBox::AddAll(std::vector<std::wstring> entries) const {
+  return InsertAll(list_, Ordering(), std::move(entries));
 }
 
 std::string PlaylistBox::FileBytes() const {
@@ -82,6 +82,8 @@ bool PlaylistBox::ReadMoreJoined(JoinedEntries& joined, int most) const {
 }
 
 size_t PlaylistBox::Changes() const { return size_t(list_.SendMessage(kChangesMessage)); }
+
+size_t PlaylistBox::Bytes() const { return size_t(list_.SendMessage(kUnitsMessage)) * sizeof(wchar_t); }
 
 void PlaylistBox::RemoveSelected() const {
   const int selected = list_.GetCurSel();

@@ -26,8 +26,8 @@ class PlaylistBox {
   // The entry at the index (the end when it is -1 or past it), for a list in its own order;
   // gives the index, or -1 (LB_ERR) when the list has no room.
   int Insert(int index, const std::wstring& entry) const;
-  // Ends as adding each entry in turn would (see InsertAll).
-  void AddAll(std::vector<std::wstring> entries) const;
+  // Ends as adding each entry in turn would (see InsertAll); gives where they went, ascending.
+  std::vector<size_t> AddAll(std::vector<std::wstring> entries) const;
   // Every entry, in the list's order.
   std::vector<std::wstring> Entries() const;
   // The same in one text, each entry read in one message into a reused buffer.
@@ -41,6 +41,8 @@ class PlaylistBox {
   int Count() const { return list_.GetCount(); }
   // How many times entries went in or out so far (see kChangesMessage).
   size_t Changes() const;
+  // How many bytes the entries' texts take in the list (see kUnitsMessage).
+  size_t Bytes() const;
   // The locale whose order the list keeps (see playlist_order.h).
   LCID Locale() const { return LCID(list_.SendMessage(LB_GETLOCALE)); }
   // How new entries are ordered for it.

@@ -30,6 +30,7 @@ const Map CPlaylistListBox::messageMap{
     Map::Message<kLongestEntryMessage, &CPlaylistListBox::OnLongestEntry>(),
     Map::Message<kChangesMessage, &CPlaylistListBox::OnChanges>(),
     Map::Message<kTakeOutLastMessage, &CPlaylistListBox::OnTakeOutLast>(),
+    Map::Message<kUnitsMessage, &CPlaylistListBox::OnUnits>(),
 };
 
 bool CPlaylistListBox::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -84,6 +85,7 @@ LRESULT CPlaylistListBox::Added(UINT message, WPARAM wParam, LPARAM lParam) {
   if (index >= 0 && lParam) {
     const std::wstring_view text = reinterpret_cast<const wchar_t*>(lParam);
     m_longestEntry = std::max(m_longestEntry, text.size());
+    m_units += text.size();
     m_extent.Added(text);
   }
   return index;
@@ -100,6 +102,7 @@ LRESULT CPlaylistListBox::OnInsertString(WPARAM wParam, LPARAM lParam) {
 LRESULT CPlaylistListBox::OnDeleteString(WPARAM wParam, LPARAM lParam) {
   m_cutOffTip.Hide();
   m_extent.Removing(int(wParam));
+  Going(wParam);
   const LRESULT left = DefWindowProc(LB_DELETESTRING, wParam, lParam);
   if (left != LB_ERR) {
     ++m_changes;
@@ -114,6 +117,7 @@ LRESULT CPlaylistListBox::OnResetContent(WPARAM wParam, LPARAM lParam) {
   ++m_changes;
   m_extent.Cleared();
   m_longestEntry = 0;
+  m_units = 0;
   return result;
 }
 
@@ -136,12 +140,20 @@ LRESULT CPlaylistListBox::OnLongestEntry(WPARAM, LPARAM) { return LRESULT(m_long
 
 LRESULT CPlaylistListBox::OnChanges(WPARAM, LPARAM) { return LRESULT(m_changes); }
 
+LRESULT CPlaylistListBox::OnUnits(WPARAM, LPARAM) { return LRESULT(m_units); }
+
+void CPlaylistListBox::Going(WPARAM index) {
+  const LRESULT length = DefWindowProc(LB_GETTEXTLEN, index, 0);
+  if (length > 0) m_units -= std::min(m_units, size_t(length));
+}
+
 // Straight to the control: while the list is emptied, nothing is kept for the entries that go.
 LRESULT CPlaylistListBox::OnTakeOutLast(WPARAM wParam, LPARAM) {
   m_cutOffTip.Hide();
   m_extent.Emptying();
   LRESULT left = DefWindowProc(LB_GETCOUNT, 0, 0);
   for (WPARAM taken = 0; taken < wParam && left > 0; ++taken) {
+    Going(WPARAM(left - 1));
     const LRESULT after = DefWindowProc(LB_DELETESTRING, WPARAM(left - 1), 0);
     if (after == LB_ERR) break;
     left = after;

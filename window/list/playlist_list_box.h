@@ -22,6 +22,9 @@ inline constexpr UINT kChangesMessage = WM_APP + 71;
 // (a message each would cost several times what deleting costs), and gives how many are left,
 // plus one (0 from a list that is not a CPlaylistListBox: it took out none).
 inline constexpr UINT kTakeOutLastMessage = WM_APP + 73;
+// Sent to the list: how many UTF-16 units its entries hold together (0 from a list that is
+// not a CPlaylistListBox), for what is kept beside it to be measured against it.
+inline constexpr UINT kUnitsMessage = WM_APP + 74;
 
 class CPlaylistListBox : public CListBox {
  public:
@@ -88,15 +91,19 @@ class CPlaylistListBox : public CListBox {
   LRESULT OnLongestEntry(WPARAM wParam, LPARAM lParam);
   LRESULT OnChanges(WPARAM wParam, LPARAM lParam);
   LRESULT OnTakeOutLast(WPARAM wParam, LPARAM lParam);
+  LRESULT OnUnits(WPARAM wParam, LPARAM lParam);
 
  private:
   // Tells the parent, as a control tells its dialog.
   void Notify(WORD code);
   LRESULT Added(UINT message, WPARAM wParam, LPARAM lParam);
+  // The entry at the index is about to go: its units are no longer counted.
+  void Going(WPARAM index);
 
   afx::HorizontalExtent m_extent{*this};
   size_t m_longestEntry = 0;  // since the list was last empty
   size_t m_changes = 0;
+  size_t m_units = 0;
   bool m_keepsSorted = true;
   orvelle::EntryDrag m_drag{*this};
   std::optional<orvelle::EntryMove> m_droppedMove;

@@ -17,6 +17,7 @@ bool ChangesTheList(PlaylistCommand command) {
     case PlaylistCommand::kRemoveDuplicates:
     case PlaylistCommand::kFindMoved:
     case PlaylistCommand::kReorder:
+    case PlaylistCommand::kUndo:
       return true;
     case PlaylistCommand::kRead:
     case PlaylistCommand::kSelect:
@@ -67,6 +68,8 @@ std::optional<PlaylistCommand> CommandOf(WPARAM wParam) {
     case ID_EDIT_PASTE: return PlaylistCommand::kDrop;
     case ID_EDIT_CUT: return PlaylistCommand::kDelete;
     case ID_EDIT_COPY: return PlaylistCommand::kRead;
+    case ID_EDIT_UNDO:
+    case ID_EDIT_REDO: return PlaylistCommand::kUndo;
     case ID_LIST_KEEP_SORTED:
     case ID_LIST_MOVE_UP:
     case ID_LIST_MOVE_DOWN:

@@ -26,6 +26,7 @@ enum class PlaylistCommand {
   kRemoveDuplicates,
   kFindMoved,
   kReorder,  // Keep Sorted, Move Up or Down, Sort, Shuffle, or a script's Move, Sorted, ...
+  kUndo,  // Undo or Redo, from the Edit menu, its keys or a script
   kShow,  // the window shown or hidden: not the list at all
 };
 

@@ -56,6 +56,8 @@ const Map COrvelleDlg::messageMap{
     Map::Command<ID_EDIT_CUT, &COrvelleDlg::OnCut>(),
     Map::Command<ID_EDIT_COPY, &COrvelleDlg::OnCopy>(),
     Map::Command<ID_EDIT_PASTE, &COrvelleDlg::OnPaste>(),
+    Map::Command<ID_EDIT_UNDO, &COrvelleDlg::OnUndo>(),
+    Map::Command<ID_EDIT_REDO, &COrvelleDlg::OnRedo>(),
     Map::Control<CPlaylistListBox::kMoveUpPressed, IDC_PLAYLIST, &COrvelleDlg::OnMoveUp>(),
     Map::Control<CPlaylistListBox::kMoveDownPressed, IDC_PLAYLIST, &COrvelleDlg::OnMoveDown>(),
     Map::Control<CPlaylistListBox::kEntryDropped, IDC_PLAYLIST, &COrvelleDlg::OnEntryDropped>(),

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "playlist/m3u_writer.h"
 #include "platform/recent_files.h"
 #include "playlist/sorted_blocks.h"
+#include "playlist/undo_history.h"
 #include "window/list/list_reordering.h"
 #include "window/list/listed_texts.h"
 #include "window/list/playlist_box.h"
@@ -104,7 +106,9 @@ class COrvelleDlg : public CDialog {
   using DropAdded = std::function<void(const orvelle::Outcome& outcome, size_t added,
                                        const orvelle::DropContents& contents)>;
   // In the list's own order they go in from `place` on (the end when it is -1).
-  orvelle::Outcome StartDrop(const std::vector<std::wstring>& paths, DropAdded added, int place = -1);
+  // Named "Add N Files" unless `stepName` says otherwise (a paste).
+  orvelle::Outcome StartDrop(const std::vector<std::wstring>& paths, DropAdded added, int place = -1,
+                             const std::wstring& stepName = {});
   // A text playlist, or an M3U playlist, read, then its entries put in.
   using Opened = std::function<void(const orvelle::Outcome& outcome)>;
   orvelle::Outcome StartOpen(const std::wstring& path, bool m3u, Opened opened);
@@ -120,8 +124,9 @@ class COrvelleDlg : public CDialog {
   orvelle::Outcome StartMovedSearch(const std::wstring& folder, Searched searched);
   // Entries taken out of the list, a piece at a time when there are many (see ListRemoval):
   // `then` hears whether they all went, and how many did.
+  // The step is named `stepName`.
   using Removed = std::function<void(const orvelle::Outcome& outcome, size_t removed)>;
-  orvelle::Pieces RemoveInPieces(std::vector<size_t> indexes, Removed then);
+  orvelle::Pieces RemoveInPieces(std::vector<size_t> indexes, Removed then, const std::wstring& stepName);
   // Every entry taken out, through the runner when that takes long.
   orvelle::Outcome StartClear(Removed then);
   // The entries that name the same file as another (see DuplicateIndexes) found off the
@@ -129,8 +134,39 @@ class COrvelleDlg : public CDialog {
   orvelle::Outcome StartDuplicateRemoval(Removed then);
   // The list read, put in its new order off the window's thread, then emptied and filled
   // again in that order a piece at a time (see ListReordering); `then` hears whether it is.
+  // The step is named `stepName`; the list keeps itself sorted after it as `sortedAfter` says.
   using Reordered = std::function<void(const orvelle::Outcome& outcome)>;
-  orvelle::Outcome StartReordering(orvelle::NewOrder order, Reordered then);
+  orvelle::Outcome StartReordering(orvelle::NewOrder order, Reordered then,
+                                   const std::wstring& stepName, bool sortedAfter);
+
+  // The undo history (orvelle_dlg_undo.cpp): every change of the list is one step, which a
+  // command begins before it changes the list (BeginStep) and hands over once done (StepDone).
+  // Should the list change without a step, the history no longer fits it and is forgotten.
+  struct StepStart {
+    size_t changes = 0;
+    long selected = -1;
+    bool sorted = true;
+  };
+  StepStart BeginStep() const;
+  // `sortedAfter`, when given, is whether the list keeps itself sorted once its command is
+  // done (Keep Sorted sets it after the list is sorted).
+  void StepDone(const StepStart& start, orvelle::ListStep step, std::optional<bool> sortedAfter = {});
+  // Whether Undo (or Redo, with `redo`) has a step to take, and its name.
+  bool CanUndo(bool redo);
+  std::wstring NextStepName(bool redo) const;
+  // Takes the list back through its newest step (forward through the last undone one, with
+  // `redo`): at once when it changed few entries, otherwise through the runner, the whole list
+  // read and filled again a piece at a time. `then` hears whether it was. The failure when it
+  // could not start; only when CanUndo.
+  using Undone = std::function<void(const orvelle::Outcome& outcome)>;
+  orvelle::Outcome StartUndo(bool redo, Undone then);
+  // The changes of one entry, each a step, for the window's commands and the automation object
+  // alike: added at its sorted place or the end (Insert: at the index, in the list's own
+  // order), removed, moved. The new entry's index, or -1 when the list had no room.
+  int AddEntry(const std::wstring& entry);
+  int InsertEntry(int index, const std::wstring& entry);
+  void RemoveEntry(int index, const std::wstring& stepName);
+  bool MoveEntry(int from, int to, const std::wstring& stepName);
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -217,6 +253,20 @@ class COrvelleDlg : public CDialog {
   void OnCut();
   void OnCopy();
   void OnPaste();
+  void OnUndo();
+  void OnRedo();
+  // The Undo and Redo items named for the steps they would take.
+  void ShowUndoMenuState();
+  void UndoCommand(bool redo);
+  // After an undo or redo: the list's selection and order as the step left them, and the step
+  // the other way on the other side of the history.
+  void FinishUndo(bool redo, orvelle::ListStep reversed);
+  // An undo through the runner that was cancelled gives its step back to the history.
+  void PutBackCancelledUndo();
+  // The newest step's selection is the list's: for a command that selects once its step is done.
+  void StepSelectionIsNow();
+  // Forgets the history when the list changed without a step (not while long work changes it).
+  void ForgetHistoryIfChanged();
   // The File menu's recent files (orvelle_dlg_recent_files.cpp): shown as kept, the file
   // a command just used put first, and one chosen opened as its command would; true when
   // the command was one of them.
@@ -252,7 +302,7 @@ class COrvelleDlg : public CDialog {
                                      std::function<orvelle::Pieces(const orvelle::Outcome&, KeptRead&)> done);
   // The kept list's entries put in a piece at a time; its selected entry selected again when
   // they went into an empty list. `then` hears whether they all went in.
-  orvelle::Pieces FillKept(KeptRead read, bool wasEmpty, Opened then);
+  orvelle::Pieces FillKept(KeptRead read, bool wasEmpty, Opened then, const std::wstring& stepName);
   void SelectKept(const KeptRead& read);
   // Files dragged from Explorer over the list, through OLE (see FileDropTarget): in the list's
   // own order a line shows where they would go, and they go in there.
@@ -260,12 +310,17 @@ class COrvelleDlg : public CDialog {
   LRESULT OnFilesDroppedOnTheList(WPARAM, LPARAM);
   LRESULT OnCopyData(WPARAM, LPARAM data);
   // In the list's own order they go in from `place` on (the end when it is -1).
-  void AddDropped(const std::vector<std::wstring>& paths, int place = -1);
+  void AddDropped(const std::vector<std::wstring>& paths, int place = -1,
+                  const std::wstring& stepName = {});
   // Opens or imports the file a file command chose, saying what went wrong.
   void OpenChosen(const std::wstring& path, bool m3u);
   // The entries, in the list's order, put into the list a piece at a time; `then` hears
   // whether they all went in (when they did not, the list is as it was).
-  orvelle::Pieces FillInPieces(orvelle::SortedBlocks sorted, Opened then, int place = -1);
+  // The step is named `stepName`.
+  orvelle::Pieces FillInPieces(orvelle::SortedBlocks sorted, Opened then, const std::wstring& stepName,
+                               int place = -1);
+  // Every entry read into `entries` a piece at a time (for Sort, Shuffle and a long undo).
+  orvelle::Pieces ReadBlocksInPieces(std::shared_ptr<orvelle::EntryBlocks> entries);
   // Every entry read into `listed` a piece at a time, for long work that needs them.
   orvelle::Pieces ReadInPieces(std::shared_ptr<orvelle::ListedTexts> listed);
   // The outcome of long work that read the list at `changesAtStart` (see
@@ -327,6 +382,16 @@ class COrvelleDlg : public CDialog {
   static constexpr UINT kMaximiseAgain = WM_APP + 60;
   // Shown maximised at the start, until the first system command or restore.
   bool m_reMaximise = false;
+
+  // The steps the list can be undone and redone through, and the list's change count (see
+  // PlaylistBox::Changes) they fit; an undo through the runner holds its step until it is done.
+  orvelle::UndoHistory m_history;
+  size_t m_historyChanges = 0;
+  struct UndoUnderWay {
+    std::shared_ptr<const orvelle::ListStep> step;
+    bool redo = false;
+  };
+  std::optional<UndoUnderWay> m_undoUnderWay;
 
   // The tags of the listed files, and the status bar that shows them; stopped before the
   // window ends.

@@ -55,7 +55,8 @@ LRESULT COrvelleDlg::OnOpenStartPaths(WPARAM, LPARAM) {
   return 0;
 }
 
-void COrvelleDlg::AddDropped(const std::vector<std::wstring>& paths, int place) {
+void COrvelleDlg::AddDropped(const std::vector<std::wstring>& paths, int place,
+                             const std::wstring& stepName) {
   if (m_longWork.Busy()) {
     orvelle::ReportFailure(orvelle::kBusyMessage);
     return;
@@ -69,7 +70,7 @@ void COrvelleDlg::AddDropped(const std::vector<std::wstring>& paths, int place) 
         const std::wstring notRead =
             orvelle::DropNotReadMessage(contents.unreadableFiles, contents.unlistedFolders);
         if (!notRead.empty()) orvelle::ReportFailure(notRead);
-      }, place);
+      }, place, stepName);
   if (!started) orvelle::ReportFailure(orvelle::NotAddedMessage(started));
 }
 

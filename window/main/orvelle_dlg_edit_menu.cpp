@@ -36,7 +36,7 @@ bool COrvelleDlg::CopySelected() {
 void COrvelleDlg::OnCopy() { CopySelected(); }
 
 void COrvelleDlg::OnCut() {
-  if (CopySelected()) Playlist().RemoveSelected();
+  if (CopySelected()) RemoveEntry(Playlist().Selected(), orvelle::kCutStep);
 }
 
 void COrvelleDlg::OnPaste() {
@@ -53,5 +53,5 @@ void COrvelleDlg::OnPaste() {
     ::MessageBeep(MB_ICONEXCLAMATION);
     return;
   }
-  AddDropped(paths);
+  AddDropped(paths, -1, orvelle::kPasteStep);
 }

@@ -40,7 +40,7 @@ orvelle::Pieces COrvelleDlg::RemoveMissingChecked(const orvelle::Outcome& checke
   if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return {};
   orvelle::Pieces pieces;
   const orvelle::Outcome removing = orvelle::WithinMemory([&] {
-    pieces = RemoveInPieces(check.missing, ReportRemovalFailure);
+    pieces = RemoveInPieces(check.missing, ReportRemovalFailure, orvelle::kRemoveMissingStep);
     return orvelle::Outcome::Success();
   });
   if (!removing) ReportRemovalFailure(removing, 0);
@@ -71,7 +71,11 @@ void COrvelleDlg::ReplaceMovedFound(const orvelle::Outcome& searched, const std:
   if (outcome) {
     outcome = orvelle::WithinMemory([&] {
       CWaitCursor wait;
-      moved = orvelle::ReplaceMoved(playlist, entries, search);
+      const StepStart start = BeginStep();
+      orvelle::ListStep step;
+      step.name = orvelle::kFindMovedStep;
+      moved = orvelle::ReplaceMoved(playlist, entries, search, step);
+      if (!moved.found.empty()) StepDone(start, std::move(step));
       return orvelle::Outcome::Success();
     });
   }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "command_failures.h"
+#include "user_messages.h"
 #include "res/resource.h"
 #include "window/list/order_setting.h"
 #include "window/list/playlist_box.h"
@@ -45,7 +46,7 @@ orvelle::Outcome COrvelleDlg::SetKeepsSorted(bool sorted, KeptSorted then) {
   return StartReordering(orvelle::NewOrder::kSorted, [keep, then](const orvelle::Outcome& outcome) {
     if (outcome) keep();
     else then(outcome, orvelle::Outcome::Success());
-  });
+  }, orvelle::kKeepSortedStep, true);
 }
 
 void COrvelleDlg::ShowListMenuState() {
@@ -63,6 +64,7 @@ LRESULT COrvelleDlg::OnInitMenuPopup(WPARAM, LPARAM) {
   ShowListMenuState();
   ShowFileMenuState();
   ShowEditMenuState();
+  ShowUndoMenuState();
   ShowRecentFiles();
   return 0;
 }
@@ -86,7 +88,7 @@ void COrvelleDlg::MoveSelectedBy(int step) {
   if (playlist.KeepsSorted() || selected == LB_ERR) return;
   const int to = selected + step;
   if (to < 0 || to >= playlist.Count()) return;
-  if (!playlist.Move(selected, to)) throw std::bad_alloc();
+  if (!MoveEntry(selected, to, step < 0 ? orvelle::kMoveUpStep : orvelle::kMoveDownStep)) throw std::bad_alloc();
 }
 
 void COrvelleDlg::OnMoveUp() { MoveSelectedBy(-1); }
@@ -95,7 +97,9 @@ void COrvelleDlg::OnMoveDown() { MoveSelectedBy(1); }
 
 void COrvelleDlg::Reorder(orvelle::NewOrder order) {
   if (m_playlist.KeepsSorted() || m_playlist.GetCount() <= 1) return;
-  ReportReorderingFailure(StartReordering(order, ReportReorderingFailure));
+  ReportReorderingFailure(StartReordering(
+      order, ReportReorderingFailure,
+      order == orvelle::NewOrder::kSorted ? orvelle::kSortStep : orvelle::kShuffleStep, false));
 }
 
 void COrvelleDlg::OnSort() { Reorder(orvelle::NewOrder::kSorted); }
@@ -106,5 +110,5 @@ void COrvelleDlg::OnEntryDropped() {
   const orvelle::PlaylistBox playlist = Playlist();
   const std::optional<orvelle::EntryMove>& move = m_playlist.DroppedMove();
   if (playlist.KeepsSorted() || !move) return;
-  if (!playlist.Move(move->from, move->to)) throw std::bad_alloc();
+  if (!MoveEntry(move->from, move->to, orvelle::kMoveStep)) throw std::bad_alloc();
 }

@@ -30,24 +30,43 @@ constexpr int kReadPerLook = 256;
 
 }  // namespace
 
-Pieces COrvelleDlg::FillInPieces(orvelle::SortedBlocks sorted, Opened then, int place) {
+Pieces COrvelleDlg::FillInPieces(orvelle::SortedBlocks sorted, Opened then, const std::wstring& stepName,
+                                 int place) {
+  const StepStart start = BeginStep();
   std::shared_ptr<orvelle::ListFilling> filling = Playlist().Filling(std::move(sorted), place);
-  return [this, filling, then = std::move(then)](size_t& done) {
+  return [this, filling, then = std::move(then), start, stepName](size_t& done) {
     const bool more = filling->Continue(kPieceTime);
     done = filling->PutIn();
-    if (!more) m_longWork.ThenAfterEnd([filling, then] { then(filling->Result()); });
+    if (!more) {
+      if (filling->Result() && filling->PutIn() > 0) {
+        orvelle::ListStep step;
+        step.name = stepName;
+        step.in = filling->NewPlaces();
+        StepDone(start, std::move(step));
+      }
+      m_longWork.ThenAfterEnd([filling, then] { then(filling->Result()); });
+    }
     return more;
   };
 }
 
-Pieces COrvelleDlg::RemoveInPieces(std::vector<size_t> indexes, Removed then) {
+Pieces COrvelleDlg::RemoveInPieces(std::vector<size_t> indexes, Removed then, const std::wstring& stepName) {
   m_longWork.CountPiecesAs(orvelle::kEntriesTakenOut);
   const size_t count = indexes.size();
+  const StepStart start = BeginStep();
+  auto going = std::make_shared<std::vector<size_t>>(indexes);
   auto removal = std::make_shared<orvelle::ListRemoval>(m_playlist, std::move(indexes));
-  return [this, removal, count, then = std::move(then)](size_t& done) {
+  return [this, removal, count, then = std::move(then), start, going, stepName](size_t& done) {
     const bool more = removal->Continue(kPieceTime);
     done = removal->TakenOut();
     if (!more) {
+      if (removal->Result() && count > 0) {
+        orvelle::ListStep step;
+        step.name = stepName;
+        step.out = std::move(*going);
+        step.outTexts = removal->TakeTexts();
+        StepDone(start, std::move(step));
+      }
       m_longWork.ThenAfterEnd([removal, count, then] {
         then(removal->Result(), removal->Result() ? count : 0);
       });
@@ -61,7 +80,7 @@ Outcome COrvelleDlg::StartClear(Removed then) {
     std::vector<size_t> every(size_t(std::max(Playlist().Count(), 0)));
     std::iota(every.begin(), every.end(), size_t(0));
     return m_longWork.StartPieces(m_hWnd, {orvelle::kRemovingCaption, orvelle::kEntriesTakenOut},
-                                  RemoveInPieces(std::move(every), std::move(then)));
+                                  RemoveInPieces(std::move(every), std::move(then), orvelle::kClearStep));
   });
 }
 
@@ -94,7 +113,7 @@ Outcome COrvelleDlg::StartDuplicateRemoval(Removed then) {
           }
           Pieces pieces;
           const Outcome removing = orvelle::WithinMemory([&] {
-            pieces = RemoveInPieces(std::move(duplicates), then);
+            pieces = RemoveInPieces(std::move(duplicates), then, orvelle::kRemoveDuplicatesStep);
             return Outcome::Success();
           });
           if (!removing) then(removing, 0);
@@ -104,7 +123,8 @@ Outcome COrvelleDlg::StartDuplicateRemoval(Removed then) {
   });
 }
 
-Outcome COrvelleDlg::StartDrop(const std::vector<std::wstring>& paths, DropAdded added, int place) {
+Outcome COrvelleDlg::StartDrop(const std::vector<std::wstring>& paths, DropAdded added, int place,
+                               const std::wstring& stepName) {
   struct Read {
     orvelle::DropContents contents;
     orvelle::SortedBlocks sorted;
@@ -122,7 +142,7 @@ Outcome COrvelleDlg::StartDrop(const std::vector<std::wstring>& paths, DropAdded
             read.sorted = orvelle::InListOrder(ordering, std::exchange(read.contents.entries, {}));
           return read;
         },
-        [this, added, place](const Outcome& outcome, Read& read) -> Pieces {
+        [this, added, place, stepName](const Outcome& outcome, Read& read) -> Pieces {
           if (!outcome) {
             added(outcome, 0, read.contents);
             return {};
@@ -138,7 +158,7 @@ Outcome COrvelleDlg::StartDrop(const std::vector<std::wstring>& paths, DropAdded
             auto contents = std::make_shared<orvelle::DropContents>(std::move(read.contents));
             pieces = FillInPieces(std::move(read.sorted), [added, contents, count](const Outcome& in) {
               added(in, in ? count : 0, *contents);
-            }, place);
+            }, stepName.empty() ? orvelle::AddedStepName(count) : stepName, place);
             return Outcome::Success();
           });
           if (!filling) added(filling, 0, read.contents);
@@ -157,13 +177,14 @@ Outcome COrvelleDlg::StartOpen(const std::wstring& path, bool m3u, Opened opened
           return m3u ? orvelle::ReadM3uInOrder(path, ordering, reading)
                      : orvelle::ReadTextPlaylistInOrder(path, ordering, reading);
         },
-        [this, opened](const Outcome& outcome, orvelle::EntriesRead& read) -> Pieces {
+        [this, opened, m3u](const Outcome& outcome, orvelle::EntriesRead& read) -> Pieces {
           Outcome result = outcome ? read.outcome : outcome;
           if (result) m_tracks.Suggest(std::move(read.tracks));
           Pieces pieces;
           if (result && read.sorted.Count() > 0) {
             result = orvelle::WithinMemory([&] {
-              pieces = FillInPieces(std::move(read.sorted), opened);
+              pieces = FillInPieces(std::move(read.sorted), opened,
+                                    m3u ? orvelle::kImportStep : orvelle::kOpenStep);
               return Outcome::Success();
             });
           }
@@ -249,41 +270,54 @@ Outcome COrvelleDlg::StartMovedSearch(const std::wstring& folder, Searched searc
   });
 }
 
-Outcome COrvelleDlg::StartReordering(orvelle::NewOrder order, Reordered then) {
+Pieces COrvelleDlg::ReadBlocksInPieces(std::shared_ptr<orvelle::EntryBlocks> entries) {
+  return [this, entries](size_t& done) {
+    const int count = m_playlist.GetCount();
+    const auto until = std::chrono::steady_clock::now() + kPieceTime;
+    int next = int(entries->Count());
+    while (next < count && std::chrono::steady_clock::now() < until) {
+      const int end = std::min(count, next + kReadPerLook);
+      orvelle::ReadEntries(m_playlist, next, end, [&](std::wstring_view entry) { entries->Add(entry); });
+      next = end;
+    }
+    done = size_t(next);
+    return next < count;
+  };
+}
+
+Outcome COrvelleDlg::StartReordering(orvelle::NewOrder order, Reordered then, const std::wstring& stepName,
+                                     bool sortedAfter) {
   return orvelle::WithinMemory([&] {
     auto entries = std::make_shared<orvelle::EntryBlocks>();
     const size_t changes = Playlist().Changes();
     const LCID locale = Playlist().Locale();
-    Pieces reading = [this, entries](size_t& done) {
-      const int count = m_playlist.GetCount();
-      const auto until = std::chrono::steady_clock::now() + kPieceTime;
-      int next = int(entries->Count());
-      while (next < count && std::chrono::steady_clock::now() < until) {
-        const int end = std::min(count, next + kReadPerLook);
-        orvelle::ReadEntries(m_playlist, next, end, [&](std::wstring_view entry) { entries->Add(entry); });
-        next = end;
-      }
-      done = size_t(next);
-      return next < count;
-    };
+    const StepStart start = BeginStep();
+    Pieces reading = ReadBlocksInPieces(entries);
     return m_longWork.Start<std::vector<size_t>>(
         m_hWnd, {orvelle::kReorderingCaption, orvelle::kEntriesRead},
         [entries, order, locale](afx::WorkProgress& progress) {
           progress.Report(entries->Count(), L"");
           return orvelle::OrderOf(order, locale, *entries);
         },
-        [this, entries, then, changes](const Outcome& done, std::vector<size_t>& newOrder) -> Pieces {
+        [this, entries, then, changes, start, stepName, sortedAfter](
+            const Outcome& done, std::vector<size_t>& newOrder) -> Pieces {
           const Outcome outcome = Unchanged(done, changes);
           if (!outcome) {
             then(outcome);
             return {};
           }
+          auto step = std::make_shared<orvelle::ListStep>();
+          step->name = stepName;
+          step->order = newOrder;
           auto reordering = std::make_shared<orvelle::ListReordering>(
               m_playlist, std::exchange(*entries, {}), std::move(newOrder));
-          return [this, reordering, then](size_t& done) {
+          return [this, reordering, then, start, step, sortedAfter](size_t& done) {
             const bool more = reordering->Continue(kPieceTime);
             done = reordering->PutIn();
-            if (!more) m_longWork.ThenAfterEnd([reordering, then] { then(reordering->Result()); });
+            if (!more) {
+              if (reordering->Result()) StepDone(start, std::move(*step), sortedAfter);
+              m_longWork.ThenAfterEnd([reordering, then] { then(reordering->Result()); });
+            }
             return more;
           };
         },

@@ -33,18 +33,25 @@ void COrvelleDlg::OnBrowseMp3() {
 
 void COrvelleDlg::AddBrowsed(std::vector<std::wstring> paths) {
   if (paths.size() == 1) {
-    Playlist().Add(paths[0]);
+    if (AddEntry(paths[0]) < 0) ReportFailure(orvelle::NotAddedMessage(orvelle::SystemFailure(ERROR_NOT_ENOUGH_MEMORY)));
     return;
   }
   const Outcome outcome = WithinMemory([&] {
     CWaitCursor wait;
-    Playlist().AddAll(std::move(paths));
+    const StepStart start = BeginStep();
+    orvelle::ListStep step;
+    step.name = orvelle::AddedStepName(paths.size());
+    step.in = Playlist().AddAll(std::move(paths));
+    StepDone(start, std::move(step));
     return Outcome::Success();
   });
   if (!outcome) ReportFailure(orvelle::NotAddedMessage(outcome));
 }
 
-void COrvelleDlg::OnDeleteSelected() { PlaylistBox(m_playlist).RemoveSelected(); }
+void COrvelleDlg::OnDeleteSelected() {
+  const int selected = Playlist().Selected();
+  if (selected != LB_ERR) RemoveEntry(selected, orvelle::kDeleteStep);
+}
 
 void COrvelleDlg::OnClearList() {
   if (AfxMessageBox(orvelle::kClearListQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES) return;

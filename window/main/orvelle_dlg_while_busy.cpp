@@ -27,6 +27,7 @@ bool COrvelleDlg::Refuses(orvelle::PlaylistCommand command) const {
 
 LRESULT COrvelleDlg::OnLongWorkIdle(WPARAM, LPARAM) {
   if (m_longWork.Busy()) return 0;  // new work started since
+  PutBackCancelledUndo();
   // Handed in again in the order they came; one that starts long work of its own makes the
   // rest wait once more.
   for (const auto& [wParam, lParam] : std::exchange(m_commandsWaiting, {}))

@@ -49,12 +49,15 @@ Outcome COrvelleDlg::StartKeptListRead(const std::wstring& path,
   });
 }
 
-Pieces COrvelleDlg::FillKept(KeptRead read, bool wasEmpty, Opened then) {
+Pieces COrvelleDlg::FillKept(KeptRead read, bool wasEmpty, Opened then, const std::wstring& stepName) {
   auto kept = std::make_shared<KeptRead>(std::move(read));
   return FillInPieces(std::exchange(kept->sorted, {}), [this, kept, wasEmpty, then](const Outcome& filled) {
-    if (filled && wasEmpty) SelectKept(*kept);
+    if (filled && wasEmpty) {
+      SelectKept(*kept);
+      StepSelectionIsNow();
+    }
     then(filled);
-  });
+  }, stepName);
 }
 
 void COrvelleDlg::SelectKept(const KeptRead& read) {
@@ -101,7 +104,7 @@ LRESULT COrvelleDlg::OnOfferRestore(WPARAM, LPARAM) {
       pieces = FillKept(std::move(read), wasEmpty, [this](const Outcome& filled) {
         if (!filled) orvelle::ReportFailure(orvelle::NotAddedMessage(filled));
         OpenStartPaths();
-      });
+      }, orvelle::kRestoreStep);
       return Outcome::Success();
     });
     if (!filling) {
@@ -133,7 +136,7 @@ void COrvelleDlg::OnReopenLastList() {
       result = orvelle::WithinMemory([&] {
         pieces = FillKept(std::move(read), wasEmpty, [file](const Outcome& filled) {
           if (!filled) orvelle::ReportFailure(orvelle::CouldNotOpenMessage(file, filled));
-        });
+        }, orvelle::kReopenStep);
         return Outcome::Success();
       });
     }

@@ -5,6 +5,10 @@
 
 namespace orvelle {
 
+std::wstring AddedStepName(size_t count) {
+  return count == 1 ? L"Add File" : L"Add " + std::to_wstring(count) + L" Files";
+}
+
 std::wstring PlayAllFailedMessage(const PlayAllStart& start) {
   if (!start.written) return PlayAllNotWrittenMessage(TemporaryPlaylistFolder(), start.written);
   return PlayerNotStartedMessage(start.player.program, start.player.outcome);

@@ -75,6 +75,35 @@ inline constexpr wchar_t kNotPastedMessage[] =
 // lists (see WorkingListKeeper): the reason follows.
 std::wstring NotKeptSafeMessage(const std::wstring& folder);
 
+// What the Edit menu's Undo and Redo name each step by, after "Undo " or "Redo ".
+inline constexpr wchar_t kClearStep[] = L"Clear MP3 List";
+inline constexpr wchar_t kDeleteStep[] = L"Delete MP3";
+inline constexpr wchar_t kCutStep[] = L"Cut";
+inline constexpr wchar_t kPasteStep[] = L"Paste";
+inline constexpr wchar_t kOpenStep[] = L"Open mp3.txt";
+inline constexpr wchar_t kImportStep[] = L"Import *.m3u file";
+inline constexpr wchar_t kReopenStep[] = L"Reopen Last Playlist";
+inline constexpr wchar_t kRestoreStep[] = L"Restore Playlist";
+inline constexpr wchar_t kRemoveMissingStep[] = L"Remove Missing Files";
+inline constexpr wchar_t kRemoveDuplicatesStep[] = L"Remove Duplicates";
+inline constexpr wchar_t kFindMovedStep[] = L"Find Moved Files";
+inline constexpr wchar_t kMoveUpStep[] = L"Move Up";
+inline constexpr wchar_t kMoveDownStep[] = L"Move Down";
+inline constexpr wchar_t kMoveStep[] = L"Move Entry";
+inline constexpr wchar_t kSortStep[] = L"Sort";
+inline constexpr wchar_t kShuffleStep[] = L"Shuffle";
+inline constexpr wchar_t kKeepSortedStep[] = L"Keep Sorted";
+// "Add File", "Add 12 Files": entries added by Browse, a drop or a script.
+std::wstring AddedStepName(size_t count);
+// What the progress window says while a long undo or redo reads the list and fills it again.
+inline constexpr wchar_t kUndoingCaption[] = L"Undoing";
+inline constexpr wchar_t kRedoingCaption[] = L"Redoing";
+// What the automation object's Undo and Redo say when there is no step to take.
+inline constexpr wchar_t kNothingToUndoMessage[] = L"There is nothing to undo.";
+inline constexpr wchar_t kNothingToRedoMessage[] = L"There is nothing to redo.";
+// What an undo or redo that failed says, before the reason.
+inline constexpr wchar_t kNotUndoneMessage[] = L"Orvelle could not take this step.\n\n";
+
 // The sentences built of counts, paths and reasons alone (ReasonText, CouldNotOpenMessage,
 // RemoveMissingQuestion, ...) come from playlist/sentences.h; here are those that need the
 // system or the window's own types.
