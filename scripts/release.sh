@@ -30,7 +30,7 @@ if [ -z "$version" ] || [ -z "$publisher" ] || [ -z "$copyright" ]; then
   exit 1
 fi
 
-build_windows_target "$build" Orvelle -DCMAKE_BUILD_TYPE=Release
+ORVELLE_ARCH=x86 build_windows_target "$build" Orvelle -DCMAKE_BUILD_TYPE=Release
 
 rm -rf "$stage" "$out"
 mkdir -p "$stage" "$out"

@@ -288,7 +288,7 @@ TEST_P(OrdinaryStart, RefreshesTheRegistryEntriesAndEndsOnQuit) {
     if (GetParam().stale) {
       SetDefaultValue(hive, root + "Orvelle.Application\\CLSID", "{00000000-0000-0000-0000-000000000001}");
       SetDefaultValue(hive, root + classKey + "\\LocalServer32", "\"C:\\gone\\Orvelle.exe\" /Automation");
-      SetDefaultValue(hive, root + LibraryKey() + "\\1.0\\0\\win32", "C:\\gone\\Orvelle.exe");
+      SetDefaultValue(hive, root + LibraryKey() + "\\1.0\\0\\" + test::kTypeLibrarySystem, "C:\\gone\\Orvelle.exe");
       SetDefaultValue(hive, root + InterfaceKey() + "\\ProxyStubClsid32", "{00000000-0000-0000-0000-000000000002}");
     } else {
       for (const std::string& key : {std::string("Orvelle.Application"), classKey, LibraryKey(), InterfaceKey()})
