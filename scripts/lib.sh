@@ -30,7 +30,9 @@ choose_windows_arch() {
 
 # windows_build_dir: the build folder of that build.
 windows_build_dir() {
-  case $(windows_arch) in
+  local arch
+  arch=$(windows_arch) || exit
+  case $arch in
     x86) echo "$builds/win" ;;
     x64) echo "$builds/win64" ;;
   esac
@@ -38,8 +40,9 @@ windows_build_dir() {
 
 # configure_windows_build DIR [CMAKE_ARGS...]: that Windows build, with mingw-w64.
 configure_windows_build() {
-  local toolchain=mingw-i686.cmake
-  [ "$(windows_arch)" = x64 ] && toolchain=mingw-x86_64.cmake
+  local arch toolchain=mingw-i686.cmake
+  arch=$(windows_arch) || exit
+  [ "$arch" = x64 ] && toolchain=mingw-x86_64.cmake
   cmake -S "$root" -B "$1" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain" "${@:2}" >/dev/null
 }
 
@@ -86,9 +89,9 @@ wine64_commands() {
   mkdir -p "$dir"
   for name in wine wine-stable; do
     [ -x "$dir/$name" ] && continue
-    printf '#!/bin/sh\nexec %s "$@"\n' "$loader" >"$dir/$name.new"
-    chmod +x "$dir/$name.new"
-    mv "$dir/$name.new" "$dir/$name"
+    printf '#!/bin/sh\nexec %s "$@"\n' "$loader" >"$dir/$name.$$"
+    chmod +x "$dir/$name.$$"
+    mv "$dir/$name.$$" "$dir/$name"
   done
   case :$PATH: in
     *:"$dir":*) ;;
@@ -140,16 +143,16 @@ start_xvfb() {
   export DISPLAY=:$number
 }
 
-# require_runnable_wine: stops with the reason when Wine cannot start a program here. Wine's
-# own programs are 32-bit x86, as Orvelle.exe is: a kernel that runs no 32-bit code (IA-32
-# emulation off) refuses them with no more than "Exec format error".
+# require_runnable_wine: stops with the reason when Wine cannot start a program here. Debian's
+# `wine` is the 32-bit loader, as the x86 Orvelle.exe is 32-bit: a kernel that runs no 32-bit
+# code (IA-32 emulation off) refuses it with no more than "Exec format error". A 64-bit prefix
+# has the 64-bit loader (wine64_commands).
 require_runnable_wine() {
   local said
   if said=$(wine --version 2>&1); then return 0; fi
   if printf '%s' "$said" | grep -q 'Exec format error'; then
-    echo "Wine cannot run on this machine: its kernel does not run 32-bit x86 programs (IA-32" >&2
-    echo "emulation is off), and Wine's programs and Orvelle.exe are 32-bit. The build works;" >&2
-    echo "running and testing it need a machine that runs 32-bit x86 code (ia32_emulation=on)." >&2
+    echo "The x86 build cannot run on this machine: its kernel does not run 32-bit x86 programs" >&2
+    echo "(IA-32 emulation is off). The x64 build can: leave ORVELLE_ARCH unset, or set it to x64." >&2
   else
     echo "Wine does not start: $said" >&2
   fi
