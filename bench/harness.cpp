@@ -33,6 +33,15 @@ std::string Platform() {
   return version ? std::string("Wine ") + version() : "Windows";
 }
 
+// Which of Orvelle's two builds this benchmark is built with, and so measures.
+const char* Build() {
+#ifdef _WIN64
+  return "x64 build";
+#else
+  return "x86 build";
+#endif
+}
+
 }  // namespace
 
 double Seconds() {
@@ -124,8 +133,8 @@ void PrintTable(const std::vector<Row>& rows, int runs) {
   char date[32];
   const std::time_t now = std::time(nullptr);
   std::strftime(date, sizeof date, "%Y-%m-%d", std::localtime(&now));
-  std::printf("Orvelle benchmark %s, %s, %s; median of %d runs, each with its repaint\n\n", date,
-              Platform().c_str(), MachineName().c_str(), runs);
+  std::printf("Orvelle benchmark %s, %s, %s, %s; median of %d runs, each with its repaint\n\n", date,
+              Build(), Platform().c_str(), MachineName().c_str(), runs);
   std::printf("%-36s %7s %-7s %12s  %-23s %12s %7s %6s %-7s %8s\n", "workload", "entries", "order",
               "median", "against", "its figure", "ratio", "limit", "", "peak WS");
   int targets = 0, met = 0;

@@ -1,7 +1,10 @@
 # TagLib, built by scripts/taglib.sh (which bootstrap.sh runs) from Debian's source package into
-# the build folder beside this build: taglib/win for the Windows build, taglib/native, under the
-# sanitizers, for the native one. A static library; its headers come in as <taglib/...>.
-if(WIN32)
+# the build folder beside this build: taglib/win for the 32-bit Windows build, taglib/win64 for
+# the 64-bit one, taglib/native, under the sanitizers, for the native one. A static library;
+# its headers come in as <taglib/...>.
+if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(taglib_kind win64)
+elseif(WIN32)
   set(taglib_kind win)
 else()
   set(taglib_kind native)

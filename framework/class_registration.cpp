@@ -66,22 +66,33 @@ HRESULT WriteForCurrentUser(const std::vector<ClassEntry>& entries) {
   return HRESULT_FROM_WIN32(written);
 }
 
-// Whether this 32-bit program runs on 64-bit Windows, whose registry has a second view of the
-// classes for 64-bit programs.
-bool OnWow64() {
+// The other view of the user's classes on 64-bit Windows, for programs of the other bitness,
+// and the word of the type library's entry for them: a 32-bit program on WOW64 writes the
+// 64-bit view, a 64-bit program the 32-bit one. None (0) on 32-bit Windows.
+struct OtherView {
+  REGSAM access;
+  const wchar_t* system;
+};
+OtherView TheOtherView() {
+#ifdef _WIN64
+  return {KEY_WOW64_32KEY, L"win32"};
+#else
   BOOL wow64 = FALSE;
-  return ::IsWow64Process(::GetCurrentProcess(), &wow64) && wow64;
+  if (::IsWow64Process(::GetCurrentProcess(), &wow64) && wow64) return {KEY_WOW64_64KEY, L"win64"};
+  return {0, nullptr};
+#endif
 }
 
-// The entries also in the 64-bit view of the user's classes, where there is one: a 32-bit
-// program writing Software\Classes\Interface reaches the 32-bit view only, and a 64-bit
-// client bound to the interface's table would find no marshaller for it.
-HRESULT WriteInThe64BitView(const std::vector<ClassEntry>& entries) {
-  if (!OnWow64()) return S_OK;
+// The entries also in the other view of the user's classes, where there is one: a program
+// writing Software\Classes\Interface reaches its own view only, and a client of the other
+// bitness bound to the interface's table would find no marshaller for it.
+HRESULT WriteInTheOtherView(const std::vector<ClassEntry>& entries) {
+  const OtherView view = TheOtherView();
+  if (!view.access) return S_OK;
   UniqueRegistryKey userClasses;
   const LSTATUS opened = ::RegCreateKeyExW(
       HKEY_CURRENT_USER, L"Software\\Classes", 0, nullptr, REG_OPTION_NON_VOLATILE,
-      KEY_CREATE_SUB_KEY | KEY_SET_VALUE | KEY_WOW64_64KEY, nullptr, userClasses.Put(), nullptr);
+      KEY_CREATE_SUB_KEY | KEY_SET_VALUE | view.access, nullptr, userClasses.Put(), nullptr);
   if (opened != ERROR_SUCCESS) return HRESULT_FROM_WIN32(opened);
   return HRESULT_FROM_WIN32(SetValues(userClasses.Get(), entries));
 }
@@ -162,22 +173,26 @@ HRESULT RegisterTypeLibrary(ITypeLib* library, const std::wstring& path) {
   const std::wstring locale = Hex(attributes->lcid);
   // Whether the library has a file of its own is the loader's to know, not the registry's.
   const std::wstring flags = std::to_wstring(attributes->wLibFlags & ~LIBFLAG_FHASDISKIMAGE);
+  // widl makes the library for the build's own system: win32 for x86, win64 for x64.
+  const wchar_t* const system = attributes->syskind == SYS_WIN64 ? L"win64" : L"win32";
   library->ReleaseTLibAttr(attributes);
 
   const std::wstring key = L"TypeLib\\" + libraryId + L"\\" + version;
   const size_t folderEnd = path.find_last_of(L"\\/");
   std::vector<ClassEntry> entries = {
       {key, Documentation(library, -1, true)},
-      {key + L"\\" + locale + L"\\win32", path},
+      {key + L"\\" + locale + L"\\" + system, path},
       {key + L"\\FLAGS", flags},
       {key + L"\\HELPDIR", folderEnd == std::wstring::npos ? L"" : path.substr(0, folderEnd)},
   };
   AddTypeEntries(library, libraryId, version, entries);
   const HRESULT written = WriteForCurrentUser(entries);
   if (FAILED(written)) return written;
-  // A 64-bit client looks for the library under win64 first, and reads the same file.
-  entries.push_back({key + L"\\" + locale + L"\\win64", path});
-  return WriteInThe64BitView(entries);
+  // A client of the other bitness looks for the library under its own system's word first,
+  // and reads the same file.
+  const OtherView view = TheOtherView();
+  if (view.system) entries.push_back({key + L"\\" + locale + L"\\" + view.system, path});
+  return WriteInTheOtherView(entries);
 }
 
 }  // namespace afx

@@ -1,17 +1,23 @@
 ; The Orvelle installer: for the current user, with no administrator rights, into the user's
 ; programs folder, with a Start menu shortcut, an entry in "Apps & features" and an
-; uninstaller. /S installs silently. Built by scripts/release.sh:
-;   makensis -DVERSION=1.0.0.0 -DPUBLISHER=... -DCOPYRIGHT=... -DSTAGE=<folder holding
-;            Orvelle.exe, README.txt, LICENSE.txt and TagLib-LICENSE.txt> -DOUTFILE=<setup.exe> orvelle.nsi
+; uninstaller. It installs the x64 build on 64-bit Windows and the x86 build on 32-bit Windows.
+; /S installs silently. Built by scripts/release.sh:
+;   makensis -DVERSION=1.0.0.0 -DPUBLISHER=... -DCOPYRIGHT=... -DSTAGE=<folder holding the x86
+;            Orvelle.exe, README.txt, LICENSE.txt and TagLib-LICENSE.txt> -DSTAGE_X64=<the same
+;            of the x64 build> -DOUTFILE=<setup.exe> orvelle.nsi
 
-!ifndef VERSION | PUBLISHER | COPYRIGHT | STAGE | OUTFILE
+!ifndef VERSION | PUBLISHER | COPYRIGHT | STAGE | STAGE_X64 | OUTFILE
   !error "Build the installer with scripts/release.sh"
 !endif
 
-; The version the installer announces is the one the program carries.
+; The version the installer announces is the one both builds of the program carry.
 !getdllversion "${STAGE}/Orvelle.exe" exe_version_
 !if "${exe_version_1}.${exe_version_2}.${exe_version_3}.${exe_version_4}" != "${VERSION}"
   !error "Orvelle.exe carries version ${exe_version_1}.${exe_version_2}.${exe_version_3}.${exe_version_4}, the release is ${VERSION}"
+!endif
+!getdllversion "${STAGE_X64}/Orvelle.exe" exe64_version_
+!if "${exe64_version_1}.${exe64_version_2}.${exe64_version_3}.${exe64_version_4}" != "${VERSION}"
+  !error "The x64 Orvelle.exe carries version ${exe64_version_1}.${exe64_version_2}.${exe64_version_3}.${exe64_version_4}, the release is ${VERSION}"
 !endif
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvelle"
@@ -49,6 +55,7 @@ BrandingText "Orvelle ${VERSION}"
 
 !include MUI2.nsh
 !include FileFunc.nsh
+!include x64.nsh
 
 !define MUI_ICON "..\res\orvelle.ico"
 !define MUI_UNICON "..\res\orvelle.ico"
@@ -129,10 +136,16 @@ FunctionEnd
 
 Section "Orvelle"
   SetOutPath "$INSTDIR"
-  File "${STAGE}/Orvelle.exe"
+  ; The build for the system's processor; both read the same registry and files.
+  ${If} ${RunningX64}
+    File "${STAGE_X64}/Orvelle.exe"
+    File "${STAGE_X64}/TagLib-LICENSE.txt"
+  ${Else}
+    File "${STAGE}/Orvelle.exe"
+    File "${STAGE}/TagLib-LICENSE.txt"
+  ${EndIf}
   File "${STAGE}/README.txt"
   File "${STAGE}/LICENSE.txt"
-  File "${STAGE}/TagLib-LICENSE.txt"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
 
   ; Started from the Start menu, the program's file dialogs open in the user's documents,
@@ -165,6 +178,20 @@ Section "Orvelle"
   !insertmacro TellTheShellAssociationsChanged
 SectionEnd
 
+; The automation entries the program writes at every start, in the current view of the
+; registry. Where HKEY_CLASSES_ROOT does not show the per-user classes (Wine), the program wrote
+; a copy there too; on Windows those keys are gone with the per-user ones already.
+!macro RemoveAutomationEntries
+  DeleteRegKey HKCU "Software\Classes\${PROGID}"
+  DeleteRegKey HKCU "Software\Classes\CLSID\${CLSID}"
+  DeleteRegKey HKCU "Software\Classes\TypeLib\${LIBID}"
+  DeleteRegKey HKCU "Software\Classes\Interface\${IID}"
+  DeleteRegKey HKCR "${PROGID}"
+  DeleteRegKey HKCR "CLSID\${CLSID}"
+  DeleteRegKey HKCR "TypeLib\${LIBID}"
+  DeleteRegKey HKCR "Interface\${IID}"
+!macroend
+
 Section "Uninstall"
   ; Only the files the installer put here: playlists the user saved in this folder stay,
   ; and so does the folder then.
@@ -183,22 +210,14 @@ Section "Uninstall"
   ; The user's settings of the program: where its window stood.
   DeleteRegKey HKCU "Software\Orvelle"
 
-  DeleteRegKey HKCU "Software\Classes\${PROGID}"
-  DeleteRegKey HKCU "Software\Classes\CLSID\${CLSID}"
-  DeleteRegKey HKCU "Software\Classes\TypeLib\${LIBID}"
-  DeleteRegKey HKCU "Software\Classes\Interface\${IID}"
-  ; On 64-bit Windows the program writes the interface and its library in the 64-bit view of
-  ; the classes too, for 64-bit clients; a 32-bit Windows has one view, and this changes nothing.
+  ; On 64-bit Windows each build writes its class, interface and library in its own view of
+  ; the classes, and the interface and library in the other one too, for clients of the other
+  ; bitness: all of it goes from both views. A 32-bit Windows has one view, and the second
+  ; round changes nothing.
+  !insertmacro RemoveAutomationEntries
   SetRegView 64
-  DeleteRegKey HKCU "Software\Classes\TypeLib\${LIBID}"
-  DeleteRegKey HKCU "Software\Classes\Interface\${IID}"
+  !insertmacro RemoveAutomationEntries
   SetRegView default
-  ; Where HKEY_CLASSES_ROOT does not show the per-user classes (Wine), the program wrote
-  ; a copy there too. On Windows these keys are gone with the per-user ones already.
-  DeleteRegKey HKCR "${PROGID}"
-  DeleteRegKey HKCR "CLSID\${CLSID}"
-  DeleteRegKey HKCR "TypeLib\${LIBID}"
-  DeleteRegKey HKCR "Interface\${IID}"
 
   ; Only Orvelle's own value in each extension's list: the other programs' stay, and so does
   ; the extension's default program.

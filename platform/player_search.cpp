@@ -68,7 +68,7 @@ std::wstring In64BitProgramFiles(std::wstring text) {
   return text;
 }
 
-// The program of an association's command, its variables expanded. In this 32-bit program
+// The program of an association's command, its variables expanded. In the x86 build
 // %ProgramFiles% is the x86 folder on 64-bit Windows, where a 64-bit player registered so is
 // not: where Windows has the other folder (%ProgramW6432%), the program is looked for there
 // when it is not in the first.
@@ -88,10 +88,11 @@ std::vector<std::wstring> MediaPlayerCandidates() {
     if (std::optional<std::wstring> registered = afx::ReadRegistryText(root, kAppPaths))
       candidates.push_back(WithoutQuotes(*registered));
   }
-  // A 32-bit program's Program Files is the x86 one; the other holds the player as well.
+  // The program's own Program Files first (for the x86 build on 64-bit Windows the x86 one,
+  // which FOLDERID_ProgramFiles names there too); the other holds the player as well.
   for (std::optional<std::wstring> folder :
-       {KnownFolder(FOLDERID_ProgramFilesX86), KnownFolder(FOLDERID_ProgramFiles),
-        EnvironmentFolder(L"ProgramFiles(x86)"), EnvironmentFolder(L"ProgramFiles"),
+       {KnownFolder(FOLDERID_ProgramFiles), KnownFolder(FOLDERID_ProgramFilesX86),
+        EnvironmentFolder(L"ProgramFiles"), EnvironmentFolder(L"ProgramFiles(x86)"),
         EnvironmentFolder(L"ProgramW6432")}) {
     if (folder && !folder->empty()) candidates.push_back(*folder + kPlayerInFolder);
   }

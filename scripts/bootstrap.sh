@@ -5,11 +5,13 @@ set -euo pipefail
 
 packages=(
   cmake make git
-  g++-mingw-w64-i686 mingw-w64-i686-dev binutils-mingw-w64-i686  # the Windows build
+  g++-mingw-w64-i686 mingw-w64-i686-dev binutils-mingw-w64-i686  # the Windows build (x86)
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64  # and the x64 one
   mingw-w64-tools libwine-dev:i386                              # widl and the system's IDL files
   googletest                                                    # GoogleTest sources, built by both builds
   clang libclang-rt-14-dev                                      # native build: sanitizers and libFuzzer
   wine wine32:i386                                              # running the Windows build
+  wine64                                                        # and the x64 build (its loader)
   xvfb xauth x11-utils imagemagick                              # a private display and screenshots
   locales                                                       # a Japanese locale for Wine's code page 932
   python3                                                       # the script that draws the pictures

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Builds Orvelle.exe and starts it under Wine, in the build folder's own Wine prefix.
-# Without an X display it runs on a private virtual display instead and writes a
-# screenshot of the window to build/orvelle-window.png.
+# Builds Orvelle.exe and starts it under Wine, in the build folder's own Wine prefix: the x86
+# build (build/win), or the x64 one (build/win64) with ORVELLE_ARCH=x64 or where this machine
+# runs no 32-bit code. Without an X display it runs on a private virtual display instead and
+# writes a screenshot of the window to build/orvelle-window.png.
 set -euo pipefail
 # shellcheck source=scripts/lib.sh
 source "$(dirname "$0")/lib.sh"
-build=$builds/win
-
 bash "$root/scripts/bootstrap.sh"
+# After the bootstrap: whether 32-bit code runs is tried with Wine's own.
+choose_windows_arch
+build=$(windows_build_dir)
 build_windows_target "$build" Orvelle
 exe=$build/app/Orvelle.exe
 
-wine_environment "$build/wineprefix"
+wine_build_environment "$build" "$build/wineprefix"
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   require_runnable_wine  # the private session below checks it as it boots the prefix
   echo "Starting $exe on display $DISPLAY"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds TagLib, the library Orvelle reads tags with, from Debian's own source package at one
 # pinned version, into the build folder: a static library for the 32-bit Windows build
-# (taglib/win) and one under AddressSanitizer and UndefinedBehaviorSanitizer for the native
-# tests (taglib/native). Called by bootstrap.sh; quiet, and does nothing, once both are there.
+# (taglib/win), one for the 64-bit Windows build (taglib/win64) and one under AddressSanitizer
+# and UndefinedBehaviorSanitizer for the native tests (taglib/native). Called by bootstrap.sh;
+# quiet, and does nothing, once all three are there.
 set -euo pipefail
 # shellcheck source=scripts/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -13,7 +14,8 @@ taglib=$builds/taglib
 source_dir=$taglib/taglib-$upstream
 stamp_name=built-$version
 
-if [ -f "$taglib/win/$stamp_name" ] && [ -f "$taglib/native/$stamp_name" ]; then
+if [ -f "$taglib/win/$stamp_name" ] && [ -f "$taglib/win64/$stamp_name" ] &&
+  [ -f "$taglib/native/$stamp_name" ]; then
   exit 0
 fi
 
@@ -88,6 +90,8 @@ build_taglib() {
 
 [ -f "$taglib/win/$stamp_name" ] ||
   build_taglib win "" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" -DCMAKE_BUILD_TYPE=Release
+[ -f "$taglib/win64/$stamp_name" ] ||
+  build_taglib win64 "" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release
 [ -f "$taglib/native/$stamp_name" ] ||
   CC=clang CXX=clang++ build_taglib native \
     "-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \

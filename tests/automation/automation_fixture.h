@@ -15,6 +15,7 @@
 
 #include "com_apartment.h"
 #include "copies.h"
+#include "tests/support/build_processor.h"
 
 namespace orvelle::automation_test {
 
@@ -49,7 +50,7 @@ inline std::string InterfaceKey() { return "Interface\\" + GuidText(kOrvelleInte
 // library the marshaller reads its interface from.
 inline bool RegisteredForThisBuild() {
   const std::string server = DefaultValue(HKEY_CLASSES_ROOT, ClassKey() + "\\LocalServer32");
-  const std::string library = DefaultValue(HKEY_CLASSES_ROOT, LibraryKey() + "\\1.0\\0\\win32");
+  const std::string library = DefaultValue(HKEY_CLASSES_ROOT, LibraryKey() + "\\1.0\\0\\" + test::kTypeLibrarySystem);
   return DefaultValue(HKEY_CLASSES_ROOT, "Orvelle.Application\\CLSID") == GuidText(kOrvelleClass) &&
          Lower(server).find(Lower(OrvelleExePath())) != std::string::npos &&
          Lower(library) == Lower(OrvelleExePath()) &&

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "automation_fixture.h"
+#include "win32/unique_handle.h"
 
 namespace orvelle::automation_test {
 namespace {
@@ -281,6 +282,18 @@ struct RegistryCase {
 
 class OrdinaryStart : public AutomationTest, public ::testing::WithParamInterface<RegistryCase> {};
 
+#ifdef _WIN64
+// The default value of a key of the user's classes as a 32-bit program reads them; empty when
+// there is none.
+std::string DefaultValueIn32BitView(const std::string& key) {
+  afx::UniqueRegistryKey classes;
+  if (::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Classes", 0, KEY_READ | KEY_WOW64_32KEY,
+                      classes.Put()) != ERROR_SUCCESS)
+    return {};
+  return DefaultValue(classes.Get(), key);
+}
+#endif
+
 TEST_P(OrdinaryStart, RefreshesTheRegistryEntriesAndEndsOnQuit) {
   const std::string classKey = ClassKey();
   for (const std::string& root : {std::string(), std::string("Software\\Classes\\")}) {
@@ -288,7 +301,10 @@ TEST_P(OrdinaryStart, RefreshesTheRegistryEntriesAndEndsOnQuit) {
     if (GetParam().stale) {
       SetDefaultValue(hive, root + "Orvelle.Application\\CLSID", "{00000000-0000-0000-0000-000000000001}");
       SetDefaultValue(hive, root + classKey + "\\LocalServer32", "\"C:\\gone\\Orvelle.exe\" /Automation");
+      SetDefaultValue(hive, root + LibraryKey() + "\\1.0\\0\\" + test::kTypeLibrarySystem, "C:\\gone\\Orvelle.exe");
+#ifdef _WIN64
       SetDefaultValue(hive, root + LibraryKey() + "\\1.0\\0\\win32", "C:\\gone\\Orvelle.exe");
+#endif
       SetDefaultValue(hive, root + InterfaceKey() + "\\ProxyStubClsid32", "{00000000-0000-0000-0000-000000000002}");
     } else {
       for (const std::string& key : {std::string("Orvelle.Application"), classKey, LibraryKey(), InterfaceKey()})
@@ -307,6 +323,13 @@ TEST_P(OrdinaryStart, RefreshesTheRegistryEntriesAndEndsOnQuit) {
   EXPECT_EQ(DefaultValue(HKEY_CLASSES_ROOT, classKey + "\\TypeLib"), GuidText(kOrvelleLibrary));
   EXPECT_EQ(DefaultValue(HKEY_CLASSES_ROOT, InterfaceKey() + "\\ProxyStubClsid"), kTypeLibraryMarshaller);
   EXPECT_EQ(DefaultValue(HKEY_CLASSES_ROOT, LibraryKey() + "\\1.0\\FLAGS"), "0");
+#ifdef _WIN64
+  // A 32-bit client bound to the interface finds its marshaller and the library, for its own
+  // system, in its view of the registry.
+  EXPECT_EQ(Lower(DefaultValueIn32BitView(LibraryKey() + "\\1.0\\0\\win32")), Lower(OrvelleExePath()));
+  EXPECT_EQ(DefaultValueIn32BitView(InterfaceKey() + "\\ProxyStubClsid32"), kTypeLibraryMarshaller);
+  EXPECT_EQ(DefaultValueIn32BitView(InterfaceKey() + "\\TypeLib"), GuidText(kOrvelleLibrary));
+#endif
   QuitAnsweringYes(user, QuitWay::QuitCommand);
   ExpectEndsCleanly(user);
 

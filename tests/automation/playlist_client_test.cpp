@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "automation_fixture.h"
@@ -330,6 +331,7 @@ TEST_F(PlaylistClient, AnIndexThatNamesNoEntryIsRefusedAndChangesNothing) {
 // The window's list box answers a length no text can have for the second entry, as the probe
 // makes it (Wine's never does): reading that entry throws inside the copy, in the call.
 TEST_F(PlaylistClient, ACallThatAnErrorInsideTheCopyStopsIsTheClientsErrorAndTheCopyGoesOn) {
+  if (!e2e::kMisstatedLengthFails) GTEST_SKIP() << "a 64-bit copy has room for the misstated entry";
   for (const char* entry : {"C:\\a.mp3", "C:\\b.mp3"}) AddEntry(entry);
   e2e::MisstateTextLength(list_, 1);
   Bstr path;
@@ -700,11 +702,11 @@ TEST_F(PlayingClient, PlayStartsThePlayerWithThatEntryAsTheButtonDoes) {
   EXPECT_EQ(object_->get_Selected(&selected), S_OK);
   EXPECT_EQ(selected, 0) << "playing selects nothing";
 
-  const std::string aside = kPlayer + ".aside";
-  ASSERT_TRUE(::MoveFileA(kPlayer.c_str(), aside.c_str()));
-  const HRESULT played = object_->Play(1);
-  const ErrorSaid said = ErrorOf(*dispatch_.Get(), L"Play", DISPATCH_METHOD, {Number(1)});
-  ::MoveFileA(aside.c_str(), kPlayer.c_str());
+  const auto [played, said] = [&] {
+    const test::PlayerMovedAside aside;
+    const HRESULT result = object_->Play(1);
+    return std::make_pair(result, ErrorOf(*dispatch_.Get(), L"Play", DISPATCH_METHOD, {Number(1)}));
+  }();
   EXPECT_EQ(played, HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
   EXPECT_EQ(said.code, HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
   // With no player anywhere and no program for .mp3 files in the prefix.

@@ -39,7 +39,21 @@ constexpr Milliseconds kScriptPatience{60000};
 struct Script {
   const char* language;
   const char* file;
+  const char* host = kScriptHost;
 };
+
+#ifdef _WIN64
+// The 32-bit script host of 64-bit Windows: a 32-bit client of the 64-bit copy, which it
+// reaches through COM between processes of the two kinds.
+constexpr char kScriptHost32[] = "C:\\windows\\syswow64\\cscript.exe";
+
+// Whether this machine runs no 32-bit x86 code: scripts/test.sh says so (ORVELLE_NO_X86=1),
+// having tried, and Wine hands its environment to the programs it runs.
+bool RunsNo32BitCode() {
+  char value[8] = {};
+  return ::GetEnvironmentVariableA("ORVELLE_NO_X86", value, sizeof value) == 1 && value[0] == '1';
+}
+#endif
 
 // What the script said: each line "name<TAB>value", with \\, \r and \n for what they stand for.
 std::map<std::string, std::string> ReportOf(const std::string& bytes) {
@@ -99,6 +113,9 @@ class ScriptHost : public AutomationTest, public ::testing::WithParamInterface<S
 std::unique_ptr<test::InstalledTestPlayer> ScriptHost::player_;
 
 TEST_P(ScriptHost, WorksThePlaylistTheUserSees) {
+#ifdef _WIN64
+  if (GetParam().host == kScriptHost32 && RunsNo32BitCode()) GTEST_SKIP() << "this machine runs no 32-bit code";
+#endif
   ASSERT_TRUE(player_->Installed()) << "cannot put the test player at " << kPlayer;
   test::TakePlayerStarts(0, player_->Folder(), 0);
   const test::TemporaryFolder folder;
@@ -109,7 +126,7 @@ TEST_P(ScriptHost, WorksThePlaylistTheUserSees) {
 
   std::optional<Process> host;
   Process copy = CopyStartedBy([&] {
-    host.emplace(Process::Start(kScriptHost, "//nologo \"" + script + "\" \"" + folder.Path() + "\"", report));
+    host.emplace(Process::Start(GetParam().host, "//nologo \"" + script + "\" \"" + folder.Path() + "\"", report));
   });
   const HWND window = ShownMainWindow(copy);
   const HWND list = ::GetDlgItem(window, IDC_PLAYLIST);
@@ -158,6 +175,11 @@ TEST_P(ScriptHost, WorksThePlaylistTheUserSees) {
 INSTANTIATE_TEST_SUITE_P(JScriptAndVBScript, ScriptHost,
                          ::testing::Values(Script{"JScript", "playlist.js"}, Script{"VBScript", "playlist.vbs"}),
                          [](const ::testing::TestParamInfo<Script>& info) { return info.param.language; });
+#ifdef _WIN64
+INSTANTIATE_TEST_SUITE_P(ThirtyTwoBitClient, ScriptHost,
+                         ::testing::Values(Script{"JScriptIn32BitHost", "playlist.js", kScriptHost32}),
+                         [](const ::testing::TestParamInfo<Script>& info) { return info.param.language; });
+#endif
 
 // The List members from each script host: AddFrom with a folder one of whose folders cannot be
 // read, LastProblems, RemoveDuplicates, Export of both kinds read back, PlayAll, and errors.

@@ -30,5 +30,9 @@ void DoubleClickBelowEntries(HWND list);
 // text can be (the window probe makes it so: see kAskImpossibleTextLength): what reads that
 // entry's text inside the program fails. Not for a list whose entries the test reads after.
 void MisstateTextLength(HWND list, int index);
+// Whether that makes the program fail: reading the entry then asks for room for 2 G
+// characters, which the address space of a 32-bit copy cannot give; a 64-bit copy has it, and
+// reads the entry as it is.
+inline constexpr bool kMisstatedLengthFails = sizeof(void*) == 4;
 
 }  // namespace orvelle::e2e

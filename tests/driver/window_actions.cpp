@@ -96,7 +96,8 @@ void CloseMenu(HWND window, HWND popup) {
   WaitFor("the menu's popup to go", [&] { return !::IsWindow(popup) || !::IsWindowVisible(popup); });
   const DWORD thread = ::GetWindowThreadProcessId(window, nullptr);
   const auto inMenuMode = [&] {
-    GUITHREADINFO info{sizeof info};
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
     return ::GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMENUMODE) != 0;
   };
   if (inMenuMode()) TypeOnKeyboard(window, {VK_ESCAPE});

@@ -596,6 +596,7 @@ INSTANTIATE_TEST_SUITE_P(WithTheCurrentFileDialog, DialogNotOpened, ::testing::V
 // The list box answers a length no text can have for the selected entry, as the probe makes it
 // (Wine's never does): "Play selected MP3" throws reading it, inside the window's procedure.
 TEST_F(PlaylistCommands, ACommandThatAnErrorInsideOrvelleStopsSaysSoAndTheWindowGoesOn) {
+  if (!kMisstatedLengthFails) GTEST_SKIP() << "a 64-bit copy has room for the misstated entry";
   app_.Load({"C:\\Music\\a.mp3", "C:\\Music\\b.mp3"});
   app_.Select(1);
   MisstateTextLength(app_.List(), 1);

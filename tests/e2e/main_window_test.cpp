@@ -13,6 +13,7 @@
 #include <commctrl.h>
 
 #include "tests/driver/executable_resources.h"
+#include "tests/support/build_processor.h"
 #include "tests/support/platform_reason.h"
 #include "tests/support/test_files.h"
 #include "tests/support/text_conversion.h"
@@ -356,7 +357,8 @@ TEST_F(MainWindowTest, LoadsCommonControls6) {
       found.push_back(path);
   }
   ASSERT_EQ(found.size(), 1u) << all;
-  EXPECT_NE(found[0].find("\\winsxs\\x86_microsoft.windows.common-controls_6595b64144ccf1df_6.0."),
+  EXPECT_NE(found[0].find(std::string("\\winsxs\\") + test::kAssemblyProcessor +
+                          "_microsoft.windows.common-controls_6595b64144ccf1df_6.0."),
             std::string::npos)
       << found[0];
 }
@@ -850,7 +852,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The type library names its class under that key too: both are told.
         UnwritableEntry{"ClassKey", kClassKey, kClassKey + "\\LocalServer32", "Orvelle.Application",
                         "Orvelle.Application\\CLSID", kClassNamed, ""},
-        UnwritableEntry{"TypeLibraryKey", kLibraryKey, kLibraryKey + "\\1.0\\0\\win32", kInterfaceKey,
+        UnwritableEntry{"TypeLibraryKey", kLibraryKey, kLibraryKey + "\\1.0\\0\\" + test::kTypeLibrarySystem, kInterfaceKey,
                         kInterfaceKey + "\\ProxyStubClsid32", kLibraryNamed, kClassNamed}),
     [](const ::testing::TestParamInfo<UnwritableEntry>& info) { return info.param.name; });
 

@@ -19,7 +19,6 @@ namespace {
 
 const std::string kPlayer = "C:\\Program Files\\Windows Media Player\\wmplayer.exe";
 const std::string kPlayerFolder = kPlayer.substr(0, kPlayer.find_last_of('\\'));
-const std::string kAside = kPlayer + ".aside";
 
 // The arguments of each start of the test player in `folder` within `wait`, its records taken
 // away.
@@ -47,11 +46,6 @@ class PlaySelected : public ::testing::Test {
   void SetUp() override {
     Starts(0, Duration(0));
     app_.Load(kEntries);
-  }
-  void TearDown() override {
-    if (FileExists(kAside))
-      ::MoveFileExW(test::FromUtf8(kAside).c_str(), test::FromUtf8(kPlayer).c_str(),
-                    MOVEFILE_REPLACE_EXISTING);
   }
 
   // Sorted as the list sorts them.
@@ -179,7 +173,7 @@ TEST_F(PlaySelected, NoPlayerAtAllIsReportedAndTheListStaysAsItWas) {
   const std::wstring planted = L"C:\\Program.exe";
   ASSERT_TRUE(::CopyFileW(test::FromUtf8(WinePathOfUnixPath(TEST_PLAYER_UNIX_PATH)).c_str(),
                           planted.c_str(), FALSE));
-  ASSERT_TRUE(::MoveFileW(test::FromUtf8(kPlayer).c_str(), test::FromUtf8(kAside).c_str()));
+  const test::PlayerMovedAside aside;
   app_.Select(1);
   const ListState before = app_.Shown();
 
@@ -310,7 +304,7 @@ TEST_F(PlaySelected, PlayAllRemovesEarlierPlaysFilesLaterButNeverOneStillOpen) {
 }
 
 TEST_F(PlaySelected, PlayAllWithoutAPlayerSaysSoAndChangesNothing) {
-  ASSERT_TRUE(::MoveFileW(test::FromUtf8(kPlayer).c_str(), test::FromUtf8(kAside).c_str()));
+  const test::PlayerMovedAside aside;
   app_.Select(2);
   const ListState before = app_.Shown();
   const MessageBoxWindow box = app_.AskedBy(kPlayAll);

@@ -14,7 +14,7 @@ build=$(cd "${2:?Windows build folder}" && pwd)
 dpi=${3:?DPI}
 # shellcheck disable=SC1090
 source "$build/wine-session.env"
-wine_environment "$build/wineprefix-dpi$dpi"
+wine_build_environment "$build" "$build/wineprefix-dpi$dpi"
 
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true

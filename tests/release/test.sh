@@ -7,16 +7,23 @@
 # the silent uninstaller takes all of that away again but leaves the playlists the user saved
 # and the other programs' entries. The portable zip holds exactly its four files, and its
 # Orvelle.exe starts.
-#   test.sh RELEASE_FOLDER VERSION WORK_FOLDER     (scripts/release.sh --test runs it)
-# WORK_FOLDER is emptied first; it holds the prefix and its private home folder.
+#   test.sh RELEASE_FOLDER VERSION WORK_FOLDER [win32|win64]   (scripts/release.sh --test runs it)
+# WORK_FOLDER is emptied first; it holds the prefix and its private home folder. The prefix is
+# 32-bit Windows (win32, where the installer installs the x86 build, the portable zip's) or
+# 64-bit Windows (win64: the x64 build, the x64 portable zip's).
 set -euo pipefail
 # shellcheck source=scripts/lib.sh
 source "$(dirname "$0")/../../scripts/lib.sh"
 out=$(cd "${1:?release folder}" && pwd)
 version=${2:?version}
 work=${3:?work folder}
+arch=${4:-win32}
 setup=$out/Orvelle-$version-setup.exe
-portable_zip=$out/Orvelle-$version-portable.zip
+case $arch in
+  win32) portable_zip=$out/Orvelle-$version-portable.zip machine=014c ;;     # IMAGE_FILE_MACHINE_I386
+  win64) portable_zip=$out/Orvelle-$version-x64-portable.zip machine=8664 ;; # IMAGE_FILE_MACHINE_AMD64
+  *) echo "the prefix is win32 or win64, not $arch" >&2; exit 2 ;;
+esac
 
 clsid='{6E0B3B8A-4F1D-4C84-9C3E-2B7A51D0C9E1}'
 progid=Orvelle.Application
@@ -58,7 +65,7 @@ work=$(cd "$work" && pwd)
 # the test makes inside the work folder.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export XDG_CACHE_HOME=$work/home/.cache
-wine_environment "$work/prefix"
+wine_environment "$work/prefix" "$arch"
 # No menu entries on the Linux desktop for the shortcut.
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 unset WAYLAND_DISPLAY
@@ -75,24 +82,26 @@ finish() {
 trap finish EXIT
 
 start_xvfb "$work/xvfb.log"
-echo "Release test: a fresh Wine prefix in $WINEPREFIX, display $DISPLAY"
+echo "Release test: a fresh $arch Wine prefix in $WINEPREFIX, display $DISPLAY"
 wineboot -i </dev/null >"$work/wineboot.log" 2>&1
 
 # --- Helpers ------------------------------------------------------------------------------
 
 win_env() { wine cmd /c echo "%$1%" </dev/null | tr -d '\r'; }
 unix_path() { winepath -u "$1" 2>/dev/null; }
-key_exists() { wine reg query "$1" </dev/null >/dev/null 2>&1; }
+# key_exists KEY [/reg:32|/reg:64]: in that view of the registry (reg's own, else).
+key_exists() { wine reg query "$1" ${2:+"$2"} </dev/null >/dev/null 2>&1; }
 value_exists() { wine reg query "$1" /v "$2" </dev/null >/dev/null 2>&1; }
 # The data of value NAME (empty: the default value) in the listing of `reg query KEY`.
 value_in() {
   local name=${2:-(Default)}
   printf '%s\n' "$1" | sed -n "s/^    $name    REG_[A-Z_]*    //p"
 }
+# reg_value KEY [NAME [/reg:32|/reg:64]]: the data of the value (the default one without NAME).
 reg_value() {
   local which=(/ve)
   if [ -n "${2:-}" ]; then which=(/v "$2"); fi
-  value_in "$(wine reg query "$1" "${which[@]}" </dev/null 2>/dev/null | tr -d '\r')" "${2:-}"
+  value_in "$(wine reg query "$1" "${which[@]}" ${3:+"$3"} </dev/null 2>/dev/null | tr -d '\r')" "${2:-}"
 }
 # A text field of a file's version record: the string that follows its name.
 version_field() { i686-w64-mingw32-strings -a -el "$1" | grep -A1 -x "$2" | sed -n 2p; }
@@ -101,6 +110,12 @@ symbol_count() {
   local pe
   pe=$(od -An -tu4 -j 60 -N4 "$1" | tr -d ' ')
   od -An -tu4 -j $((pe + 16)) -N4 "$1" | tr -d ' '
+}
+# The processor a PE file is for, as its COFF header's Machine in hexadecimal.
+pe_machine() {
+  local pe
+  pe=$(od -An -tu4 -j 60 -N4 "$1" | tr -d ' ')
+  od -An -tx2 -j $((pe + 4)) -N2 "$1" | tr -d ' '
 }
 # A file whose every line ends in CR LF.
 crlf_only() { [ -s "$1" ] && [ "$(tail -c1 "$1" | od -An -c | tr -d ' ')" = '\n' ] && ! grep -q -v $'\r$' "$1"; }
@@ -148,6 +163,14 @@ check_registration_points_at() {
     "$(reg_value "HKCR\\CLSID\\$clsid\\LocalServer32")" "$server"
   expect "$where: its type library is this copy's (per user)" \
     "$(reg_value "HKCU\\Software\\Classes\\TypeLib\\$libid\\1.0\\0\\win32")" "$1"
+  # On 64-bit Windows for clients of both kinds, in their views.
+  if [ "$arch" = win64 ]; then
+    expect "$where: its type library is this copy's for 64-bit clients" \
+      "$(reg_value "HKCU\\Software\\Classes\\TypeLib\\$libid\\1.0\\0\\win64")" "$1"
+    expect "$where: its interface is carried for 32-bit clients" \
+      "$(reg_value "HKCU\\Software\\Classes\\Interface\\$iid\\ProxyStubClsid32" "" /reg:32)" \
+      "{00020424-0000-0000-C000-000000000046}"
+  fi
   expect "$where: its interface is carried by the type library marshaller" \
     "$(reg_value "HKCR\\Interface\\$iid\\ProxyStubClsid32")" "{00020424-0000-0000-C000-000000000046}"
 }
@@ -336,6 +359,13 @@ for key in "TypeLib\\$libid" "Interface\\$iid"; do
   check "it removes $key per user" absent key_exists "HKCU\\Software\\Classes\\$key"
   check "it removes $key under HKEY_CLASSES_ROOT" absent key_exists "HKCR\\$key"
 done
+if [ "$arch" = win64 ]; then
+  for key in "$progid" "CLSID\\$clsid" "TypeLib\\$libid" "Interface\\$iid"; do
+    for view in /reg:32 /reg:64; do
+      check "it removes $key per user in the view $view" absent key_exists "HKCU\\Software\\Classes\\$key" "$view"
+    done
+  done
+fi
 expect "it leaves another program's class" "$(reg_value "$other_class")" "Another program"
 check "it removes Orvelle's playlist type" absent key_exists "$classes\\$playlist_progid"
 check "it removes Orvelle's own entry" absent key_exists "$application_key"
@@ -361,6 +391,7 @@ for file in README.txt LICENSE.txt TagLib-LICENSE.txt; do
   check "$file ends every line in CR LF" crlf_only "$stage/$file"
 done
 expect "Orvelle.exe is stripped" "$(symbol_count "$stage/Orvelle.exe")" 0
+expect "Orvelle.exe is the build for this Windows's processor" "$(pe_machine "$stage/Orvelle.exe")" "$machine"
 expect "Orvelle.exe carries its version" "$(version_field "$stage/Orvelle.exe" ProductVersion)" "$version"
 check "Orvelle.exe carries its manifest" grep -a -q '<assemblyIdentity type="win32" name="Orvelle"' "$stage/Orvelle.exe"
 

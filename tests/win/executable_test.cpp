@@ -1,5 +1,6 @@
-// The built Orvelle.exe as a Windows user receives it: a 32-bit GUI program that needs no
-// DLL beyond those every Windows has, carrying its version record, manifest and resources.
+// The built Orvelle.exe as a Windows user receives it: a GUI program for its build's processor
+// (32-bit x86, or x64) that needs no DLL beyond those every Windows has, carrying its version
+// record, manifest and resources.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -12,9 +13,14 @@
 
 #include "framework/sized_icon.h"
 #include "res/resource.h"
+#include "tests/support/build_processor.h"
 #include "tests/support/test_files.h"
 
 namespace {
+
+// What the manifest names as the program's processor, and so the Common Controls' one.
+const std::string kManifestProcessor =
+    std::string("processorArchitecture=\"") + orvelle::test::kAssemblyProcessor + "\"";
 
 // Wine shows the Unix file system as drive Z:.
 std::string ExecutablePath() {
@@ -34,12 +40,13 @@ class Executable : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { bytes_ = orvelle::test::ReadBytes(ExecutablePath()); }
 
-  const IMAGE_NT_HEADERS32 Headers() const {
-    return At<IMAGE_NT_HEADERS32>(bytes_, At<IMAGE_DOS_HEADER>(bytes_, 0).e_lfanew);
+  // The headers as this build's own (PE32 or PE32+), whose layout the program's must have.
+  const IMAGE_NT_HEADERS Headers() const {
+    return At<IMAGE_NT_HEADERS>(bytes_, At<IMAGE_DOS_HEADER>(bytes_, 0).e_lfanew);
   }
 
   size_t FileOffsetOf(DWORD rva) const {
-    const IMAGE_NT_HEADERS32 headers = Headers();
+    const IMAGE_NT_HEADERS headers = Headers();
     size_t sections = size_t(At<IMAGE_DOS_HEADER>(bytes_, 0).e_lfanew) + sizeof(DWORD) +
                       sizeof(IMAGE_FILE_HEADER) + headers.FileHeader.SizeOfOptionalHeader;
     for (WORD i = 0; i < headers.FileHeader.NumberOfSections; ++i) {
@@ -68,15 +75,25 @@ class Executable : public ::testing::Test {
 
 std::string Executable::bytes_;
 
-TEST_F(Executable, IsA32BitWindowsGuiProgram) {
-  ASSERT_GT(bytes_.size(), 4096u);
-  ASSERT_EQ(At<IMAGE_DOS_HEADER>(bytes_, 0).e_magic, IMAGE_DOS_SIGNATURE);
-  const IMAGE_NT_HEADERS32 headers = Headers();
+void ExpectWindowsGuiProgram(const std::string& bytes, const IMAGE_NT_HEADERS& headers, WORD machine,
+                             WORD magic) {
+  ASSERT_GT(bytes.size(), 4096u);
+  ASSERT_EQ(At<IMAGE_DOS_HEADER>(bytes, 0).e_magic, IMAGE_DOS_SIGNATURE);
   EXPECT_EQ(headers.Signature, IMAGE_NT_SIGNATURE);
-  EXPECT_EQ(headers.FileHeader.Machine, IMAGE_FILE_MACHINE_I386);
-  EXPECT_EQ(headers.OptionalHeader.Magic, IMAGE_NT_OPTIONAL_HDR32_MAGIC);
+  EXPECT_EQ(headers.FileHeader.Machine, machine);
+  EXPECT_EQ(headers.OptionalHeader.Magic, magic);
   EXPECT_EQ(headers.OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
 }
+
+#ifdef _WIN64
+TEST_F(Executable, IsA64BitWindowsGuiProgram) {
+  ExpectWindowsGuiProgram(bytes_, Headers(), IMAGE_FILE_MACHINE_AMD64, IMAGE_NT_OPTIONAL_HDR64_MAGIC);
+}
+#else
+TEST_F(Executable, IsA32BitWindowsGuiProgram) {
+  ExpectWindowsGuiProgram(bytes_, Headers(), IMAGE_FILE_MACHINE_I386, IMAGE_NT_OPTIONAL_HDR32_MAGIC);
+}
+#endif
 
 TEST_F(Executable, ImportsOnlyDllsEveryWindowsHas) {
   // SHLWAPI.DLL, the shell's light API (the file associations), is part of every Windows since
@@ -300,9 +317,10 @@ TEST_F(Resources, ManifestDeclaresLongPathAwareness) {
 // where Windows knows it (10 1703 and later), per monitor or system-wide before.
 TEST_F(Resources, ManifestAsksForCommonControls6AndEachMonitorsScale) {
   std::string manifest = Resource(MAKEINTRESOURCEA(24) /* RT_MANIFEST */, MAKEINTRESOURCEA(1));
+  const std::string program = "name=\"Orvelle\" version=\"1.0.0.0\" " + kManifestProcessor;
+  const std::string processor = kManifestProcessor + " publicKeyToken=\"6595b64144ccf1df\"";
   for (const char* wanted :
-       {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
-        "processorArchitecture=\"x86\" publicKeyToken=\"6595b64144ccf1df\"",
+       {program.c_str(), "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"", processor.c_str(),
         "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>",
         "<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, "
         "PerMonitor</dpiAwareness>"})

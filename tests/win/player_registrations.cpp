@@ -12,7 +12,9 @@ const wchar_t kAppPath[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\App P
 const wchar_t kClasses[] = L"Software\\Classes\\";
 
 const std::wstring kPlayer(kPlayerPath.begin(), kPlayerPath.end());
-const std::wstring kAside = kPlayer + L".moved-aside";
+
+// Where a player moved aside waits.
+std::wstring Aside(const std::wstring& player) { return player + L".moved-aside"; }
 
 void SetValue(HKEY root, const std::wstring& key, const wchar_t* name, const std::wstring& value,
               DWORD type = REG_SZ) {
@@ -65,13 +67,21 @@ RegisteredHandler::~RegisteredHandler() {
 }
 
 PlayerMovedAside::PlayerMovedAside() {
-  if (!::MoveFileExW(kPlayer.c_str(), kAside.c_str(), MOVEFILE_REPLACE_EXISTING))
+  if (!::MoveFileExW(kPlayer.c_str(), Aside(kPlayer).c_str(), MOVEFILE_REPLACE_EXISTING))
     throw std::runtime_error("cannot move the player aside: error " +
                              std::to_string(::GetLastError()));
+  moved_.push_back(kPlayer);
+  std::wstring x86Folder(32768, L'\0');
+  x86Folder.resize(::GetEnvironmentVariableW(L"ProgramFiles(x86)", x86Folder.data(), DWORD(x86Folder.size())));
+  const std::wstring x86Player = x86Folder + L"\\Windows Media Player\\wmplayer.exe";
+  if (!x86Folder.empty() && ::MoveFileExW(x86Player.c_str(), Aside(x86Player).c_str(),
+                                          MOVEFILE_REPLACE_EXISTING))
+    moved_.push_back(x86Player);
 }
 
 PlayerMovedAside::~PlayerMovedAside() {
-  ::MoveFileExW(kAside.c_str(), kPlayer.c_str(), MOVEFILE_REPLACE_EXISTING);
+  for (const std::wstring& player : moved_)
+    ::MoveFileExW(Aside(player).c_str(), player.c_str(), MOVEFILE_REPLACE_EXISTING);
 }
 
 }  // namespace orvelle::test

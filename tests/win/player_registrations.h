@@ -45,13 +45,17 @@ class RegisteredHandler {
   std::wstring class_;
 };
 
-// The player at the usual path under Program Files moved aside, and back again.
+// The player at the usual path under Program Files moved aside, and back again; on 64-bit
+// Windows the one under the x86 Program Files too, where the x64 build finds it next.
 class PlayerMovedAside {
  public:
   PlayerMovedAside();
   ~PlayerMovedAside();
   PlayerMovedAside(const PlayerMovedAside&) = delete;
   PlayerMovedAside& operator=(const PlayerMovedAside&) = delete;
+
+ private:
+  std::vector<std::wstring> moved_;
 };
 
 }  // namespace orvelle::test

@@ -21,7 +21,7 @@ fi
 # shellcheck disable=SC1090
 source "$envfile"
 debug=${WINEDEBUG:--all}  # the caller's, for looking into a failing test
-wine_environment "$build/wineprefix${ORVELLE_WINE_DPI:+-dpi$ORVELLE_WINE_DPI}"
+wine_build_environment "$build" "$build/wineprefix${ORVELLE_WINE_DPI:+-dpi$ORVELLE_WINE_DPI}"
 export WINEDEBUG=$debug
 # Wine's menu builder off for the programs tested: the shortcuts the shell writes for recent
 # documents would start it, to make entries of this machine's own desktop menus, and it could

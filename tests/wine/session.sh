@@ -16,7 +16,7 @@ stop() {
   [ -f "$envfile" ] || return 0
   # shellcheck disable=SC1090
   source "$envfile"
-  wine_environment "$build/wineprefix"
+  wine_build_environment "$build" "$build/wineprefix"
   wineserver -k >/dev/null 2>&1 || true
   if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   rm -f "$envfile"
@@ -24,7 +24,7 @@ stop() {
 
 start() {
   stop
-  wine_environment "$build/wineprefix"
+  wine_build_environment "$build" "$build/wineprefix"
   start_xvfb "$build/xvfb.log"
   printf 'XVFB_PID=%s\nexport DISPLAY=%s\n' "$xvfb_pid" "$DISPLAY" >"$envfile"
   boot_test_prefix "$build/wineboot.log"
