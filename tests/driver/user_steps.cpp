@@ -89,15 +89,17 @@ double AnswerTime(HWND window, Duration bound) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count();
 }
 
-HWND LongWorkWindowOf(const RunningOrvelle& orvelle) {
+HWND LongWorkWindowOf(const RunningOrvelle& orvelle) { return LongWorkWindowOf(orvelle.Process(), orvelle.Window()); }
+
+HWND LongWorkWindowOf(const Program& program, HWND main) {
   // Its two lines are static text: the file dialogs' own controls of those ids are check boxes.
   auto isLine = [](HWND window, int id) {
     const HWND line = ::GetDlgItem(window, id);
     wchar_t name[16] = {};
     return line && ::GetClassNameW(line, name, 16) && ::lstrcmpiW(name, L"Static") == 0;
   };
-  for (HWND window : orvelle.Process().TopLevelWindows())
-    if (Owner(window) == orvelle.Window() && isLine(window, IDC_WORK_COUNT) &&
+  for (HWND window : program.TopLevelWindows())
+    if (Owner(window) == main && isLine(window, IDC_WORK_COUNT) &&
         isLine(window, IDC_WORK_WHERE))
       return window;
   return nullptr;

@@ -46,5 +46,7 @@ UINT ListMenuState(const RunningOrvelle& orvelle, int id);
 UINT ListMenuStateWhenOpened(const RunningOrvelle& orvelle, int id);
 // The progress window of the window's long work, shown or still hidden; null when none runs.
 HWND LongWorkWindowOf(const RunningOrvelle& orvelle);
+// The same for a copy the test started itself, whose main window is `window`.
+HWND LongWorkWindowOf(const Program& program, HWND window);
 
 }  // namespace orvelle::e2e

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/driver/script_file_names.h"
+#include "tests/driver/user_steps.h"
 #include "tests/support/text_conversion.h"
 #include "tests/support/unix_commands.h"
 
@@ -365,6 +366,36 @@ TEST(OneCopyForManyFiles, StartsInARowLeaveOneCopyWithAllTheirPaths) {
   Click(window, IDOK);
   WaitForMessageBox(*kept).Press(IDYES);
   EXPECT_EQ(kept->WaitForExit(), 0u);
+}
+
+// Paths handed over while the window still adds its own (a big playlist it was started with)
+// go in once it has: the copy that handed them has ended, and nothing it was given is lost.
+TEST(OneCopyForManyFiles, PathsHandedWhileTheWindowAddsGoInAfterIt) {
+  test::TemporaryFolder folder;
+  constexpr int kEntries = 300000;
+  std::string lines;
+  for (int i = 0; i < kEntries; ++i) lines += "C:\\Music\\Track " + std::to_string(1000000 + i) + ".mp3\r\n";
+  const std::string playlist = folder.File(std::string("big.m3u"));
+  WriteBytes(playlist, lines);
+  const std::string song = folder.File(std::string("handed.mp3"));
+  WriteBytes(song, "");
+
+  Program first(OrvelleExePath(), Quoted(playlist), folder.Path());
+  const HWND window = first.WaitForMainWindow();
+  const HWND list = Control(window, IDC_PLAYLIST);
+  WaitFor("the window to add its playlist", [&] { return LongWorkWindowOf(first, window) != nullptr; });
+  Program second(OrvelleExePath(), Quoted(song), folder.Path());
+  EXPECT_EQ(second.WaitForExit(), 0u);
+  ASSERT_NE(LongWorkWindowOf(first, window), nullptr) << "the playlist was in before the path was handed";
+
+  WaitFor("the playlist and the handed path in the list", [&] {
+    return ::SendMessageW(list, LB_GETCOUNT, 0, 0) == kEntries + 1;
+  }, Duration(60000));
+  EXPECT_GE(::SendMessageW(list, LB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(test::FromUtf8(song).c_str())), 0);
+  first.ExpectNoOtherDialog();
+  Click(window, IDOK);
+  WaitForMessageBox(first).Press(IDYES);
+  EXPECT_EQ(first.WaitForExit(), 0u);
 }
 
 TEST_F(AddingMusic, ARelativePathIsTakenFromTheCurrentFolderOfTheCopyStartedWithIt) {

@@ -353,6 +353,8 @@ class COrvelleDlg : public CDialog {
   afx::FileDropTarget m_listDropTarget;
   // Posted to itself once the window shows, for the paths it was started with or handed.
   static constexpr UINT kOpenStartPaths = WM_APP + 1;
+  // Posts kOpenStartPaths again once its timer comes: for paths that had to wait.
+  static void CALLBACK LookAgainAtPaths(HWND window, UINT message, UINT_PTR timer, DWORD time);
   static constexpr UINT kOfferRestore = WM_APP + 2;
   std::vector<std::wstring> m_pathsToOpen;
   bool m_takesHandedPaths = false;

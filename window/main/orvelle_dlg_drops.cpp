@@ -8,6 +8,7 @@
 
 #include "command_failures.h"
 #include "framework/dropped_files.h"
+#include "framework/modal_ui.h"
 #include "window/list/entry_drag.h"
 #include "user_messages.h"
 
@@ -48,9 +49,27 @@ LRESULT COrvelleDlg::OnFilesDroppedOnTheList(WPARAM, LPARAM) {
   return 0;
 }
 
+namespace {
+
+// How often paths handed over while the window could not take them look again, in milliseconds.
+constexpr UINT kPathsLookAgain = 200;
+
+}  // namespace
+
+void CALLBACK COrvelleDlg::LookAgainAtPaths(HWND window, UINT, UINT_PTR timer, DWORD) {
+  ::KillTimer(window, timer);
+  ::PostMessageW(window, kOpenStartPaths, 0, 0);
+}
+
 LRESULT COrvelleDlg::OnOpenStartPaths(WPARAM, LPARAM) {
   // Paths handed over twice before the first post came are all taken at the first.
   if (m_pathsToOpen.empty()) return 0;
+  // The copy that handed them over has ended: while long work runs, or a message waits for the
+  // user, they wait too, and go in once the window can take them.
+  if (m_longWork.Busy() || afx::ModalUiOpen()) {
+    ::SetTimer(m_hWnd, reinterpret_cast<UINT_PTR>(&m_pathsToOpen), kPathsLookAgain, &LookAgainAtPaths);
+    return 0;
+  }
   AddDropped(std::exchange(m_pathsToOpen, {}));
   return 0;
 }
