@@ -8,35 +8,28 @@ namespace orvelle {
 void UndoHistory::Done(ListStep step, size_t listBytes) {
   for (const ListStep& gone : undone_) bytes_ -= gone.Bytes();
   undone_.clear();
+  Put(done_, std::move(step), listBytes);
+}
+
+ListStep UndoHistory::TakeToUndo() { return Take(done_); }
+
+void UndoHistory::Undone(ListStep reversed, size_t listBytes) { Put(undone_, std::move(reversed), listBytes); }
+
+ListStep UndoHistory::TakeToRedo() { return Take(undone_); }
+
+void UndoHistory::Redone(ListStep reversed, size_t listBytes) { Put(done_, std::move(reversed), listBytes); }
+
+ListStep UndoHistory::Take(std::deque<ListStep>& side) {
+  ListStep step = std::move(side.back());
+  side.pop_back();
+  bytes_ -= step.Bytes();
+  return step;
+}
+
+void UndoHistory::Put(std::deque<ListStep>& side, ListStep step, size_t listBytes) {
   bytes_ += step.Bytes();
-  done_.push_back(std::move(step));
-  Trim(listBytes, done_.back());
-}
-
-ListStep UndoHistory::TakeToUndo() {
-  ListStep step = std::move(done_.back());
-  done_.pop_back();
-  bytes_ -= step.Bytes();
-  return step;
-}
-
-void UndoHistory::Undone(ListStep reversed, size_t listBytes) {
-  bytes_ += reversed.Bytes();
-  undone_.push_back(std::move(reversed));
-  Trim(listBytes, undone_.back());
-}
-
-ListStep UndoHistory::TakeToRedo() {
-  ListStep step = std::move(undone_.back());
-  undone_.pop_back();
-  bytes_ -= step.Bytes();
-  return step;
-}
-
-void UndoHistory::Redone(ListStep reversed, size_t listBytes) {
-  bytes_ += reversed.Bytes();
-  done_.push_back(std::move(reversed));
-  Trim(listBytes, done_.back());
+  side.push_back(std::move(step));
+  Trim(listBytes, side.back());
 }
 
 void UndoHistory::Forget() {

@@ -45,6 +45,9 @@ class UndoHistory {
   size_t UndoneCount() const { return undone_.size(); }
 
  private:
+  // The newest step of one side, taken out; a step put on one side as its newest.
+  ListStep Take(std::deque<ListStep>& side);
+  void Put(std::deque<ListStep>& side, ListStep step, size_t listBytes);
   // Oldest steps out until the history fits `listBytes`, `kept` staying.
   void Trim(size_t listBytes, const ListStep& kept);
 
